@@ -1,0 +1,34 @@
+# The two commands of the README: `make run` and `make test`. Each installs what is missing first.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+JOBS   ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench asan fuzz clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run-game $(BUILD)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	@bash scripts/run-bench $(BUILD)
+
+asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build
