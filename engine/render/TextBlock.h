@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class TextAlign { LEFT, CENTER, RIGHT };
+
+struct TextStyle {
+    std::shared_ptr<Font> font;
+    int pixelSize = 32;
+    int outline = 0;        // outline thickness in pixels, 0 for none
+    int wrapWidth = 0;      // pixels; 0 wraps only at line breaks
+    TextAlign align = TextAlign::CENTER;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// A text rasterized white (tinted when drawn) with an optional outline texture behind it.
+// Rebuilds only when the text or the style changes.
+class TextBlock {
+public:
+    // Returns true when the textures were rebuilt.
+    bool Set(const std::string& text, const TextStyle& style);
+    // Pixel size of the block including the outline.
+    Vec2 pixelSize() const { return size; }
+    const Texture* fill() const { return fillTex.get(); }
+    const Texture* outline() const { return outlineTex.get(); }
+    int outlineWidth() const { return built ? style.outline : 0; }
+    bool empty() const { return !fillTex; }
+    const std::string& text() const { return shown; }
+
+private:
+    std::string shown;
+    TextStyle style;
+    bool built = false;
+    std::shared_ptr<Texture> fillTex, outlineTex;
+    Vec2 size;
+};
+
+}  // namespace engine

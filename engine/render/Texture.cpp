@@ -1,0 +1,60 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+namespace {
+void Prepare(SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+}
+}  // namespace
+
+Texture::Texture(SDL_Texture* texture_, int width, int height, bool target_)
+    : texture(texture_), w(width), h(height), target(target_) {}
+
+Texture::~Texture() {
+    if (texture && Graphics::renderer()) SDL_DestroyTexture(texture);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || !surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
+    if (!t) {
+        Debug::LogError(std::string("[Render] texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    Prepare(t);
+    return std::make_shared<Texture>(t, surface->w, surface->h);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path) {
+    SDL_Surface* s = IMG_Load(path.string().c_str());
+    if (!s) {
+        Debug::LogError("[Render] cannot load image " + path.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = FromSurface(s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        Debug::LogError(std::string("[Render] render texture failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    Prepare(t);
+    return std::make_shared<Texture>(t, width, height, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+// An SDL texture with straight (non-premultiplied) alpha, drawn with alpha blending.
+class Texture {
+public:
+    Texture(SDL_Texture* texture, int width, int height, bool target = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Null (with a log line) when there is no renderer or the upload fails.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& path);
+    // A texture a camera can render into (a render texture).
+    static std::shared_ptr<Texture> CreateTarget(int width, int height);
+
+    SDL_Texture* sdl() const { return texture; }
+    int width() const { return w; }
+    int height() const { return h; }
+    bool isTarget() const { return target; }
+
+private:
+    SDL_Texture* texture;
+    int w, h;
+    bool target;
+};
+
+}  // namespace engine
