@@ -1,0 +1,178 @@
+#include "tools/levels/LevelRules.h"
+
+#include <cmath>
+
+namespace levels {
+namespace {
+
+constexpr int kBigTL = 3, kBigTR = 4, kBigBL = 5, kBigBR = 6, kNormal = 1;
+
+bool IsTarget(CharKind kind, int codition) {
+    switch (codition) {
+        case 0: return kind == CharKind::ENEMY || kind == CharKind::BOSS;
+        case 1: return kind == CharKind::BOSS;
+        case 2: return kind == CharKind::PRINCESS;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, RulesOptions opts)
+    : cols(model.cols), rowsCount(model.rows), codition(model.codition), options(opts) {
+    BuildRooms(model, catalog);
+    BuildNeighbours(model);
+}
+
+void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog) {
+    for (int y = 0; y < model.rows; ++y) {
+        for (int x = 0; x < model.cols; ++x) {
+            const CellEntry& cell = *model.Cell(x, y);
+            if (cell.type != kNormal && cell.type != kBigBR) continue;
+            RoomInfo room{x, y, cell.type == kBigBR, {}, {}, {}, 0};
+            for (const CharEntry& ch : cell.chars) {
+                CharKind kind = catalog.Kind(ch.charID);
+                if (kind == CharKind::HERO) {
+                    heroRoom = static_cast<int>(rooms.size());  // a later hero replaces an earlier one
+                    heroPower = ch.power;
+                    continue;
+                }
+                room.chars.push_back(ch);
+                room.kinds.push_back(kind);
+            }
+            if (room.chars.size() > kMaxCharsPerRoom) playable = false;
+            uint8_t need = 0;
+            for (size_t i = 0; i < room.kinds.size(); ++i) {
+                if (IsTarget(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
+            }
+            required.push_back(need);
+            rooms.push_back(std::move(room));
+        }
+    }
+    if (heroRoom < 0 || rooms.size() > kMaxRooms) playable = false;
+}
+
+void LevelRules::BuildNeighbours(const LevelModel& model) {
+    cellRoom.assign(static_cast<size_t>(cols * rowsCount), -1);
+    for (int y = 0; y < rowsCount; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            int type = model.CellType(x, y);
+            int ix = x + (type == kBigTL || type == kBigBL ? 1 : 0);
+            int iy = y + (type == kBigTL || type == kBigTR ? 1 : 0);
+            cellRoom[static_cast<size_t>(y * cols + x)] = RoomByIndex(ix, iy);
+        }
+    }
+    for (RoomInfo& room : rooms) {
+        const int x = room.x, y = room.y;
+        std::vector<std::array<int, 2>> cells;
+        if (room.big) {
+            cells = {{x - 1, y - 2}, {x, y - 2}, {x - 1, y + 1}, {x, y + 1},
+                     {x + 1, y - 1}, {x + 1, y}, {x - 2, y - 1}, {x - 2, y}};
+        } else {
+            cells = {{x, y - 1}, {x, y + 1}, {x + 1, y}, {x - 1, y}};
+        }
+        for (const auto& c : cells) {
+            int n = RoomByIndexCell(c[0], c[1]);
+            if (n < 0 || n >= kMaxRooms) continue;
+            room.neighbours.push_back(n);
+            room.neighbourMask |= uint64_t{1} << n;
+        }
+    }
+}
+
+int LevelRules::RoomByIndex(int x, int y) const {
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        if (rooms[i].x == x && rooms[i].y == y) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int LevelRules::RoomByIndexCell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= cols || y >= rowsCount) return -1;
+    return cellRoom[static_cast<size_t>(y * cols + x)];
+}
+
+HeroState LevelRules::Start() const {
+    HeroState s;
+    s.power = heroPower;
+    s.room = heroRoom;
+    if (heroRoom >= 0 && heroRoom < kMaxRooms) {
+        s.unlocked = (uint64_t{1} << heroRoom) | rooms[static_cast<size_t>(heroRoom)].neighbourMask;
+    }
+    return s;
+}
+
+int64_t LevelRules::Divide(int64_t power, int divisor) {
+    float quotient = static_cast<float>(power) / static_cast<float>(divisor);
+    return static_cast<int64_t>(std::ceil(quotient));
+}
+
+StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
+    const RoomInfo& room = rooms[static_cast<size_t>(r)];
+    state.room = r;
+    state.unlocked |= room.neighbourMask;
+    bool checkClear = true;
+    StepResult result = Resolve(state, room, r, checkClear);
+    if (state.power > kMaxPower || state.power < -kMaxPower) overflow = true;
+    if (result != StepResult::ALIVE) return result;
+    if (checkClear && Cleared(state, r) && ConditionHolds(state)) return StepResult::WON;
+    return StepResult::ALIVE;
+}
+
+StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const {
+    uint8_t& p = state.progress[static_cast<size_t>(r)];
+    if (p >= room.chars.size()) {
+        // A freed princess answers again and takes another key if the hero carries one.
+        if (!room.kinds.empty() && room.kinds.back() == CharKind::PRINCESS && state.keys > 0) --state.keys;
+        return StepResult::ALIVE;
+    }
+    const int value = room.chars[p].power;
+    auto add = [&](int64_t amount) {
+        state.power += amount;
+        ++p;
+        if (state.power > 0) return StepResult::ALIVE;
+        state.power = 0;
+        return StepResult::DEAD;
+    };
+    switch (room.kinds[p]) {
+        case CharKind::ENEMY:
+        case CharKind::BOSS:
+            if (state.power <= value) return StepResult::DEAD;
+            return add(value);
+        case CharKind::ADDER:
+        case CharKind::WEAPON: return add(value);
+        case CharKind::AD_WEAPON: return options.adsWatched ? add(value) : StepResult::ALIVE;
+        case CharKind::RANDOM_POWER: return add(-static_cast<int64_t>(value));
+        case CharKind::MULTIPLIER:
+            if (value >= 1) state.power *= value;
+            else if (value < 0) state.power = Divide(state.power, -value);
+            ++p;
+            return StepResult::ALIVE;
+        case CharKind::RANDOM_WEAPON:
+            // Equipping sets the hero back to idle, so this action never tests the room for clearing.
+            checkClear = false;
+            ++p;
+            return StepResult::ALIVE;
+        case CharKind::KEY: ++state.keys; ++p; return StepResult::ALIVE;
+        case CharKind::PRINCESS:
+            if (state.keys > 0) {
+                --state.keys;
+                ++p;
+            }
+            return StepResult::ALIVE;
+        default: ++p; return StepResult::ALIVE;
+    }
+}
+
+bool LevelRules::Cleared(const HeroState& state, int r) const {
+    return state.progress[static_cast<size_t>(r)] >= rooms[static_cast<size_t>(r)].chars.size();
+}
+
+bool LevelRules::ConditionHolds(const HeroState& state) const {
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        if (state.progress[r] < required[r]) return false;
+    }
+    return true;
+}
+
+}  // namespace levels

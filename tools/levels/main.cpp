@@ -1,0 +1,97 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelSolver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path BinaryDir(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+// A path that does not exist as given is looked up beside the binary (its copied assets), then in the
+// source tree.
+fs::path Resolve(const fs::path& given, const fs::path& binaryDir) {
+    std::error_code ec;
+    if (fs::exists(given, ec) || given.is_absolute()) return given;
+    for (const fs::path& base : {binaryDir, fs::path(PARAPET_SOURCE_DIR)}) {
+        if (fs::exists(base / given, ec)) return base / given;
+    }
+    return given;
+}
+
+levels::CharCatalog Catalog(const fs::path& binaryDir) {
+    levels::CharCatalog catalog = levels::CharCatalog::Default();
+    catalog.LoadFrom(Resolve("assets/Chars", binaryDir));
+    return catalog;
+}
+
+int Usage() {
+    std::cerr << "usage: parapet-levels check [DIR]\n"
+                 "       parapet-levels solve FILE\n"
+                 "       parapet-levels trace FILE\n";
+    return 2;
+}
+
+int Check(const fs::path& dir, const fs::path& binaryDir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        std::cerr << "not a folder: " << dir.string() << "\n";
+        return 1;
+    }
+    levels::LevelChecker checker(Catalog(binaryDir));
+    return checker.CheckFolder(dir, std::cout, isatty(STDOUT_FILENO) != 0) ? 0 : 1;
+}
+
+int Solve(const fs::path& file, const fs::path& binaryDir, bool trace) {
+    std::string error;
+    std::optional<levels::LevelModel> model = levels::LevelModel::Load(file, error);
+    if (!model) {
+        std::cerr << file.string() << ": " << error << "\n";
+        return 1;
+    }
+    levels::LevelChecker checker(Catalog(binaryDir));
+    for (const std::string& e : checker.Validate(*model)) std::cerr << file.string() << ": " << e << "\n";
+    levels::LevelRules rules(*model, levels::CharCatalog(Catalog(binaryDir)));
+    levels::LevelSolver solver(rules);
+    levels::SolveResult result = solver.Solve();
+    if (!result.solvable) {
+        std::cerr << file.string() << ": no winning line (" << result.statesSearched << " states searched)\n";
+        return 1;
+    }
+    if (!trace) {
+        for (const std::string& move : solver.FormatLine(result.line)) std::cout << move << "\n";
+        return 0;
+    }
+    std::cout << "start power " << rules.HeroPower() << "\n";
+    for (const levels::TraceStep& step : solver.Trace(result.line)) {
+        std::cout << solver.FormatMove(step) << "  power " << step.power << "  keys " << step.keys
+                  << (step.result == levels::StepResult::WON ? "  won" : "") << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path binaryDir = BinaryDir(argv[0]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage();
+    if (args[0] == "check" && args.size() <= 2) {
+        return Check(Resolve(args.size() == 2 ? args[1] : "assets/LevelGames", binaryDir), binaryDir);
+    }
+    if ((args[0] == "solve" || args[0] == "trace") && args.size() == 2) {
+        return Solve(Resolve(args[1], binaryDir), binaryDir, args[0] == "trace");
+    }
+    return Usage();
+}
