@@ -4,7 +4,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
-#include "engine/object/Behaviour.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 
