@@ -1,0 +1,82 @@
+#include "engine/object/GameObject.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+GameObject::~GameObject() {
+    // The transform owns the children: destroy them before the other components go.
+    if (transformComponent)
+        while (!transformComponent->children.empty()) transformComponent->children.pop_back();
+    while (!components.empty()) components.pop_back();
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName, std::unique_ptr<Transform> t) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    go->name = std::move(objectName);
+    go->transformComponent = t.get();
+    t->owner = go.get();
+    if (!t->cloner) t->cloner = [](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<Transform>(static_cast<const Transform&>(c));
+    };
+    go->components.push_back(std::move(t));
+    return go;
+}
+
+GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t, Transform* parent) {
+    auto owned = CreateDetached(std::move(objectName), std::move(t));
+    GameObject* go = owned.get();
+    if (parent) {
+        go->transformComponent->parentTransform = parent;
+        parent->children.push_back(std::move(owned));
+    } else {
+        SceneManager::GetActiveScene().AddRoot(std::move(owned));
+    }
+    go->transformComponent->MarkDirty();
+    if (go->activeInHierarchy()) Runtime::OnActivated(go);
+    return go;
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* go = this;
+    while (go->transformComponent->parentTransform) go = go->transformComponent->parentTransform->owner;
+    return go->rootScene;
+}
+
+bool GameObject::activeInHierarchy() const {
+    const GameObject* go = this;
+    while (true) {
+        if (!go->isActiveSelf) return false;
+        Transform* p = go->transformComponent->parentTransform;
+        if (!p) return go->rootScene != nullptr;
+        go = p->owner;
+    }
+}
+
+void GameObject::SetActive(bool value) {
+    if (isActiveSelf == value) return;
+    bool was = activeInHierarchy();
+    isActiveSelf = value;
+    bool now = activeInHierarchy();
+    if (was && !now) Runtime::OnDeactivated(this);
+    if (!was && now) Runtime::OnActivated(this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cl, uint8_t flags) {
+    c->owner = this;
+    c->cloner = cl;
+    c->updateFlags = flags;
+    Component* raw = c.get();
+    components.push_back(std::move(c));
+    if (activeInHierarchy()) Runtime::OnComponentAdded(raw);
+}
+
+void GameObject::MarkPendingDestroy() {
+    pendingDestroy = true;
+    for (auto& c : components) c->pendingDestroy = true;
+    for (auto& child : transformComponent->children) child->MarkPendingDestroy();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/io/FileUtil.h"
+#include "engine/io/PlayerPrefs.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+class StorageTest : public testing_support::EngineFixture {};
+
+TEST_F(StorageTest, PlayerPrefsRoundTripThroughTheFile) {
+    PlayerPrefs::SetInt("timestartgame", 3);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::SetString("SETTING", "{\"a\":1}");
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("timestartgame"), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("SETTING"), "{\"a\":1}");
+    EXPECT_TRUE(PlayerPrefs::HasKey("volume"));
+    PlayerPrefs::DeleteKey("volume");
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("SETTING", 5), 5) << "a value of another type reads as the default";
+}
+
+TEST_F(StorageTest, CorruptSettingsFileIsKeptAsideAndStartsEmpty) {
+    {
+        std::ofstream(DataFolder::File(PlayerPrefs::FILE_NAME)) << "{not json";
+    }
+    LogCapture log;
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("x", 1), 1);
+    EXPECT_TRUE(log.Contains("[PREFS]"));
+    EXPECT_TRUE(FileUtil::Exists(DataFolder::File(std::string(PlayerPrefs::FILE_NAME) + ".bad")));
+}
+
+TEST_F(StorageTest, TornWriteNeverReplacesThePreviousFile) {
+    auto path = DataFolder::File("record.json");
+    ASSERT_TRUE(FileUtil::WriteAtomic(path, "old"));
+    const std::string big(4 << 20, 'n');
+    for (int i = 0; i < 20; ++i) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (;;) FileUtil::WriteAtomic(path, i % 2 ? big : std::string("old"));
+        }
+        usleep(static_cast<useconds_t>(2000 + i * 500));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        auto text = FileUtil::ReadAll(path);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(*text == "old" || *text == big) << "torn file of size " << text->size();
+    }
+}

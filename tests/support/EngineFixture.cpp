@@ -1,0 +1,40 @@
+#include "tests/support/EngineFixture.h"
+
+#include <chrono>
+#include <random>
+
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/time/Time.h"
+
+namespace testing_support {
+
+void EngineFixture::SetUp() {
+    engine::Runtime::Reset();
+    engine::Debug::SetMinimumEchoLevel(engine::LogLevel::WARNING);
+    engine::Time::SetVirtualClock(true);
+    engine::Random::Seed(12345);
+    static int counter = 0;
+    dataDir = std::filesystem::temp_directory_path() /
+              ("parapet-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dataDir);
+    engine::DataFolder::Set(dataDir);
+    engine::PlayerPrefs::Reload();
+    engine::Clock::Set(std::chrono::system_clock::from_time_t(1766000000));  // a fixed December 2025 day
+}
+
+void EngineFixture::TearDown() {
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Reload();
+    engine::Clock::UseSystemClock();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void EngineFixture::Step(float seconds) { engine::Runtime::Step(seconds); }
+void EngineFixture::Frames(int n) { engine::Runtime::StepFrames(n); }
+
+}  // namespace testing_support

@@ -1,0 +1,23 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+
+namespace testing_support {
+
+// A clean engine per test: fresh data folder, seeded random generator, virtual time, settable clock.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs 1/60 s frames covering the given seconds.
+    void Step(float seconds);
+    void Frames(int n);
+
+    std::filesystem::path dataDir;
+};
+
+}  // namespace testing_support
