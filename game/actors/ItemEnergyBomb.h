@@ -1,0 +1,7 @@
+#pragma once
+#include "game/actors/CharItem.h"
+
+class ItemEnergyBomb : public CharItem {
+public:
+    engine::Handle<engine::GameObject> energyLights;
+};

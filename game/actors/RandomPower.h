@@ -1,0 +1,10 @@
+#pragma once
+#include "game/actors/HarmfulBase.h"
+
+// Adds a drawn amount in [-power, power); power is the bound, powerRandom what was drawn.
+class RandomPower : public HarmfulBase {
+public:
+    int powerRandom = 0;
+
+    int Power() const override { return powerRandom; }
+};

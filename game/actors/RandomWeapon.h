@@ -1,0 +1,10 @@
+#pragma once
+#include <vector>
+
+#include "game/actors/CharItem.h"
+
+// Gives the hero one of these weapons at random.
+class RandomWeapon : public CharItem {
+public:
+    std::vector<::CharID> nameSkin;
+};

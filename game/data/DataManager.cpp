@@ -1,0 +1,153 @@
+#include "game/data/DataManager.h"
+
+#include "engine/io/FileUtil.h"
+#include "engine/io/Resources.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/log/Debug.h"
+#include "game/actors/CharBase.h"
+#include "game/data/DataEvents.h"
+#include "game/data/GameResources.h"
+#include "game/data/ItemIngameData.h"
+#include "game/data/SaveFileIO.h"
+#include "game/data/WeaponItemData.h"
+#include "game/actors/ItemBoom.h"
+#include "game/actors/WeaponBase.h"
+#include "game/level/LevelGame.h"
+
+namespace {
+DataManager* current = nullptr;
+}
+
+DataManager::DataManager(const DataManager& other)
+    : engine::Behaviour(other),
+      playerData(other.playerData),
+      lstQuestData(other.lstQuestData),
+      lstItem(other.lstItem),
+      lstLevelGame(other.lstLevelGame),
+      lstCharBase(other.lstCharBase) {}
+
+DataManager::~DataManager() {
+    if (current == this) current = nullptr;
+}
+
+DataManager* DataManager::Current() { return current; }
+
+void DataManager::Awake() {
+    if (!current) current = this;
+}
+
+void DataManager::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void DataManager::Start() { Initialize(); }
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) SaveData();
+}
+
+void DataManager::OnApplicationQuit() { SaveData(); }
+
+void DataManager::Initialize() {
+    if (initialized) return;
+    initialized = true;
+    engine::PlayerPrefs::SetInt(TIME_START_KEY, engine::PlayerPrefs::GetInt(TIME_START_KEY, 0) + 1);
+    if (!playerData) LoadData();
+    GameResources::RegisterBuilders();
+    for (ItemData* item : engine::Resources::LoadAllAssets<ItemData>(ITEMS_PATH)) AddItem(item);
+    for (LevelGame* level : engine::Resources::LoadAll<LevelGame>(LEVELGAMES_PATH)) AddLevelGame(level);
+    for (CharBase* charBase : engine::Resources::LoadAll<CharBase>(CHARBASE_PATH)) AddCharBase(charBase);
+    if (lstQuestData.empty()) lstQuestData = GameResources::LoadQuests();
+    LinkItemTemplates();
+    playerData->saveTime.CheckDayOnline();
+    engine::Debug::Log("[DATA] " + pathFlie().string());
+}
+
+void DataManager::LinkItemTemplates() {
+    for (ItemData* item : lstItem) {
+        if (auto* weapon = dynamic_cast<WeaponItemData*>(item); weapon && !weapon->weaponBase) {
+            weapon->weaponBase = GetDataByCharID<WeaponBase>(weapon->weaponCharID);
+        }
+        if (auto* ingame = dynamic_cast<ItemIngameData*>(item); ingame && !ingame->itemBoom) {
+            ingame->itemBoom = GetDataByCharID<ItemBoom>(ingame->boomCharID);
+        }
+    }
+}
+
+PlayerData& DataManager::PlayerData() {
+    if (!playerData) LoadData();
+    return *playerData;
+}
+
+bool DataManager::FirstOpen() const { return engine::PlayerPrefs::GetInt(TIME_START_KEY, 0) < 2; }
+
+const ItemData* DataManager::GetItemDataByID(ItemID itemID) const {
+    for (const ItemData* item : lstItem) {
+        if (item->ItemID() == itemID) return item;
+    }
+    return nullptr;
+}
+
+CharBase* DataManager::FirstCharByCharID(CharID id) const {
+    for (const auto& handle : lstCharBase) {
+        CharBase* charBase = handle.Get();
+        if (charBase && charBase->CharID() == id) return charBase;
+    }
+    return nullptr;
+}
+
+CharBase* DataManager::GetCharByCharID(CharID id) const {
+    for (auto it = lstCharBase.rbegin(); it != lstCharBase.rend(); ++it) {
+        CharBase* charBase = it->Get();
+        if (charBase && charBase->CharID() == id) return charBase;
+    }
+    if (id == CharID::ENEMY0_0) return nullptr;
+    return GetCharByCharID(CharID::ENEMY0_0);
+}
+
+const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
+    for (const QuestData& quest : lstQuestData) {
+        if (quest.questID == questID) return &quest;
+    }
+    engine::Debug::LogWarning("dont fint QuestData");
+    return nullptr;
+}
+
+LevelGame* DataManager::GetLevelGameByLevel(int level) const {
+    const int n = static_cast<int>(lstLevelGame.size());
+    LevelGame* fallback = n > 4 ? lstLevelGame[4].Get() : nullptr;
+    int t = level + 1;
+    // Past the last template play cycles through numbers 3 .. n-1; needs more than three templates.
+    if (t >= n && n > 3) t = 3 + (t - n) % (n - 3);
+    for (const auto& handle : lstLevelGame) {
+        LevelGame* candidate = handle.Get();
+        if (candidate && candidate->Level() == t) return candidate;
+    }
+    if (!fallback && n > 0) fallback = lstLevelGame.back().Get();
+    return fallback;
+}
+
+void DataManager::AddLevelGame(LevelGame* level) {
+    if (level) lstLevelGame.emplace_back(level);
+}
+
+void DataManager::AddCharBase(CharBase* charBase) {
+    if (charBase) lstCharBase.emplace_back(charBase);
+}
+
+std::filesystem::path DataManager::pathFlie() const { return engine::DataFolder::File(FILE_DATA_NAME); }
+
+void DataManager::LoadData() {
+    const auto path = pathFlie();
+    const std::optional<nlohmann::json> doc = SaveFileIO::Read(path);
+    if (doc && !doc->is_object()) SaveFileIO::Reject(path, "the content is not a player record");
+    const bool fresh = !doc || !doc->is_object();
+    playerData = fresh ? PlayerData::CreateNew() : PlayerData::FromJson(*doc);
+    // A new time record counts as a login; announced once the record is in place.
+    if (fresh) DataEvents::Quest(QuestID::LOGIN, 1);
+}
+
+bool DataManager::SaveData() {
+    if (!playerData) return false;
+    return SaveFileIO::Write(pathFlie(), playerData->ToJson().dump(2), "");
+}

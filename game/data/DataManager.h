@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "game/data/CharID.h"
+#include "game/data/ItemData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/QuestData.h"
+
+class CharBase;
+class LevelGame;
+
+// Owns the read-only catalogues and the player record; everything looks definitions up here.
+class DataManager : public engine::Behaviour {
+public:
+    static constexpr const char* FILE_DATA_NAME = "GameData.dat";
+    static constexpr const char* TIME_START_KEY = "timestartgame";
+    static constexpr const char* QUEST_PATH = "Quests";
+    static constexpr const char* ITEMS_PATH = "Items";
+    static constexpr const char* LEVELGAMES_PATH = "LevelGames";
+    static constexpr const char* CHARBASE_PATH = "Chars";
+
+    DataManager() = default;
+    DataManager(const DataManager& other);
+    ~DataManager() override;
+
+    // The live manager without searching or creating one; nullptr when none exists.
+    static DataManager* Current();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // The start-up steps; runs once (Start calls it, tests may call it directly).
+    void Initialize();
+
+    ::PlayerData& PlayerData();
+    const std::vector<QuestData>& LstQuestData() const { return lstQuestData; }
+    const std::vector<ItemData*>& LstItem() const { return lstItem; }
+    const std::vector<engine::Handle<LevelGame>>& LstLevelGame() const { return lstLevelGame; }
+    const std::vector<engine::Handle<CharBase>>& LstCharbase() const { return lstCharBase; }
+    bool FirstOpen() const;
+
+    const ItemData* GetItemDataByID(ItemID itemID) const;
+    CharBase* GetCharByCharID(CharID id) const;
+    template <class T>
+    T* GetDataByCharID(CharID id) const {
+        return dynamic_cast<T*>(FirstCharByCharID(id));
+    }
+    const QuestData* GetQuestDataByQuestID(QuestID questID) const;
+    LevelGame* GetLevelGameByLevel(int level) const;
+
+    void LoadData();
+    bool SaveData();
+    std::filesystem::path pathFlie() const;
+
+    // Catalogue set-up (configured lists; start-up appends what the resource folders hold).
+    void AddItem(ItemData* item) {
+        if (item) lstItem.push_back(item);
+    }
+    void AddLevelGame(LevelGame* level);
+    void AddCharBase(CharBase* charBase);
+    void AddQuestData(QuestData quest) { lstQuestData.push_back(std::move(quest)); }
+    void SetPlayerData(::PlayerData data) { playerData = std::move(data); }
+
+private:
+    CharBase* FirstCharByCharID(CharID id) const;
+    void LinkItemTemplates();
+
+    std::optional<::PlayerData> playerData;
+    std::vector<QuestData> lstQuestData;
+    std::vector<ItemData*> lstItem;
+    std::vector<engine::Handle<LevelGame>> lstLevelGame;
+    std::vector<engine::Handle<CharBase>> lstCharBase;
+    bool initialized = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/QuestData.h"
+
+// Registers the builders of the catalogue folders with engine::Resources: "Items" (ItemData assets),
+// "Chars" (character templates) and "LevelGames" (level templates), each built from the JSON files of
+// the asset folder of that name, in file-name order.
+class GameResources {
+public:
+    // Idempotent; call before the first load of those folders.
+    static void RegisterBuilders();
+    // The quest catalogue of assets/Quests.
+    static std::vector<QuestData> LoadQuests();
+    // One folder's JSON documents in name order, arrays flattened; a file that does not parse is skipped.
+    static std::vector<std::pair<std::string, nlohmann::json>> ReadEntries(const std::string& folder);
+};

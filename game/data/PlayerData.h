@@ -1,0 +1,62 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/ItemStack.h"
+#include "game/data/QuestMSave.h"
+#include "game/data/SaveDailyReward.h"
+#include "game/data/SaveDate.h"
+#include "game/data/SpinSave.h"
+
+// The player's whole persistent progress. Inventory changes go through here so every change is announced.
+class PlayerData {
+public:
+    class SaveTime {
+    public:
+        std::string firstTime;
+        std::string lastTimeOnline;
+        int dayOnline = 0;
+
+        static SaveTime CreateNew();
+        // Counts a start on a new calendar day once; true when it did.
+        bool CheckDayOnline();
+        nlohmann::ordered_json ToJson() const;
+        static void FromJson(const nlohmann::json& value, SaveTime& out, std::string_view context);
+    };
+
+    int Level = 0;
+    std::vector<ItemStack> Eventory;
+    std::vector<ItemStack> SaveADShop;
+    ::SpinSave SpinSave;
+    SaveDailyReward DailyRewardSave;
+    ::QuestMSave QuestMSave;
+    ItemID SkinID = ItemID::Skin_00;
+    std::vector<int> lstIDRoom;
+    SaveTime saveTime;
+    bool ShowCreative = false;
+    bool RateApp = false;
+    int TurnWatchReward = 0;
+    std::string FirstCreat_Str;
+
+    // A new record (starting inventory, today's dates). Announces nothing; the owner does.
+    static PlayerData CreateNew();
+
+    bool AddItem(const ItemStack& itemStack);
+    void AddItem(const std::vector<ItemStack>& lstItemStack);
+    bool RemoveItem(const ItemStack& itemStack);
+    bool Enought(ItemID itemID) const;
+    ItemStack& GetItemSaveByItemId(ItemID itemID);
+    ItemStack& GetItemSaveByItemIdADShop(ItemID itemID);
+    void PassLevel(int level);
+    void SetSkinID(ItemID id);
+    void GetUpDateQuest();
+    std::optional<SaveDate::TimePoint> FirstCreat() const { return SaveDate::Parse(FirstCreat_Str); }
+
+    nlohmann::ordered_json ToJson() const;
+    // Missing keys keep a new record's values; bad values are logged and keep them too.
+    static PlayerData FromJson(const nlohmann::json& value);
+
+    static constexpr const char* TOTAL_SPENT_KEY = "total_spent";
+};

@@ -1,0 +1,34 @@
+#include "game/data/QuestSave.h"
+
+#include "game/data/JsonRead.h"
+
+nlohmann::ordered_json QuestSave::ToJson() const {
+    nlohmann::ordered_json j;
+    j["QuestID"] = ToInt(QuestID);
+    j["levelQuest"] = levelQuest;
+    j["Amount"] = Amount;
+    j["Received"] = Received;
+    j["charID"] = ToInt(charID);
+    return j;
+}
+
+bool QuestSave::FromJson(const nlohmann::json& value, QuestSave& out, std::string_view context) {
+    if (!JsonRead::IsObject(value, context)) return false;
+    QuestSave read;
+    read.QuestID = static_cast<::QuestID>(-1);
+    JsonRead::Enum(value, "QuestID", read.QuestID, &QuestIDFromInt, context);
+    if (ToInt(read.QuestID) == -1) {
+        JsonRead::Unknown("QuestID", value.value("QuestID", nlohmann::json()), context);
+        return false;
+    }
+    JsonRead::Int(value, "levelQuest", read.levelQuest, context);
+    if (read.levelQuest < 0) {
+        JsonRead::Unknown("levelQuest", read.levelQuest, context);
+        read.levelQuest = 0;
+    }
+    JsonRead::Int(value, "Amount", read.Amount, context);
+    JsonRead::Bool(value, "Received", read.Received, context);
+    JsonRead::Enum(value, "charID", read.charID, &CharIDFromInt, context);
+    out = read;
+    return true;
+}

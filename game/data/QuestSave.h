@@ -1,0 +1,23 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "game/data/CharID.h"
+#include "game/data/QuestID.h"
+
+// One live quest inside a quest list of the player record.
+class QuestSave {
+public:
+    ::QuestID QuestID = ::QuestID::NONE;
+    int levelQuest = 0;
+    int Amount = 0;
+    bool Received = false;
+    ::CharID charID = ::CharID::NONE;
+
+    QuestSave() = default;
+    QuestSave(::QuestID id, int tier) : QuestID(id), levelQuest(tier) {}
+    void Add(int more) { Amount += more; }
+    bool operator==(const QuestSave&) const = default;
+
+    nlohmann::ordered_json ToJson() const;
+    static bool FromJson(const nlohmann::json& value, QuestSave& out, std::string_view context);
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <vector>
+
+// Daily-reward claims kept in the player record: day indexes 0..6 in claim order.
+class SaveDailyReward {
+public:
+    std::vector<int> dayClaim;
+
+    nlohmann::ordered_json ToJson() const;
+    static void FromJson(const nlohmann::json& value, SaveDailyReward& out, std::string_view context);
+};

@@ -1,0 +1,3 @@
+#include "game/level/LevelEvents.h"
+
+void LevelEvents::HeroChangeRoom(Room*) {}
