@@ -1,0 +1,4 @@
+#pragma once
+
+// Marks the payload records of the event hub.
+struct IEventArgs {};

@@ -1,0 +1,5 @@
+#include "game/core/ParticleRecycle.h"
+
+#include "game/core/PoolExtension.h"
+
+void ParticleRecycle::OnParticleSystemStopped() { PoolExtension::Recycle(gameObject()); }

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
+#include "game/core/TypeName.h"
+
+// A manager that lives in a loaded scene (or is created by the start-up driver), reached through one
+// static slot per class.
+template <class T>
+class Singleton : public engine::Behaviour {
+public:
+    static T* Instance() {
+        if (!instance) {
+            instance = engine::FindObjectOfType<T>();
+            if (!instance)
+                engine::Debug::LogError("[SINGLETON] The class " + TypeName<T>() + " could not be found in the scene!");
+        }
+        return instance.Get();
+    }
+    static bool HasInstance() { return static_cast<bool>(instance); }
+
+    // The creation step: the first object claims the slot; a second one removes itself.
+    void Awake() override {
+        if (!instance) {
+            instance = static_cast<T*>(this);
+            OnAwake();
+        } else if (instance.Get() != this) {
+            engine::Debug::LogWarning("[SINGLETON] There is more than one instance of class " + TypeName<T>() +
+                                      " in the scene!");
+            engine::Object::Destroy(gameObject());
+        }
+    }
+    virtual void OnAwake() {}
+    // The destruction step empties the slot unconditionally.
+    void OnDestroy() override { instance = nullptr; }
+
+protected:
+    static inline engine::Handle<T> instance;
+};
