@@ -1,0 +1,67 @@
+#include "game/presentation/sound/SoundCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/FileUtil.h"
+#include "engine/log/Debug.h"
+
+namespace {
+
+nlohmann::json ReadIndex() {
+    const auto path = engine::AudioClip::assetRoot() / SoundCatalog::INDEX_FILE;
+    const auto text = engine::FileUtil::ReadAll(path);
+    auto index = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!index.is_object() || !index.contains("clips") || !index["clips"].is_array()) {
+        engine::Debug::LogError("[SOUND] The sound index " + path.string() + " is missing or malformed");
+        return nlohmann::json::object();
+    }
+    return index;
+}
+
+const nlohmann::json* FindClip(const nlohmann::json& index, std::string_view name) {
+    if (!index.contains("clips")) return nullptr;
+    for (const auto& clip : index["clips"]) {
+        if (!clip.is_object() || !clip.contains("name") || !clip.contains("file")) continue;
+        const auto& clipName = clip["name"];
+        const auto& file = clip["file"];
+        if (clipName.is_string() && clipName.get_ref<const std::string&>() == name && file.is_string()) return &clip;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::AudioClip> LoadClip(const nlohmann::json& index, std::string_view name) {
+    const nlohmann::json* clip = FindClip(index, name);
+    if (!clip) {
+        engine::Debug::LogWarning("[SOUND] No clip named \"" + std::string(name) + "\" in the sound index");
+        return nullptr;
+    }
+    return engine::AudioClip::Load("Sounds/" + (*clip)["file"].get<std::string>());
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> SoundCatalog::Get(std::string_view name) { return LoadClip(ReadIndex(), name); }
+
+std::vector<std::shared_ptr<engine::AudioClip>> SoundCatalog::Music(std::string_view group) {
+    const nlohmann::json index = ReadIndex();
+    std::vector<std::shared_ptr<engine::AudioClip>> tracks;
+    const auto music = index.find("music");
+    if (music == index.end() || !music->is_object()) return tracks;
+    const auto names = music->find(std::string(group));
+    if (names == music->end() || !names->is_array()) return tracks;
+    for (const auto& name : *names) {
+        if (!name.is_string()) continue;
+        if (auto clip = LoadClip(index, name.get<std::string>())) tracks.push_back(std::move(clip));
+    }
+    return tracks;
+}
+
+std::vector<std::string> SoundCatalog::Names() {
+    std::vector<std::string> names;
+    const nlohmann::json index = ReadIndex();
+    if (!index.contains("clips")) return names;
+    for (const auto& clip : index["clips"])
+        if (clip.is_object() && clip.contains("name") && clip["name"].is_string())
+            names.push_back(clip["name"].get<std::string>());
+    return names;
+}
