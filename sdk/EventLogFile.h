@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+// Appends one JSON object a line to a file in the data folder; safe from any thread.
+class EventLogFile {
+public:
+    static void Append(std::string_view fileName, const nlohmann::ordered_json& line);
+};
+
+}  // namespace sdk

@@ -1,0 +1,132 @@
+#include "sdk/RemoteConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/FileUtil.h"
+#include "engine/log/Debug.h"
+#include "sdk/Scheduler.h"
+#include "sdk/Sdk.h"
+
+namespace sdk {
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+struct ConfigState {
+    Values defaults, fetched, active;
+    bool hasFetched = false;
+    bool fetchedActivated = true;
+    double fetchTime = 0;
+    RemoteConfig::LastFetchStatus last = RemoteConfig::LastFetchStatus::NONE;
+};
+ConfigState& State() {
+    static ConfigState state;
+    return state;
+}
+
+std::optional<Values> ReadServer() {
+    auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(RemoteConfig::FILE_NAME));
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::Debug::LogWarning("[RemoteConfig] the server answered with malformed data");
+        return std::nullopt;
+    }
+    Values values;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    }
+    return values;
+}
+
+std::string Trimmed(const std::string& s) {
+    auto b = std::find_if_not(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+    auto e = std::find_if_not(s.rbegin(), s.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+    return b < e ? std::string(b, e) : std::string();
+}
+
+}  // namespace
+
+std::optional<int64_t> RemoteConfig::ConfigValue::TryLongValue() const {
+    std::string t = Trimmed(StringValue);
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> RemoteConfig::ConfigValue::TryDoubleValue() const {
+    std::string t = Trimmed(StringValue);
+    if (t.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> RemoteConfig::ConfigValue::TryBooleanValue() const {
+    std::string t = Trimmed(StringValue);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (t == "1" || t == "true" || t == "t" || t == "yes" || t == "y" || t == "on") return true;
+    if (t == "0" || t == "false" || t == "f" || t == "no" || t == "n" || t == "off" || t.empty()) return false;
+    return std::nullopt;
+}
+
+void RemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults, std::function<void()> onDone) {
+    State().defaults = defaults;
+    Scheduler::After(0, [cb = std::move(onDone)] {
+        if (cb) Scheduler::RunOnWorker(cb);
+    });
+}
+
+void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(bool)> onDone) {
+    Scheduler::After(Sdk::Config().remoteConfig.fetchLatency, [expiry = cacheExpirationSeconds, cb = std::move(onDone)] {
+        ConfigState& s = State();
+        bool ok = true;
+        const bool cached = s.last == LastFetchStatus::SUCCESS && Scheduler::Now() - s.fetchTime < expiry;
+        if (!cached) {
+            auto server = Sdk::Config().NetworkReachable() ? ReadServer() : std::nullopt;
+            ok = server.has_value();
+            if (ok) {
+                s.fetched = std::move(*server);
+                s.hasFetched = true;
+                s.fetchedActivated = false;
+                s.fetchTime = Scheduler::Now();
+            }
+            s.last = ok ? LastFetchStatus::SUCCESS : LastFetchStatus::FAILURE;
+        }
+        if (cb) Scheduler::RunOnWorker([&] { cb(ok); });
+    });
+}
+
+void RemoteConfig::ActivateAsync(std::function<void(bool)> onDone) {
+    Scheduler::After(Sdk::Config().remoteConfig.activateLatency, [cb = std::move(onDone)] {
+        ConfigState& s = State();
+        const bool activated = s.hasFetched && !s.fetchedActivated;
+        if (activated) {
+            s.active = s.fetched;
+            s.fetchedActivated = true;
+        }
+        if (cb) Scheduler::RunOnWorker([&] { cb(activated); });
+    });
+}
+
+RemoteConfig::ConfigValue RemoteConfig::GetValue(const std::string& key) {
+    const ConfigState& s = State();
+    if (auto it = s.active.find(key); it != s.active.end()) return {it->second, ValueSource::REMOTE};
+    if (auto it = s.defaults.find(key); it != s.defaults.end()) return {it->second, ValueSource::DEFAULT};
+    return {};
+}
+
+RemoteConfig::LastFetchStatus RemoteConfig::lastFetchStatus() { return State().last; }
+
+void RemoteConfig::ResetState() { State() = ConfigState{}; }
+
+}  // namespace sdk

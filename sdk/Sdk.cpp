@@ -1,0 +1,78 @@
+#include "sdk/Sdk.h"
+
+#include "sdk/AdMediation.h"
+#include "sdk/Analytics.h"
+#include "sdk/Attribution.h"
+#include "sdk/ConsentDialog.h"
+#include "sdk/ConsentInformation.h"
+#include "sdk/MobileAds.h"
+#include "sdk/RemoteConfig.h"
+#include "sdk/Scheduler.h"
+
+namespace sdk {
+
+namespace {
+struct SdkState {
+    SdkConfig config;
+    SdkOptions options;
+    std::mt19937_64 rng{1};
+};
+SdkState& State() {
+    static SdkState state;
+    return state;
+}
+
+void Seed() {
+    SdkState& s = State();
+    s.rng.seed(s.config.seed != 0 ? s.config.seed : s.options.seed);
+}
+
+void ForgetStandIns() {
+    Scheduler::Reset();
+    AdMediation::ResetState();
+    MobileAds::ResetState();
+    ConsentDialog::ResetState();
+    ConsentInformation::ResetState();
+    RemoteConfig::ResetState();
+    Analytics::ResetState();
+    Attribution::ResetState();
+}
+}  // namespace
+
+void Sdk::Init(const SdkOptions& options) {
+    State().options = options;
+    State().config = SdkConfig::Load();
+    Seed();
+}
+
+void Sdk::Tick(float dt) {
+    Scheduler::Tick(dt);
+    AdMediation::Update(dt);
+    ConsentDialog::Update(dt);
+}
+
+void Sdk::Reset() {
+    ForgetStandIns();
+    State().config = SdkConfig::Load();
+    Seed();
+}
+
+void Sdk::Shutdown() {
+    ForgetStandIns();
+    Scheduler::Shutdown();
+}
+
+const SdkConfig& Sdk::Config() { return State().config; }
+SdkConfig& Sdk::MutableConfig() { return State().config; }
+const SdkOptions& Sdk::Options() { return State().options; }
+
+double Sdk::Chance() { return std::uniform_real_distribution<double>(0.0, 1.0)(State().rng); }
+
+double Sdk::Range(double lo, double hi) { return hi > lo ? lo + (hi - lo) * Chance() : lo; }
+
+int Sdk::Index(size_t count) {
+    if (count == 0) return 0;
+    return static_cast<int>(std::uniform_int_distribution<size_t>(0, count - 1)(State().rng));
+}
+
+}  // namespace sdk

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+// What the stand-ins do, read from "sdk.json" in the data folder. The defaults serve a normal game.
+struct SdkConfig {
+    struct FullScreen {
+        double loadLatency = 1.0;
+        double loadFailureRate = 0.0;
+        double displayFailureRate = 0.0;
+        double countdown = 5.0;
+        double revenueMin = 0.001;
+        double revenueMax = 0.01;
+        bool rewardGranted = true;
+    };
+    struct Mediation {
+        bool initSucceeds = true;
+        std::string countryCode = "US";
+        double initLatency = 0.5;
+        std::vector<std::string> networks{"AppLovin", "Google AdMob", "Unity Ads"};
+        FullScreen interstitial;
+        FullScreen rewarded{1.5, 0.0, 0.0, 10.0, 0.005, 0.03, true};
+    };
+    struct Adapter {
+        std::string name;
+        bool ready = true;
+        std::string description;
+        int latency = 0;
+    };
+    struct AdNetwork {
+        double initLatency = 0.3;
+        std::vector<Adapter> adapters{{"com.google.android.gms.ads.MobileAds", true, "Ready", 120},
+                                      {"com.google.ads.mediation.applovin.AppLovinMediationAdapter", true,
+                                       "Ready", 340}};
+        double loadLatency = 1.0;
+        double loadFailureRate = 0.0;
+    };
+    struct Consent {
+        double latency = 0.3;
+        bool updateError = false;
+        bool formRequired = false;
+        bool privacyOptionsRequired = false;
+    };
+    struct RemoteConfig {
+        double fetchLatency = 0.5;
+        double activateLatency = 0.05;
+    };
+    struct Services {
+        std::string dependencyStatus = "available";
+        double latency = 0.1;
+    };
+
+    uint64_t seed = 0;
+    std::string network = "wifi";
+    double autoAnswerDelay = 2.0;
+    Mediation mediation;
+    AdNetwork adNetwork;
+    Consent consent;
+    RemoteConfig remoteConfig;
+    Services services;
+
+    bool NetworkReachable() const { return network != "none"; }
+
+    // Reads the file, writing it with the defaults first when it is missing; a bad file gives defaults.
+    static SdkConfig Load();
+    static SdkConfig Parse(std::string_view text);
+    // The defaults with a "_doc" beside every knob.
+    static nlohmann::ordered_json DefaultsJson();
+
+    static constexpr const char* FILE_NAME = "sdk.json";
+};
+
+}  // namespace sdk
