@@ -1,5 +1,6 @@
 #include "game/data/QuestSave.h"
 
+#include "engine/log/Debug.h"
 #include "game/data/JsonRead.h"
 
 nlohmann::ordered_json QuestSave::ToJson() const {
@@ -18,7 +19,7 @@ bool QuestSave::FromJson(const nlohmann::json& value, QuestSave& out, std::strin
     read.QuestID = static_cast<::QuestID>(-1);
     JsonRead::Enum(value, "QuestID", read.QuestID, &QuestIDFromInt, context);
     if (ToInt(read.QuestID) == -1) {
-        JsonRead::Unknown("QuestID", value.value("QuestID", nlohmann::json()), context);
+        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": entry without a known QuestID dropped");
         return false;
     }
     JsonRead::Int(value, "levelQuest", read.levelQuest, context);

@@ -1,5 +1,6 @@
 #include "game/level/CharData.h"
 
+#include "engine/log/Debug.h"
 #include "game/data/JsonRead.h"
 
 nlohmann::ordered_json CharData::ToJson() const {
@@ -15,7 +16,7 @@ bool CharData::FromJson(const nlohmann::json& value, CharData& out, std::string_
     read.charID = static_cast<::CharID>(-1);
     JsonRead::Enum(value, "charID", read.charID, &CharIDFromInt, context);
     if (ToInt(read.charID) == -1) {
-        JsonRead::Unknown("charID", value.value("charID", nlohmann::json()), context);
+        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": entry without a known charID dropped");
         return false;
     }
     JsonRead::Int(value, "power", read.power, context);

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "game/actors/CharStack.h"
+#include "game/data/ItemID.h"
+#include "game/level/LevelGameSave.h"
+
+class LevelGame;
+
+// The level-in-progress record and its file, for the play controller.
+class LevelSaveStore {
+public:
+    static constexpr const char* FILE_NAME = "GameLevelSave.dat";
+
+    // What the record keeps of the hero; the hero's power is read from its room.
+    struct HeroState {
+        ItemID skinID = ItemID::NONE;
+        CharID weaponID = CharID::NONE;
+        std::vector<CharStack> bag;
+        // WIN or DIE: the record is invalidated rather than snapshotted.
+        bool finished = false;
+    };
+
+    // The record, read from the file on first use.
+    LevelGameSave& LevelSave();
+    std::filesystem::path pathFlie() const;
+
+    void LoadGameLevelSave();
+    void CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero);
+    // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
+    bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);
+
+private:
+    std::optional<LevelGameSave> record;
+};

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/io/Resources.h"
+#include "engine/object/GameObject.h"
+#include "game/actors/BossNormal.h"
+#include "game/actors/CharItemQuest.h"
+#include "game/actors/EnemyNormal.h"
+#include "game/actors/HarmfulBase.h"
+#include "game/actors/ItemBoom.h"
+#include "game/actors/PostionCS.h"
+#include "game/actors/PrincessCS.h"
+#include "game/actors/WeaponBase.h"
+#include "game/data/DataManager.h"
+#include "game/data/ItemIngameData.h"
+#include "game/data/SkinItemData.h"
+#include "game/data/WeaponItemData.h"
+#include "game/level/LevelGame.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class CatalogueTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Resources::Clear();
+        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        manager->Initialize();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::Clear();
+    }
+    DataManager* manager = nullptr;
+};
+
+TEST_F(CatalogueTest, EveryCharacterIdHasATemplateOfTheRightClass) {
+    for (const auto& [id, name] : kCharIDNames) {
+        if (id == CharID::NONE) continue;
+        CharBase* c = manager->GetDataByCharID<CharBase>(id);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->CharID(), id);
+        EXPECT_FALSE(c->NameChar().empty()) << name;
+        EXPECT_FALSE(c->Icon().empty()) << name;
+        if (IsEnemyID(id)) {
+            auto* enemy = dynamic_cast<EnemyNormal*>(c);
+            ASSERT_NE(enemy, nullptr) << name;
+            EXPECT_FALSE(enemy->typeAni.empty());
+            EXPECT_NE(enemy->enemyReward.Get(), nullptr) << name;
+        }
+        if (IsWeaponID(id)) {
+            auto* weapon = dynamic_cast<WeaponBase*>(c);
+            ASSERT_NE(weapon, nullptr) << name;
+            EXPECT_EQ(weapon->skinWeapon.rfind("weapon/weapon0", 0), 0u) << weapon->skinWeapon;
+            EXPECT_FALSE(weapon->lstNameIdle.empty());
+        }
+    }
+    EXPECT_NE(manager->GetDataByCharID<BossNormal>(CharID::ENEMY9_0), nullptr);
+    EXPECT_NE(manager->GetDataByCharID<PostionCS>(CharID::HARMFUL_MUTIPLE), nullptr);
+    EXPECT_TRUE(manager->GetDataByCharID<PostionCS>(CharID::HARMFUL_MUTIPLE)->IsMutible());
+    EXPECT_NE(manager->GetDataByCharID<CharItemQuest>(CharID::ITEMKEY), nullptr);
+    auto* princess = manager->GetDataByCharID<PrincessCS>(CharID::PRINCESS);
+    ASSERT_NE(princess, nullptr);
+    EXPECT_EQ(princess->charStack, CharStack(CharID::ITEMKEY, 1));
+    EXPECT_EQ(manager->GetDataByCharID<EnemyNormal>(CharID::ITEMKEY), nullptr) << "wrong type gives nothing";
+}
+
+TEST_F(CatalogueTest, SomeWeaponsNeedAnAdvertisement) {
+    int ads = 0, free = 0;
+    for (const auto& handle : manager->LstCharbase()) {
+        if (auto* w = dynamic_cast<WeaponBase*>(handle.Get())) (w->Ads ? ads : free)++;
+    }
+    EXPECT_GT(ads, 0);
+    EXPECT_GT(free, ads);
+}
+
+TEST_F(CatalogueTest, ItemsCoverCurrenciesSkinsWeaponsAndTheBomb) {
+    for (const auto& [id, name] : kItemIDNames) {
+        if (id == ItemID::NONE) continue;
+        const ItemData* item = manager->GetItemDataByID(id);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(item->Icon().empty());
+        EXPECT_FALSE(item->Description().empty());
+    }
+    std::set<ItemID> priceTabs;
+    for (int i = 0; i <= 10; ++i) {
+        auto* skin = dynamic_cast<const SkinItemData*>(manager->GetItemDataByID(static_cast<ItemID>(10 + i)));
+        ASSERT_NE(skin, nullptr);
+        EXPECT_FALSE(skin->NameSkin().empty());
+        if (i == 0) {
+            EXPECT_EQ(skin->Price().Type, Price::PriceType::NONE);
+        } else {
+            priceTabs.insert(skin->Price().ItemStackDetail.itemID);
+        }
+    }
+    EXPECT_EQ(priceTabs, (std::set<ItemID>{ItemID::COIN, ItemID::GEM, ItemID::CRYSTAL}));
+    auto* sword = dynamic_cast<const WeaponItemData*>(manager->GetItemDataByID(ItemID::Weapon_1_0));
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(sword->WeaponBase(), nullptr);
+    EXPECT_EQ(sword->WeaponBase()->CharID(), CharID::WEAPON01_0);
+    auto* bomb = dynamic_cast<const ItemIngameData*>(manager->GetItemDataByID(ItemID::ItemBoom));
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_NE(bomb->itemBoom.Get(), nullptr);
+}
+
+TEST_F(CatalogueTest, QuestCatalogueHoldsEveryKindAListCanHold) {
+    PlayerData fresh = PlayerData::CreateNew();
+    for (const auto* list : {&fresh.QuestMSave.LstQuestDay, &fresh.QuestMSave.LstQuestWeek,
+                             &fresh.QuestMSave.LstQuestMonth, &fresh.QuestMSave.LstQuestAchie}) {
+        for (const QuestSave& quest : *list) {
+            const QuestData* data = manager->GetQuestDataByQuestID(quest.QuestID);
+            ASSERT_NE(data, nullptr) << ToString(quest.QuestID);
+            EXPECT_NE(data->description.find("[Amount]"), std::string::npos);
+            EXPECT_GT(data->GetLevelQuestByLvl(quest.levelQuest).amount, 0);
+        }
+    }
+    const QuestData* kill = manager->GetQuestDataByQuestID(QuestID::KILL);
+    EXPECT_LT(kill->GetLevelQuestByLvl(0).amount, kill->GetLevelQuestByLvl(2).amount);
+    EXPECT_EQ(kill->GetLevelQuestByLvl(9).amount, kill->GetLevelQuestByLvl(2).amount) << "past the end: last tier";
+    engine::LogCapture log;
+    EXPECT_EQ(manager->GetQuestDataByQuestID(QuestID::SPENTCRYSTAL), nullptr);
+    EXPECT_TRUE(log.Contains("dont fint QuestData"));
+    EXPECT_EQ(QuestData().GetLevelQuestByLvl(0).reward, ItemStack(ItemID::COIN, 10));
+}
+
+TEST_F(CatalogueTest, UnknownCharacterFallsBackToTheFirstEnemyForDisplay) {
+    CharBase* fallback = manager->GetCharByCharID(static_cast<CharID>(77));
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->CharID(), CharID::ENEMY0_0);
+    EXPECT_EQ(manager->GetDataByCharID<CharBase>(static_cast<CharID>(77)), nullptr);
+}
+
+TEST(ItemStackTest, MultiplyMakesANewStack) {
+    const ItemStack coins(ItemID::COIN, 10);
+    const ItemStack tripled = coins * 3;
+    EXPECT_EQ(tripled, ItemStack(ItemID::COIN, 30));
+    EXPECT_EQ(coins.Amount(), 10);
+    ItemStack add = coins;
+    add.Add(-4);
+    EXPECT_EQ(add.Amount(), 6);
+    EXPECT_EQ(coins.ItemData(), nullptr) << "no data manager";
+}
+
+}  // namespace
