@@ -1,0 +1,29 @@
+#include "engine/render/NineSlice.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+void NineSlice::Draw(SDL_Texture* texture, const Rect& r, const float b[4], const float ub[4], const Rect& uv,
+                     const Affine2D& m, SDL_Color color, bool flipX) {
+    // Borders shrink together when the rectangle is smaller than them.
+    float sx = std::min(1.0f, r.width / std::max(b[0] + b[2], 1e-6f));
+    float sy = std::min(1.0f, r.height / std::max(b[1] + b[3], 1e-6f));
+    const float xs[4] = {r.x, r.x + b[0] * sx, r.xMax() - b[2] * sx, r.xMax()};
+    const float ys[4] = {r.yMax(), r.yMax() - b[3] * sy, r.y + b[1] * sy, r.y};  // top to bottom
+    float us[4] = {uv.x, uv.x + ub[0] * uv.width, uv.xMax() - ub[2] * uv.width, uv.xMax()};
+    if (flipX) std::swap(us[0], us[3]), std::swap(us[1], us[2]);
+    const float vs[4] = {uv.y, uv.y + ub[3] * uv.height, uv.yMax() - ub[1] * uv.height, uv.yMax()};
+    SpriteBatch& batch = Graphics::batch();
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j] - ys[j + 1] <= 0) continue;
+            Vec2 c[4] = {m.Apply({xs[i], ys[j]}), m.Apply({xs[i + 1], ys[j]}), m.Apply({xs[i + 1], ys[j + 1]}),
+                         m.Apply({xs[i], ys[j + 1]})};
+            batch.DrawQuad(texture, c, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color);
+        }
+    }
+}
+
+}  // namespace engine

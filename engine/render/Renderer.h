@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+
+// Base of everything a camera draws (sprites, world text, skeletons), ordered by sorting layer, then
+// sorting order, then depth (farther z first). Renderers list themselves while they exist; the
+// camera pass draws those active and enabled.
+class Renderer : public Component {
+public:
+    Renderer();
+    Renderer(const Renderer& other);
+    ~Renderer() override;
+
+    int sortingOrder = 0;
+    const std::string& sortingLayerName() const { return layerName; }
+    void SetSortingLayerName(const std::string& name);
+    int sortingLayerValue() const { return layerValue; }
+
+    // Draws into Graphics::batch() with the view's mapping.
+    virtual void Draw(const RenderView& view) = 0;
+
+    static const std::vector<Renderer*>& All();
+
+private:
+    void Enlist();
+    std::string layerName = "Default";
+    int layerValue;
+    int slot = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/TextMesh.h"
+
+#include <cmath>
+
+#include "engine/object/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+namespace {
+// Raster sizes move in steps of 1/8 octave so zooming reuses them.
+float Quantize(float px) { return std::exp2(std::ceil(std::log2(std::max(px, 1.0f)) * 8.0f - 1e-3f) / 8.0f); }
+
+void DrawTexture(const Texture* t, const Affine2D& m, Vec2 origin, float scale, SDL_Color col) {
+    if (!t) return;
+    float w = t->width() * scale, h = t->height() * scale;
+    Vec2 c[4] = {m.Apply({origin.x, origin.y}), m.Apply({origin.x + w, origin.y}),
+                 m.Apply({origin.x + w, origin.y - h}), m.Apply({origin.x, origin.y - h})};
+    Graphics::batch().DrawQuad(t->sdl(), c, Rect{0, 0, 1, 1}, col);
+}
+}  // namespace
+
+TextMesh::TextMesh(const TextMesh& o)
+    : Renderer(o),
+      text(o.text),
+      font(o.font),
+      fontSize(o.fontSize),
+      color(o.color),
+      outlineWidth(o.outlineWidth),
+      outlineColor(o.outlineColor),
+      alignment(o.alignment),
+      wrapWidth(o.wrapWidth),
+      pivot(o.pivot) {}
+
+void TextMesh::Draw(const RenderView& view) {
+    if (text.empty() || color.a <= 0) return;
+    Affine2D m = view.worldToPixel * transform()->localToWorld();
+    float unitPx = m.ApplyVector({0, 1}).Length();  // pixels per local unit
+    float em = fontSize / 10.0f;
+    float targetPx = em * unitPx;
+    if (targetPx < 1.0f) return;
+    float rasterPx = Quantize(targetPx);
+    TextStyle st;
+    st.font = font ? font : Font::Bold();
+    st.pixelSize = static_cast<int>(std::lround(rasterPx));
+    st.outline = static_cast<int>(std::lround(Mathf::Clamp(outlineWidth, 0.0f, 0.5f) * rasterPx));
+    st.wrapWidth = wrapWidth > 0 ? static_cast<int>(wrapWidth / em * rasterPx) : 0;
+    st.align = alignment;
+    block.Set(text, st);
+    if (block.empty()) return;
+    float scale = em / st.pixelSize;  // local units per raster pixel
+    Vec2 size = block.pixelSize() * scale;
+    lastSize = size;
+    Vec2 topLeft{-pivot.x * size.x, (1 - pivot.y) * size.y};
+    float o = block.outlineWidth() * scale;
+    if (block.outline()) DrawTexture(block.outline(), m, topLeft, scale, SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a)));
+    DrawTexture(block.fill(), m, {topLeft.x + o, topLeft.y - o}, scale, SpriteBatch::ToSdl(color));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextBlock.h"
+
+namespace engine {
+
+// Text in the world (labels over characters). fontSize follows the familiar text package: 10 is one world
+// unit per em. The text is rasterized at the camera's pixel scale (in steps) and tinted when drawn.
+class TextMesh : public Renderer {
+public:
+    TextMesh() = default;
+    TextMesh(const TextMesh& other);
+
+    std::string text;
+    std::shared_ptr<Font> font;  // null: the bold default font
+    float fontSize = 10;
+    Color color = Color::White();
+    float outlineWidth = 0;  // fraction of the em, 0..0.5
+    Color outlineColor = Color::Black();
+    TextAlign alignment = TextAlign::CENTER;
+    float wrapWidth = 0;      // world units; 0 does not wrap
+    Vec2 pivot{0.5f, 0.5f};   // point of the text block placed at the transform
+
+    void SetText(std::string value) { text = std::move(value); }
+    void SetColor(Color c) { color = c; }
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+    // Size of the last drawn block in world units.
+    Vec2 renderedSize() const { return lastSize; }
+
+    void Draw(const RenderView& view) override;
+
+private:
+    TextBlock block;
+    Vec2 lastSize;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Scratch() {
+    static std::vector<Renderer*> v = [] {
+        std::vector<Renderer*> r;
+        r.reserve(4096);
+        return r;
+    }();
+    return v;
+}
+std::vector<Camera*>& CameraScratch() {
+    static std::vector<Camera*> v;
+    return v;
+}
+
+bool DrawsBefore(const Renderer* a, const Renderer* b) {
+    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    float za = a->transform()->position().z, zb = b->transform()->position().z;
+    if (za != zb) return za > zb;
+    return a->GetInstanceID().Key() < b->GetInstanceID().Key();
+}
+}  // namespace
+
+void WorldRenderer::Collect(const Camera& camera, std::vector<Renderer*>& out) {
+    out.clear();
+    for (Renderer* r : Renderer::All()) {
+        if (!r->isActiveAndEnabled()) continue;
+        int layer = r->gameObject()->layer;
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
+        out.push_back(r);
+    }
+    std::sort(out.begin(), out.end(), DrawsBefore);
+}
+
+void WorldRenderer::RenderCamera(Camera& camera) {
+    SDL_Renderer* sdl = Graphics::renderer();
+    if (!sdl) return;
+    SpriteBatch& batch = Graphics::batch();
+    batch.Flush();
+    SDL_SetRenderTarget(sdl, camera.targetTexture ? camera.targetTexture->sdl() : nullptr);
+    RenderView view = camera.BuildView();
+    SDL_Rect clip{static_cast<int>(view.pixelViewport.x), static_cast<int>(view.pixelViewport.y),
+                  static_cast<int>(view.pixelViewport.width + 0.5f), static_cast<int>(view.pixelViewport.height + 0.5f)};
+    batch.SetClip(&clip);
+    if (camera.clearFlags == Camera::ClearFlags::SOLID_COLOR) {
+        SDL_Color c = SpriteBatch::ToSdl(camera.backgroundColor);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl, &clip);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
+    auto& list = Scratch();
+    Collect(camera, list);
+    for (Renderer* r : list) r->Draw(view);
+    batch.SetClip(nullptr);
+    SDL_SetRenderTarget(sdl, nullptr);
+}
+
+void WorldRenderer::RenderCameras() {
+    auto& cams = CameraScratch();
+    cams.clear();
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    // Render-texture cameras first so the screen can show their pictures in the same frame.
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+        return a->depth < b->depth;
+    });
+    for (Camera* c : cams) RenderCamera(*c);
+}
+
+}  // namespace engine

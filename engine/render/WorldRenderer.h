@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+// Draws the world: every active camera in depth order (render-texture cameras included), each drawing
+// its visible renderers by sorting layer, order and depth.
+class WorldRenderer {
+public:
+    static void RenderCameras();
+    static void RenderCamera(Camera& camera);
+    // Fills `out` (reused) with the renderers a camera draws, in drawing order.
+    static void Collect(const Camera& camera, std::vector<Renderer*>& out);
+};
+
+}  // namespace engine

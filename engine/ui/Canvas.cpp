@@ -1,0 +1,71 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& List() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+}  // namespace
+
+Canvas::Canvas() { Enlist(); }
+Canvas::Canvas(const Canvas& o) : Component(o), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {
+    Enlist();
+}
+void Canvas::Enlist() {
+    slot = static_cast<int>(List().size());
+    List().push_back(this);
+}
+Canvas::~Canvas() {
+    auto& list = List();
+    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != this) return;
+    list[slot] = list.back();
+    list[slot]->slot = slot;
+    list.pop_back();
+}
+
+const std::vector<Canvas*>& Canvas::All() { return List(); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting) {
+        Transform* p = c->transform()->parent();
+        Canvas* up = p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+        if (!up) break;
+        c = up;
+    }
+    return c;
+}
+
+int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder; }
+float Canvas::scaleFactor() const { return CanvasScaler::ScaleFactorFor(ScreenSize()); }
+Vec2 Canvas::referenceSize() const { return CanvasScaler::ReferenceSizeFor(ScreenSize()); }
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::UpdateRootLayout() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas() || rt->parent()) return;
+    Vec2 ref = referenceSize();
+    float k = scaleFactor();
+    if (rt->sizeDelta() != ref || rt->anchorMin() != Vec2{0.5f, 0.5f} || rt->pivot() != Vec2{0.5f, 0.5f})
+        rt->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, ref);
+    Vec3 pos{Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+    if (rt->localPosition() != pos) rt->SetLocalPosition(pos);
+    if (rt->localScale() != Vec3{k, k, 1}) rt->SetLocalScale({k, k, 1});
+    if (rt->localEulerAngles() != Vec3{}) rt->SetLocalEulerAngles({});
+}
+
+}  // namespace engine
