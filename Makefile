@@ -27,7 +27,7 @@ asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
 fuzz: deps
-	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz --target fuzz_all -j $(JOBS)
 	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:
