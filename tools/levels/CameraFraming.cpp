@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levels/CellType.h"
+
 namespace levels {
 namespace {
 
-enum : int { NONE = 0, NORMAL = 1, INACTIVE = 2, TL = 3, TR = 4, BL = 5, BR = 6 };
-
 bool Inside(const LevelModel& m, int x, int y) { return x >= 0 && y >= 0 && x < m.cols && y < m.rows; }
-bool One(int t) { return t == NORMAL || t == INACTIVE || t == NONE; }
+bool One(int t) { return t == CELL_NORMAL || t == CELL_INACTIVE || t == CELL_NONE; }
 
 // Cells to show beyond the room on one side: 2 for the facing half of a big room, 1 for one cell.
 int Count(const LevelModel& m, int x, int y, int bigA, int bigB) {
@@ -46,20 +46,20 @@ Framing CameraFraming::FrameRoom(const LevelModel& m, const LevelRules& rules, i
     const int x = room.x, y = room.y;
     int up, down, right, left, own = room.big ? 2 : 1;
     if (room.big) {
-        up = BigCount(m, x - 1, y - 2, x, y - 2, BL, BR);
-        down = BigCount(m, x - 1, y + 1, x, y + 1, TL, TR);
-        right = BigCount(m, x + 1, y - 1, x + 1, y, TL, BL);
-        left = BigCount(m, x - 2, y - 1, x - 2, y, TR, BR);
+        up = BigCount(m, x - 1, y - 2, x, y - 2, BIG_BL, BIG_BR);
+        down = BigCount(m, x - 1, y + 1, x, y + 1, BIG_TL, BIG_TR);
+        right = BigCount(m, x + 1, y - 1, x + 1, y, BIG_TL, BIG_BL);
+        left = BigCount(m, x - 2, y - 1, x - 2, y, BIG_TR, BIG_BR);
     } else {
-        up = Count(m, x, y - 1, BL, BR);
-        down = Count(m, x, y + 1, TL, TR);
-        right = Count(m, x + 1, y, TL, BL);
-        left = Count(m, x - 1, y, TR, BR);
+        up = Count(m, x, y - 1, BIG_BL, BIG_BR);
+        down = Count(m, x, y + 1, BIG_TL, BIG_TR);
+        right = Count(m, x + 1, y, BIG_TL, BIG_BL);
+        left = Count(m, x - 1, y, BIG_TR, BIG_BR);
         auto at = [&](int cx, int cy, int t) { return Inside(m, cx, cy) && m.CellType(cx, cy) == t; };
-        if (at(x + 1, y - 1, BL)) right = up = 2;
-        if (at(x + 1, y + 1, TL)) right = down = 2;
-        if (at(x - 1, y - 1, BR)) left = up = 2;
-        if (at(x - 1, y + 1, TR)) left = down = 2;
+        if (at(x + 1, y - 1, BIG_BL)) right = up = 2;
+        if (at(x + 1, y + 1, BIG_TL)) right = down = 2;
+        if (at(x - 1, y - 1, BIG_BR)) left = up = 2;
+        if (at(x - 1, y + 1, BIG_TR)) left = down = 2;
     }
     double px, py;
     RoomPosition(m, room, px, py);

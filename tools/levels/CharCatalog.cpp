@@ -90,15 +90,26 @@ int CharCatalog::LoadFrom(const std::filesystem::path& dir) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
-        nlohmann::json tpl = nlohmann::json::parse(in, nullptr, false);
-        if (!tpl.is_object() || !tpl.contains("charID") || !tpl["charID"].is_number_integer()) continue;
-        if (!tpl.contains("class") || !tpl["class"].is_string()) continue;
-        CharKind kind = KindOfClass(tpl["class"].get<std::string>(), tpl);
-        if (kind == CharKind::UNKNOWN) continue;
-        Set(tpl["charID"].get<int>(), kind);
-        ++read;
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded()) continue;
+        if (!doc.is_array()) doc = nlohmann::json::array({doc});
+        for (const nlohmann::json& tpl : doc) read += Read(tpl) ? 1 : 0;
     }
     return read;
+}
+
+bool CharCatalog::Read(const nlohmann::json& tpl) {
+    if (!tpl.is_object() || !tpl.contains("class") || !tpl["class"].is_string() || !tpl.contains("charID")) {
+        return false;
+    }
+    const nlohmann::json& idField = tpl["charID"];
+    std::optional<CharID> id;
+    if (idField.is_number_integer()) id = CharIDFromInt(idField.get<int>());
+    if (idField.is_string()) id = CharIDFromName(idField.get<std::string>());
+    CharKind kind = KindOfClass(tpl["class"].get<std::string>(), tpl);
+    if (!id || kind == CharKind::UNKNOWN) return false;
+    Set(ToInt(*id), kind);
+    return true;
 }
 
 }  // namespace levels

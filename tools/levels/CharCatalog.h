@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace levels {
@@ -38,6 +39,7 @@ public:
     bool IsEnemy(int charID) const;
 
 private:
+    bool Read(const nlohmann::json& tpl);
     std::map<int, CharKind> kinds;
 };
 

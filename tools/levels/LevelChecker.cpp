@@ -9,11 +9,10 @@
 
 #include "game/data/CharID.h"
 #include "tools/levels/CameraFraming.h"
+#include "tools/levels/CellType.h"
 
 namespace levels {
 namespace {
-
-enum : int { NONE = 0, NORMAL = 1, TL = 3, TR = 4, BL = 5, BR = 6 };
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -21,10 +20,10 @@ bool SameType(const LevelModel& m, int x, int y, int type) { return m.Cell(x, y)
 
 // The quarter at (x, y) of the given type must sit in a complete two-by-two block.
 bool BigComplete(const LevelModel& m, int x, int y, int type) {
-    int x0 = x - (type == TR || type == BR ? 1 : 0);
-    int y0 = y - (type == BL || type == BR ? 1 : 0);
-    return SameType(m, x0, y0, TL) && SameType(m, x0 + 1, y0, TR) && SameType(m, x0, y0 + 1, BL) &&
-           SameType(m, x0 + 1, y0 + 1, BR);
+    int x0 = x - (type == BIG_TR || type == BIG_BR ? 1 : 0);
+    int y0 = y - (type == BIG_BL || type == BIG_BR ? 1 : 0);
+    return SameType(m, x0, y0, BIG_TL) && SameType(m, x0 + 1, y0, BIG_TR) && SameType(m, x0, y0 + 1, BIG_BL) &&
+           SameType(m, x0 + 1, y0 + 1, BIG_BR);
 }
 
 }  // namespace
@@ -58,9 +57,9 @@ void LevelChecker::ValidateGrid(const LevelModel& m, std::vector<std::string>& e
     for (int y = 0; y < m.rows; ++y) {
         for (int x = 0; x < m.cols; ++x) {
             int t = m.CellType(x, y);
-            if (t < NONE || t > BR) errors.push_back("cell " + At(x, y) + " has unknown type " + std::to_string(t));
-            else if (t >= TL && !BigComplete(m, x, y, t)) errors.push_back("big room at " + At(x, y) + " is incomplete");
-            bool holdsRoom = t == NORMAL || t == BR;
+            if (t < CELL_NONE || t > BIG_BR) errors.push_back("cell " + At(x, y) + " has unknown type " + std::to_string(t));
+            else if (t >= BIG_TL && !BigComplete(m, x, y, t)) errors.push_back("big room at " + At(x, y) + " is incomplete");
+            bool holdsRoom = t == CELL_NORMAL || t == BIG_BR;
             if (!holdsRoom && !m.Cell(x, y)->chars.empty()) {
                 errors.push_back("cell " + At(x, y) + " holds characters but no room");
             }
@@ -187,11 +186,11 @@ LevelReport LevelChecker::CheckFile(const std::filesystem::path& path) const {
         return report;
     }
     LevelReport report = Check(*model, path.filename().string());
-    static const std::regex numbered("([0-9]+)\\.json");
+    static const std::regex numbered("([0-9]{1,6})\\.json");
     std::smatch match;
     const std::string file = path.filename().string();
     if (std::regex_match(file, match, numbered) && std::stoi(match[1].str()) != model->level) {
-        report.errors.push_back("file name says level " + match[1].str() + " but the file says " +
+        report.errors.push_back("file name says level " + std::to_string(std::stoi(match[1].str())) + " but the file says " +
                                 std::to_string(model->level));
     }
     return report;

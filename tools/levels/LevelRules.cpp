@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "tools/levels/CellType.h"
+
 namespace levels {
 namespace {
-
-constexpr int kBigTL = 3, kBigTR = 4, kBigBL = 5, kBigBR = 6, kNormal = 1;
 
 bool IsTarget(CharKind kind, int codition) {
     switch (codition) {
@@ -28,8 +28,8 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
     for (int y = 0; y < model.rows; ++y) {
         for (int x = 0; x < model.cols; ++x) {
             const CellEntry& cell = *model.Cell(x, y);
-            if (cell.type != kNormal && cell.type != kBigBR) continue;
-            RoomInfo room{x, y, cell.type == kBigBR, {}, {}, {}, 0};
+            if (cell.type != CELL_NORMAL && cell.type != BIG_BR) continue;
+            RoomInfo room{x, y, cell.type == BIG_BR, {}, {}, {}, 0};
             for (const CharEntry& ch : cell.chars) {
                 CharKind kind = catalog.Kind(ch.charID);
                 if (kind == CharKind::HERO) {
@@ -57,8 +57,8 @@ void LevelRules::BuildNeighbours(const LevelModel& model) {
     for (int y = 0; y < rowsCount; ++y) {
         for (int x = 0; x < cols; ++x) {
             int type = model.CellType(x, y);
-            int ix = x + (type == kBigTL || type == kBigBL ? 1 : 0);
-            int iy = y + (type == kBigTL || type == kBigTR ? 1 : 0);
+            int ix = x + (type == BIG_TL || type == BIG_BL ? 1 : 0);
+            int iy = y + (type == BIG_TL || type == BIG_TR ? 1 : 0);
             cellRoom[static_cast<size_t>(y * cols + x)] = RoomByIndex(ix, iy);
         }
     }

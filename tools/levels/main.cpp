@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelSolver.h"
 
@@ -36,10 +38,24 @@ levels::CharCatalog Catalog(const fs::path& binaryDir) {
     return catalog;
 }
 
+// One JSON line a file, for the level generator.
+int Report(const std::vector<std::string>& files, const fs::path& binaryDir) {
+    levels::LevelChecker checker(Catalog(binaryDir));
+    for (const std::string& file : files) {
+        levels::LevelReport r = checker.CheckFile(file);
+        nlohmann::json line = {{"file", file},          {"errors", r.errors}, {"solvable", r.solvable},
+                               {"line", r.lineLength},  {"states", r.states}, {"losing", r.losingFirstMoves},
+                               {"first", r.firstMoves}, {"ms", r.millis}};
+        std::cout << line.dump() << "\n";
+    }
+    return 0;
+}
+
 int Usage() {
     std::cerr << "usage: parapet-levels check [DIR]\n"
                  "       parapet-levels solve FILE\n"
-                 "       parapet-levels trace FILE\n";
+                 "       parapet-levels trace FILE\n"
+                 "       parapet-levels report FILE...\n";
     return 2;
 }
 
@@ -93,5 +109,6 @@ int main(int argc, char** argv) {
     if ((args[0] == "solve" || args[0] == "trace") && args.size() == 2) {
         return Solve(Resolve(args[1], binaryDir), binaryDir, args[0] == "trace");
     }
+    if (args[0] == "report" && args.size() >= 2) return Report({args.begin() + 1, args.end()}, binaryDir);
     return Usage();
 }

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "tests/tools/LevelNotation.h"
+#include "tools/levels/LevelSolver.h"
+
+using namespace levels;
+
+namespace {
+
+struct Solved {
+    LevelModel model;
+    LevelRules rules;
+    SolveResult result;
+    std::vector<std::string> line;
+    std::vector<TraceStep> trace;
+    explicit Solved(LevelModel m, RulesOptions options = {})
+        : model(std::move(m)), rules(model, CharCatalog::Default(), options) {
+        LevelSolver solver(rules);
+        result = solver.Solve();
+        line = solver.FormatLine(result.line);
+        trace = solver.Trace(result.line);
+    }
+    int64_t FinalPower() const { return trace.empty() ? rules.HeroPower() : trace.back().power; }
+};
+
+}  // namespace
+
+TEST(LevelSolver, FindsTheOnlyOrderThatWins) {
+    // 14 first loses to 10; 5 first gives 15, then 14 gives 29.
+    Solved s(Castle(0, {{"|E14", "|H10", "|E5"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 0 0"}));
+    EXPECT_EQ(s.FinalPower(), 29);
+    EXPECT_EQ(s.trace.back().result, StepResult::WON);
+}
+
+TEST(LevelSolver, ReportsALevelThatCannotBeWon) {
+    Solved s(Castle(0, {{"|H10", "|E5", "|E40"}}));
+    EXPECT_FALSE(s.result.solvable);
+    EXPECT_FALSE(s.result.capped);
+    EXPECT_GT(s.result.statesSearched, 0u);
+}
+
+TEST(LevelSolver, EqualPowerLoses) {
+    EXPECT_FALSE(Solved(Castle(0, {{"|H10", "|E10"}})).result.solvable);
+    Solved s(Castle(0, {{"|H10", "|E9"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.FinalPower(), 19);
+}
+
+TEST(LevelSolver, PowerAtZeroLoses) {
+    EXPECT_FALSE(Solved(Castle(0, {{"|H5", "|T-5 E1"}})).result.solvable);
+    Solved s(Castle(0, {{"|H6", "|T-5 E0"}}));  // an enemy of 0 is beaten and adds nothing
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.FinalPower(), 1);
+}
+
+TEST(LevelSolver, MovesInOneRoomAreNext) {
+    Solved s(Castle(0, {{"|H3", "|A5 E7 E14"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 1 0", "next", "next"}));
+    std::vector<int64_t> powers;
+    for (const TraceStep& t : s.trace) powers.push_back(t.power);
+    EXPECT_EQ(powers, (std::vector<int64_t>{8, 15, 29}));
+}
+
+TEST(LevelSolver, HeroRoomCharactersAreTakenWithNext) {
+    Solved s(Castle(0, {{"|H3 A5", "|E7"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"next", "room 1 0"}));
+}
+
+struct PowerCase {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    int64_t expected;  // power after the whole shortest line
+};
+
+class PowerRules : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerRules, EndsWithThePowerTheGameComputes) {
+    Solved s(Castle(0, GetParam().rows));
+    ASSERT_TRUE(s.result.solvable) << GetParam().name;
+    EXPECT_EQ(s.FinalPower(), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PowerRules,
+    ::testing::Values(PowerCase{"adder", {{"|H3", "|A5 E1"}}, 9}, PowerCase{"multiplier", {{"|H7", "|M3 E1"}}, 22},
+                      PowerCase{"divider rounds 7/2 up", {{"|H7", "|D2 E1"}}, 5},
+                      PowerCase{"divider keeps 1", {{"|H1", "|D2 E0"}}, 1},
+                      PowerCase{"divider by 3 of 10", {{"|H10", "|D3 E1"}}, 5},
+                      PowerCase{"weapon adds its power", {{"|H4", "|W6 E9"}}, 19},
+                      PowerCase{"random power at its worst", {{"|H10", "|R4 E5"}}, 11},
+                      PowerCase{"random weapon and skin change nothing", {{"|H4", "|RW RS E3"}}, 7},
+                      PowerCase{"coin changes nothing", {{"|H4", "|C E3"}}, 7}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return n;
+    });
+
+TEST(LevelSolver, RandomPowerThatCouldKillIsAvoided) {
+    // Worst draw of bound 10 at power 10 leaves 0; the line must grow first.
+    Solved s(Castle(0, {{"|R10 E1", "|H10", "|E5"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line.front(), "room 2 0");
+}
+
+TEST(LevelSolver, DividerIsTakenWhileSmall) {
+    // Halving 10 costs 5 and leaves 25 after the adder; halving 30 leaves 15, too little for the 18.
+    Solved s(Castle(0, {{"|A20", "|H10", "|D2 E18"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 0 0", "room 2 0"}));
+    EXPECT_EQ(s.FinalPower(), 43);
+}
+
+TEST(LevelSolver, KeyMustComeBeforeThePrincess) {
+    Solved s(Castle(2, {{"|P", "|H5", "|E3 K"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "next", "room 0 0"}));
+    EXPECT_EQ(s.trace.back().keys, 0);
+}
+
+TEST(LevelSolver, PrincessWithoutKeyWaits) {
+    LevelModel m = Castle(2, {{"|P", "|H5", "|K"}});
+    LevelRules rules(m, CharCatalog::Default());
+    LevelSolver solver(rules);
+    auto trace = solver.Trace({0, 2, 0});
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace[0].result, StepResult::ALIVE);  // not freed, nothing lost
+    EXPECT_EQ(trace[1].keys, 1);
+    EXPECT_EQ(trace[2].result, StepResult::WON);
+}
+
+TEST(LevelSolver, FreedPrincessTakesAnotherKeyWhenMetAgain) {
+    LevelModel m = Castle(2, {{"|P", "|H5", "|K K", "|P"}});
+    LevelRules rules(m, CharCatalog::Default());
+    auto trace = LevelSolver(rules).Trace({2, 2, 0, 0});
+    ASSERT_EQ(trace.size(), 4u);
+    EXPECT_EQ(trace[2].keys, 1);
+    EXPECT_EQ(trace[3].keys, 0);  // the second key is gone; the other princess can no longer be freed
+    HeroState state = rules.Start();
+    bool overflow = false;
+    for (int r : {2, 2, 0, 0}) rules.Enter(state, r, overflow);
+    EXPECT_FALSE(LevelSolver(rules).SolveFrom(state).solvable);
+}
+
+TEST(LevelSolver, KillBossIgnoresOtherEnemies) {
+    Solved s(Castle(1, {{"|E50", "|H10", "|E6 B15"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line.size(), 2u);
+}
+
+TEST(LevelSolver, WinIsCheckedOnlyWhenTheRoomIsCleared) {
+    // The last enemy falls in a room that still holds a coin: the coin (or an empty room) ends it.
+    Solved s(Castle(0, {{"|H10", "|E5 C"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line.size(), 2u);
+    EXPECT_EQ(s.trace[0].result, StepResult::ALIVE);
+}
+
+TEST(LevelSolver, RandomWeaponSkipsTheClearingTest) {
+    LevelModel m = Castle(0, {{"|H10", "|E5 RW"}});
+    LevelRules rules(m, CharCatalog::Default());
+    auto trace = LevelSolver(rules).Trace({1, 1, 1});
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace[1].result, StepResult::ALIVE);  // taken, room empty, but no win yet
+    EXPECT_EQ(trace[2].result, StepResult::WON);     // coming back to the empty room wins
+}
+
+TEST(LevelSolver, AdWeaponIsNotCountedOnUnlessWatched) {
+    auto rows = std::vector<std::vector<std::string>>{{"|H10", "|V20 E25"}};
+    EXPECT_FALSE(Solved(Castle(0, rows)).result.solvable);
+    Solved watched(Castle(0, rows), RulesOptions{true});
+    ASSERT_TRUE(watched.result.solvable);
+    EXPECT_EQ(watched.FinalPower(), 55);
+}
+
+TEST(LevelSolver, LockedRoomsOpenOnlyFromANeighbour) {
+    // (2,0) is locked until (1,0) is entered; a line that jumps there is refused.
+    LevelModel m = Castle(0, {{"|H10", "|E3", "|E2"}});
+    LevelRules rules(m, CharCatalog::Default());
+    LevelSolver solver(rules);
+    EXPECT_TRUE(solver.Trace({2}).empty());
+    Solved s(std::move(m));
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 1 0", "room 2 0"}));
+}
+
+TEST(LevelSolver, DropReachesAnyUnlockedRoomFarAway) {
+    // After the hero went right, the far left room is still open from the start and can be dropped into.
+    Solved s(Castle(0, {{"|E12", "|H10", "|E3", "|E1"}}));
+    ASSERT_TRUE(s.result.solvable);
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 0 0", "room 3 0"}));
+}
+
+TEST(LevelSolver, BigRoomUnlocksAllEightSides) {
+    // The big room covers (1,0)-(2,1); entering it opens the rooms beside each quarter.
+    LevelModel m = Castle(0, {{"|E40", "[", "]", "|E40"},
+                               {"|H10", "{", "}E5", "|E40"},
+                               {".", "|E40", "|E40", "."}});
+    LevelRules rules(m, CharCatalog::Default());
+    const int big = rules.RoomByIndex(2, 1);
+    ASSERT_GE(big, 0);
+    EXPECT_EQ(rules.RoomByIndexCell(1, 0), big);
+    EXPECT_EQ(rules.RoomByIndexCell(2, 0), big);
+    EXPECT_EQ(rules.RoomByIndexCell(1, 1), big);
+    HeroState start = rules.Start();
+    EXPECT_TRUE(start.unlocked >> big & 1);  // the hero's right neighbour is a quarter of it
+    bool overflow = false;
+    HeroState after = start;
+    rules.Enter(after, big, overflow);
+    EXPECT_TRUE(after.unlocked >> rules.RoomByIndex(0, 0) & 1);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {1, 2}, {2, 2}}) {
+        EXPECT_TRUE(after.unlocked >> rules.RoomByIndex(x, y) & 1) << x << "," << y;
+        EXPECT_FALSE(start.unlocked >> rules.RoomByIndex(x, y) & 1) << x << "," << y;
+    }
+}
+
+TEST(LevelSolver, CountsLosingFirstMoves) {
+    // Four first moves: the 3 wins; 30 and 11 lose at once; the trap survives but leaves too little.
+    LevelModel m = Castle(0, {{".", "|E25", "."}, {"|E11", "|H10", "|E3"}, {".", "|T-9 E12", "."}});
+    LevelRules rules(m, CharCatalog::Default());
+    int first = 0;
+    EXPECT_EQ(LevelSolver(rules).CountLosingFirstMoves(first), 3);
+    EXPECT_EQ(first, 4);
+}
+
+TEST(LevelSolver, FlagsPowerBeyond32Bits) {
+    Solved s(Castle(0, {{"|H2000000000", "|M2 E1"}}));
+    EXPECT_TRUE(s.result.overflow);
+}
