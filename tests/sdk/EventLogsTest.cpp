@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/FileUtil.h"
+#include "sdk/Analytics.h"
+#include "sdk/Attribution.h"
+#include "tests/sdk/SdkTest.h"
+
+using sdk::Analytics;
+using sdk::Attribution;
+
+TEST_F(SdkTest, AnalyticsWritesEventsAndPropertiesAsJsonLines) {
+    Tick(0.5);
+    Analytics::LogEvent("ad_impression", {{"ad_platform", std::string("AppLovin")}, {"value", 0.0125}, {"count", int64_t{3}}});
+    Analytics::SetUserProperty("total_spent", "120");
+    auto lines = JsonLines(Analytics::FILE_NAME);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "ad_impression");
+    EXPECT_NEAR(lines[0]["time"].get<double>(), 0.5, 1e-3);
+    EXPECT_EQ(lines[0]["parameters"]["ad_platform"], "AppLovin");
+    EXPECT_DOUBLE_EQ(lines[0]["parameters"]["value"].get<double>(), 0.0125);
+    EXPECT_EQ(lines[0]["parameters"]["count"], 3);
+    EXPECT_EQ(lines[1]["userProperty"], "total_spent");
+    EXPECT_EQ(lines[1]["value"], "120");
+}
+
+TEST_F(SdkTest, AnalyticsDropsInvalidNamesAndKeepsParameterOrder) {
+    engine::LogCapture log;
+    Analytics::LogEvent("bad name!", {});
+    Analytics::LogEvent("Interstitial_show", {{"level", std::string("3")}, {"9bad", std::string("x")},
+                                              {"placement", std::string("game_win")}});
+    auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(Analytics::FILE_NAME));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find(R"("parameters":{"level":"3","placement":"game_win"})"), std::string::npos) << *text;
+    EXPECT_EQ(JsonLines(Analytics::FILE_NAME).size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "bad name!"));
+    EXPECT_FALSE(Analytics::IsValidName(std::string(41, 'a')));
+}
+
+TEST_F(SdkTest, AttributionLogsOnlyOnceStartedAndNeverItsKey) {
+    Attribution::SendEvent("early");
+    Attribution::InitSDK("SECRET-DEV-KEY", "com.parapet.castle");
+    Attribution::StartSDK();
+    Attribution::SendEvent("af_inters_displayed");
+    Attribution::SendEvent("with_values", {{"b", "2"}, {"a", "1"}});
+    Attribution::LogAdRevenue({"Unity Ads", Attribution::MediationNetwork::APPLOVIN_MAX, "USD", 0.02},
+                              {{"ad_format", "Victory"}});
+    auto lines = JsonLines(Attribution::FILE_NAME);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["start"], "com.parapet.castle");
+    EXPECT_EQ(lines[1]["event"], "af_inters_displayed");
+    EXPECT_EQ(lines[2]["values"]["b"], "2");
+    EXPECT_EQ(lines[3]["adRevenue"]["mediationNetwork"], "ApplovinMax");
+    EXPECT_EQ(lines[3]["adRevenue"]["monetizationNetwork"], "Unity Ads");
+    EXPECT_DOUBLE_EQ(lines[3]["adRevenue"]["revenue"].get<double>(), 0.02);
+    auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(Attribution::FILE_NAME));
+    EXPECT_EQ(text->find("SECRET"), std::string::npos);
+    EXPECT_EQ(text->find("early"), std::string::npos);
+}
+
+TEST_F(SdkTest, AttributionWithoutAKeyDoesNotStart) {
+    engine::LogCapture log;
+    Attribution::InitSDK("", "app");
+    Attribution::StartSDK();
+    EXPECT_FALSE(Attribution::IsStarted());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "developer key"));
+}
