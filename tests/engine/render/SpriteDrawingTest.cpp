@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/ArtRasterizer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/WorldRenderer.h"
+#include "tests/engine/render/HeadlessGraphics.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Sprite> Square(Color c, float px = 100) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {px, px};
+    art->pixelsPerUnit = px;  // one world unit
+    art->AddRoundedRect({0, 0, px, px}, 0, Paint::Solid(c));
+    return Sprite::FromArt(art);
+}
+
+// 200x200 screen, a camera showing world -1..1 on both axes: 100 pixels per unit.
+class SpriteDrawingTest : public HeadlessGraphics {
+protected:
+    void SetUp() override {
+        HeadlessGraphics::SetUp();
+        OpenScreen(200, 200);
+        GameObject* go = GameObject::Create("Camera");
+        go->transform()->SetPosition({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->orthographicSize = 1;
+        camera->backgroundColor = Color::FromHex("102030");
+    }
+    SpriteRenderer* Place(const char* name, Color c, Vec3 pos, int order = 0, const char* layer = "Default") {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = Square(c);
+        sr->sortingOrder = order;
+        sr->SetSortingLayerName(layer);
+        return sr;
+    }
+    void Draw() {
+        Graphics::BeginFrame();
+        WorldRenderer::RenderCameras();
+        Graphics::batch().Flush();
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(SpriteDrawingTest, SpriteCoversItsWorldRectangle) {
+    Place("red", Color(1, 0, 0), {0.5f, 0.5f, 0});  // covers world 0..1 x 0..1: pixels x 100..200, y 0..100
+    Draw();
+    EXPECT_TRUE(Near(Pixel(150, 50), {255, 0, 0, 255})) << Pixel(150, 50);
+    EXPECT_TRUE(Near(Pixel(102, 98), {255, 0, 0, 255})) << Pixel(102, 98);
+    EXPECT_TRUE(Near(Pixel(97, 50), {0x10, 0x20, 0x30, 255})) << Pixel(97, 50);
+    EXPECT_TRUE(Near(Pixel(150, 103), {0x10, 0x20, 0x30, 255})) << Pixel(150, 103);
+}
+
+struct OrderCase {
+    const char* what;
+    int orderA;
+    const char* layerA;
+    float zA;
+    int orderB;
+    const char* layerB;
+    float zB;
+    bool aOnTop;
+};
+
+TEST_F(SpriteDrawingTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
+    const OrderCase cases[] = {
+        {"higher order on top", 2, "Default", 0, 1, "Default", 0, true},
+        {"lower order below", 0, "Default", 0, 1, "Default", 0, false},
+        {"layer beats order", -5, "Foreground", 0, 50, "Default", 0, true},
+        {"nearer z on top at equal order", 0, "Default", -1, 0, "Default", 1, true},
+        {"farther z below at equal order", 0, "Default", 2, 0, "Default", 1, false},
+    };
+    for (const auto& c : cases) {
+        Runtime::Reset();
+        SetUp();
+        Place("a", Color(1, 0, 0), {0, 0, c.zA}, c.orderA, c.layerA);
+        Place("b", Color(0, 0, 1), {0, 0, c.zB}, c.orderB, c.layerB);
+        Draw();
+        SDL_Color want = c.aOnTop ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+        EXPECT_TRUE(Near(Pixel(100, 100), want)) << c.what << " got " << Pixel(100, 100);
+    }
+}
+
+TEST_F(SpriteDrawingTest, ColourAlphaAndFlagsAreHonoured) {
+    SpriteRenderer* sr = Place("half", Color(1, 1, 1, 0.5f), {0, 0, 0});
+    Draw();
+    SDL_Color p = Pixel(100, 100);
+    EXPECT_NEAR(p.r, (255 + 0x10) / 2, 3) << p;
+    sr->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 100), {0x10, 0x20, 0x30, 255}));
+    sr->SetEnabled(true);
+    sr->gameObject()->layer = 5;
+    camera->cullingMask = ~(1 << 5);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 100), {0x10, 0x20, 0x30, 255})) << "culled by the camera's mask";
+}
+
+TEST_F(SpriteDrawingTest, FlipXMirrorsTheArt) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {100, 100};
+    art->AddRoundedRect({0, 0, 50, 100}, 0, Paint::Solid(Color(0, 1, 0)));  // left half green
+    GameObject* go = GameObject::Create("half");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromArt(art);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(80, 100), {0, 255, 0, 255})) << Pixel(80, 100);
+    EXPECT_FALSE(Near(Pixel(120, 100), {0, 255, 0, 255}));
+    sr->flipX = true;
+    Draw();
+    EXPECT_FALSE(Near(Pixel(80, 100), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(120, 100), {0, 255, 0, 255})) << Pixel(120, 100);
+}
+
+TEST_F(SpriteDrawingTest, SecondCameraRendersIntoItsTexture) {
+    Place("red", Color(1, 0, 0), {10, 10, 0});
+    GameObject* go = GameObject::Create("Minimap");
+    go->transform()->SetPosition({10, 10, -10});
+    auto* mini = go->AddComponent<Camera>();
+    mini->orthographicSize = 1;
+    mini->targetTexture = Texture::CreateTarget(64, 64);
+    ASSERT_TRUE(mini->targetTexture);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 100), {0x10, 0x20, 0x30, 255})) << "the main camera does not see it";
+    SDL_SetRenderTarget(renderer, mini->targetTexture->sdl());
+    SDL_Color p = Pixel(32, 32);
+    SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_TRUE(Near(p, {255, 0, 0, 255})) << p;
+}
+
+TEST_F(SpriteDrawingTest, WorldTextDrawsItsColourAndOutline) {
+    GameObject* go = GameObject::Create("label");
+    auto* t = go->AddComponent<TextMesh>();
+    t->text = "IIII";
+    t->fontSize = 10;  // one unit per em: about 100 pixels
+    t->color = Color(1, 1, 0);
+    t->outlineWidth = 0.08f;
+    t->outlineColor = Color(0, 0, 1);
+    Draw();
+    ASSERT_GT(t->renderedSize().x, 0.5f);
+    int yellow = 0, blue = 0;
+    for (int x = 40; x < 160; ++x) {
+        SDL_Color p = Pixel(x, 100);
+        yellow += Near(p, {255, 255, 0, 255}, 10);
+        blue += Near(p, {0, 0, 255, 255}, 10);
+    }
+    EXPECT_GT(yellow, 8);
+    EXPECT_GT(blue, 4);
+}
+
+TEST(ArtRasterizerTest, AntiAliasedEdgesKeepTheirColour) {
+    VectorArt art;
+    art.size = {64, 64};
+    art.AddEllipse({2, 2, 60, 60}, Paint::Solid(Color(1, 1, 1)));
+    SDL_Surface* s = ArtRasterizer::Rasterize(art, 1, 1);
+    ASSERT_NE(s, nullptr);
+    int partial = 0;
+    for (int y = 0; y < 64; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < 64; ++x) {
+            Uint32 a = row[x] >> 24, r = (row[x] >> 16) & 0xFF;
+            if (a > 0 && a < 255) {
+                ++partial;
+                EXPECT_GE(r, 250u) << "edge at " << x << "," << y << " darkened (alpha " << a << ")";
+            }
+        }
+    }
+    EXPECT_GT(partial, 20) << "edges are anti-aliased";
+    SDL_FreeSurface(s);
+}
+
+TEST(ArtRasterizerTest, PixelSizeFollowsTheScale) {
+    VectorArt art;
+    art.size = {40, 20};
+    int w = 0, h = 0;
+    ArtRasterizer::PixelSize(art, 2.5f, 2.5f, w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    ArtRasterizer::PixelSize(art, 1000, 0.001f, w, h);
+    EXPECT_EQ(w, 4096);
+    EXPECT_EQ(h, 1);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/VectorArt.h"
+#include "tests/engine/render/HeadlessGraphics.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(VectorArtJsonTest, ReadsEveryShapeAndPaint) {
+    auto art = VectorArt::Parse(R"({
+        "size": [120, 80], "pixelsPerUnit": 40, "pivot": [0.5, 0], "border": [10, 12, 10, 12],
+        "shapes": [
+          {"rect": [0, 0, 120, 80], "radius": 16, "fill": "#3A7BD5FF", "stroke": "#FFFFFF", "width": 3},
+          {"circle": [60, 40, 20], "fill": {"radial": [60, 40, 20], "stops": [[0, "#FFFFFF"], [1, "#FFFFFF00"]]}},
+          {"ellipse": [10, 10, 30, 20], "fill": {"linear": [0, 0, 0, 80], "stops": [[0, "#000000"], [1, "#111111"]]}},
+          {"polygon": [[0, 0], [10, 0], [5, 8]], "closed": false, "stroke": "#FF0000", "join": "miter"},
+          {"path": [["M", 0, 0], ["L", 5, 5], ["C", 1, 2, 3, 4, 5, 6], ["Q", 1, 1, 2, 2], ["A", 5, 5, 3, 0, 90], ["Z"]],
+           "opacity": 0.5}
+        ]})",
+                                "panel");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->size, Vec2(120, 80));
+    EXPECT_FLOAT_EQ(art->pixelsPerUnit, 40);
+    EXPECT_EQ(art->pivot, Vec2(0.5f, 0));
+    EXPECT_FLOAT_EQ(art->border[1], 12);
+    ASSERT_EQ(art->shapes.size(), 5u);
+    EXPECT_FLOAT_EQ(art->shapes[0].radius, 16);
+    EXPECT_FLOAT_EQ(art->shapes[0].strokeWidth, 3);
+    EXPECT_EQ(art->shapes[1].kind, VectorShape::Kind::ELLIPSE);
+    EXPECT_EQ(art->shapes[1].rect, Rect(40, 20, 40, 40));
+    EXPECT_EQ(art->shapes[1].fill.type, Paint::Type::RADIAL);
+    EXPECT_EQ(art->shapes[2].fill.type, Paint::Type::LINEAR);
+    EXPECT_FALSE(art->shapes[3].closed);
+    EXPECT_FALSE(art->shapes[3].roundJoins);
+    ASSERT_EQ(art->shapes[4].path.size(), 6u);
+    EXPECT_EQ(art->shapes[4].path[2].op, PathCommand::Op::CUBIC);
+    EXPECT_FLOAT_EQ(art->shapes[4].path[2].v[5], 6);
+    EXPECT_FLOAT_EQ(art->shapes[4].opacity, 0.5f);
+}
+
+struct BadArt {
+    const char* json;
+    const char* logged;
+};
+
+TEST(VectorArtJsonTest, BadArtIsRefusedWithALogLine) {
+    const BadArt cases[] = {
+        {"{not json", "malformed JSON"},
+        {R"([1, 2])", "not an object"},
+        {R"({"shapes": []})", "size"},
+        {R"({"size": [0, 10], "shapes": []})", "size out of range"},
+        {R"({"size": [10, 10], "shapes": {}})", "\"shapes\" must be a list"},
+        {R"({"size": [10, 10], "shapes": [{"star": [1]}]})", "unknown shape"},
+        {R"({"size": [10, 10], "shapes": [{"rect": [0, 0, 1]}]})", "4 numbers for rect"},
+        {R"({"size": [10, 10], "shapes": [{"rect": [0, 0, 1, 1], "fill": "#12345"}]})", "bad colour"},
+        {R"({"size": [10, 10], "shapes": [{"rect": [0, 0, 1, 1], "fill": {"linear": [0, 0, 1, 1], "stops": [[0, "#fff"]]}}]})",
+         "two stops"},
+        {R"({"size": [10, 10], "shapes": [{"path": [["M", 0]]}]})", "takes 2"},
+        {R"({"size": [10, 10], "shapes": [{"path": [["X", 0, 0]]}]})", "unknown path command"},
+        {R"({"size": [10, 10], "shapes": [{"rect": ["a", 0, 1, 1]}]})", "expected a number"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(VectorArt::Parse(c.json, "bad"), nullptr) << c.json;
+        EXPECT_TRUE(log.Contains(LogLevel::ERROR, c.logged)) << c.json << " should log " << c.logged;
+    }
+}
+
+TEST(VectorArtJsonTest, MissingFileIsLogged) {
+    LogCapture log;
+    EXPECT_EQ(VectorArt::Load("/nonexistent/art.json"), nullptr);
+    EXPECT_TRUE(log.Contains("[Art] cannot read"));
+}
+
+TEST(VectorArtJsonTest, ShippedArtFilesAllParse) {
+    std::filesystem::path dir = std::filesystem::path(PARAPET_SOURCE_DIR) / "assets/art";
+    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no art folder";
+    int count = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+        if (f.path().extension() != ".json") continue;
+        EXPECT_TRUE(VectorArt::Load(f.path())) << f.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(VectorArtTest, CopiesAreDistinctArtForCaches) {
+    VectorArt a;
+    VectorArt b = a;
+    EXPECT_NE(a.id(), b.id());
+    VectorArt c;
+    uint64_t before = c.id();
+    c = a;
+    EXPECT_NE(c.id(), before);
+    EXPECT_NE(c.id(), a.id());
+}
+
+class ArtCacheTest : public HeadlessGraphics {
+protected:
+    void SetUp() override {
+        HeadlessGraphics::SetUp();
+        OpenScreen(64, 64);
+        art.size = {32, 32};
+        art.AddEllipse({0, 0, 32, 32}, Paint::Solid(Color(1, 0, 0)));
+    }
+    VectorArt art;
+};
+
+TEST_F(ArtCacheTest, NearbyScalesShareARasterAndFarOnesDoNot) {
+    Graphics::BeginFrame();
+    auto a = ArtCache::Get(art, 2.0f, 2.0f);
+    auto b = ArtCache::Get(art, 1.995f, 1.995f);
+    auto c = ArtCache::Get(art, 3.0f, 3.0f);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_GE(a->width(), 64) << "rasters are never smaller than drawn";
+    EXPECT_EQ(ArtCache::size(), 2u);
+}
+
+TEST_F(ArtCacheTest, OverBudgetFramesBorrowTheClosestRaster) {
+    ArtCache::SetBudget(2);
+    Graphics::BeginFrame();
+    auto small = ArtCache::Get(art, 1, 1);
+    auto big = ArtCache::Get(art, 4, 4);
+    auto borrowed = ArtCache::Get(art, 3.8f, 3.8f);
+    EXPECT_EQ(borrowed, big);
+    EXPECT_EQ(ArtCacheTest::art.id(), art.id());
+    Graphics::BeginFrame();
+    auto fresh = ArtCache::Get(art, 3.8f, 3.8f);
+    EXPECT_NE(fresh, big) << "the next frame rasterizes the exact scale";
+    ArtCache::SetBudget(12);
+    (void)small;
+}
+
+TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {
+    Graphics::BeginFrame();
+    ArtCache::Get(art, 1, 1);
+    for (int i = 0; i < 20; ++i) Graphics::BeginFrame();
+    ArtCache::Trim(100);
+    EXPECT_EQ(ArtCache::size(), 1u);
+    ArtCache::Trim(10);
+    EXPECT_EQ(ArtCache::size(), 0u);
+}
+
+}  // namespace
