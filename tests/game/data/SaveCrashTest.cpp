@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "engine/io/FileUtil.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "game/data/DataManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class SaveCrashTest : public testing_support::EngineFixture {};
+
+// Each record is internally consistent (coins follow the level), so a torn or mixed file shows.
+PlayerData Record(int level) {
+    PlayerData data = PlayerData::CreateNew();
+    data.Level = level;
+    data.GetItemSaveByItemId(ItemID::COIN).amount = level * 3;
+    data.lstIDRoom.assign(static_cast<size_t>(level % 50), level);
+    return data;
+}
+
+[[noreturn]] void SaveForever(int from) {
+    engine::Debug::SetEcho(false);
+    DataManager* manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    for (int level = from;; ++level) {
+        manager->SetPlayerData(Record(level));
+        manager->SaveData();
+    }
+}
+
+TEST_F(SaveCrashTest, KilledWhileSavingLeavesThePreviousOrTheNewRecord) {
+    const auto path = dataDir / DataManager::FILE_DATA_NAME;
+    std::filesystem::create_directories(dataDir);
+    ASSERT_TRUE(engine::FileUtil::WriteAtomic(path, Record(1).ToJson().dump(2)));
+    std::mt19937 rng(7);
+    int last = 1;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForever(last + 1);
+        usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto text = engine::FileUtil::ReadAll(path);
+        ASSERT_TRUE(text) << "round " << round;
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "torn file in round " << round;
+        const int level = doc.at("Level").get<int>();
+        ASSERT_GE(level, last) << "went back in round " << round;
+        EXPECT_EQ(doc.dump(), nlohmann::json::parse(Record(level).ToJson().dump()).dump()) << "mixed record";
+        last = level;
+    }
+    EXPECT_GT(last, 100) << "the children hardly saved";
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/io/FileUtil.h"
+#include "engine/log/Debug.h"
+#include "game/level/LevelSaveStore.h"
+#include "tests/game/level/LevelFixture.h"
+
+namespace {
+
+class LevelSaveStoreTest : public LevelFixture {
+protected:
+    std::filesystem::path SavePath() const { return dataDir / LevelSaveStore::FILE_NAME; }
+    LevelGame* ThreeRooms() {
+        LevelGame* level = Place(Layout({{Cell(1, {{CharID::ENEMY0_0, 4}}), Cell(1, {{CharID::COIN, 2}}),
+                                          Cell(1, {{CharID::HERO, 12}, {CharID::ENEMY1_0, 8}, {CharID::COIN, 3}})}}));
+        level->LoadDataBase();
+        return level;
+    }
+    static LevelSaveStore::HeroState Hero() {
+        return {ItemID::Skin_04, CharID::WEAPON02_1, {CharStack(CharID::ITEMKEY, 1), CharStack(CharID::GEM, 3)}, false};
+    }
+    LevelSaveStore store;
+};
+
+TEST_F(LevelSaveStoreTest, SnapshotPutsTheHeroFirstInItsRoom) {
+    LevelGame* level = ThreeRooms();
+    level->GetRoomByIndex({1, 0})->SetUnLock(true);
+    level->GetRoomByIndex({2, 0})->SetUnLock(true);
+    store.CreateLevelSave(level, 5, Hero());
+    const LevelGameSave& save = store.LevelSave();
+    EXPECT_EQ(save.Level, 5);
+    ASSERT_EQ(save.LstCellData.size(), 3u);
+    EXPECT_EQ(save.LstCellData[0].lstCharData, std::vector<CharData>{CharData(CharID::ENEMY0_0, 4)});
+    EXPECT_EQ(save.LstCellData[2].lstCharData,
+              (std::vector<CharData>{{CharID::HERO, 12}, {CharID::ENEMY1_0, 8}, {CharID::COIN, 3}}));
+    EXPECT_EQ(save.lstRoomUnLock, (std::vector<Vector2Int>{{1, 0}, {2, 0}}));
+    EXPECT_EQ(save.SkinID, ItemID::Skin_04);
+    EXPECT_EQ(save.WeaponID, CharID::WEAPON02_1);
+    EXPECT_EQ(save.lstItemBag.size(), 2u);
+}
+
+TEST_F(LevelSaveStoreTest, FileRoundTripIsOneLineAndResumesTheSameRooms) {
+    LevelGame* level = ThreeRooms();
+    ASSERT_TRUE(store.SaveGameLevelSave(level, 5, Hero()));
+    const std::string text = *engine::FileUtil::ReadAll(SavePath());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.rfind("{\"Level\":5,\"LstCellData\":[{\"type\":1,\"lstCharData\":[{\"charID\":100,\"power\":4}]}", 0), 0u);
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave(), store.LevelSave());
+    LevelGame* again = Place(level->levelData.ToJson());
+    again->LoadDataSave(reader.LevelSave());
+    EXPECT_EQ(again->LstRoom()[2]->CharFace()->Power(), 8);
+    EXPECT_EQ(heroes.back()->Power(), 12);
+}
+
+TEST_F(LevelSaveStoreTest, FinishedHeroInvalidatesAndNoHeroWritesNothing) {
+    LevelGame* level = ThreeRooms();
+    EXPECT_FALSE(store.SaveGameLevelSave(level, 5, std::nullopt));
+    EXPECT_FALSE(engine::FileUtil::Exists(SavePath()));
+    store.SaveGameLevelSave(level, 5, Hero());
+    LevelSaveStore::HeroState dead = Hero();
+    dead.finished = true;
+    engine::LogCapture log;
+    ASSERT_TRUE(store.SaveGameLevelSave(level, 5, dead));
+    EXPECT_TRUE(log.Contains("[DATA] Write file LevelSave completed.\n <path>: " + SavePath().string()));
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave().Level, -1);
+    EXPECT_EQ(reader.LevelSave().LstCellData.size(), 3u) << "the rest is left as it was";
+}
+
+TEST_F(LevelSaveStoreTest, MissingOrBrokenFileGivesNothingToResume) {
+    engine::LogCapture log;
+    EXPECT_EQ(store.LevelSave().Level, -1);
+    EXPECT_TRUE(log.Contains("[DATA] Read file no found.\n <path>: " + SavePath().string()));
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(SavePath()) << "{\"Level\":5,\"LstCellData\":[{\"type\":1,\"lst";
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave().Level, -1);
+    EXPECT_TRUE(engine::FileUtil::Exists(dataDir / "GameLevelSave.dat.bad"));
+}
+
+TEST_F(LevelSaveStoreTest, BadValuesAreDroppedOrDefaulted) {
+    const auto doc = nlohmann::json::parse(R"({"Level": 2, "LstCellData": [7, {"type": 1, "lstCharData":
+        [{"charID": 900, "power": 1}, {"charID": 2, "power": 6}]}], "SkinID": 2, "WeaponID": 100,
+        "lstItemBag": [{"charID": 55, "amount": 1}, {"charID": "key"}], "lstRoomUnLock": [{"x": 1, "y": 0}, 3]})");
+    LevelGameSave save = LevelGameSave::FromJson(doc);
+    EXPECT_EQ(save.Level, 2);
+    ASSERT_EQ(save.LstCellData.size(), 2u) << "cells are positional";
+    EXPECT_TRUE(save.LstCellData[0].lstCharData.empty());
+    EXPECT_EQ(save.LstCellData[1].lstCharData, std::vector<CharData>{CharData(CharID::COIN, 6)});
+    EXPECT_EQ(save.SkinID, ItemID::NONE);
+    EXPECT_EQ(save.WeaponID, CharID::NONE);
+    EXPECT_EQ(save.lstItemBag, std::vector<CharStack>{CharStack(CharID::ITEMKEY, 1)});
+    EXPECT_EQ(save.lstRoomUnLock, std::vector<Vector2Int>{Vector2Int(1, 0)});
+}
+
+}  // namespace
