@@ -1,8 +1,110 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Scenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 
-int main(int, char**) {
-    engine::Time::SetVirtualClock(true);
-    engine::Runtime::StepFrames(1);
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("Parapet", "Parapet");
+    std::filesystem::path p = pref ? pref : ".parapet";
+    SDL_free(pref);
+    return p;
+}
+
+int RunLoop(const Options& opt, engine::ScriptRunner* script) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frame = 0;
+    while (true) {
+        if (!engine::Application::PumpEvents()) break;
+        if (script) {
+            script->Tick();
+            if (script->finished() && script->exitCode()) return *script->exitCode();
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Runtime::Frame(dt);
+        engine::Application::Present();
+        if (!opt.virtualTime) engine::Application::WaitForNextFrame();
+        if (engine::Application::quitRequested()) break;
+        if (opt.frames > 0 && ++frame >= opt.frames) break;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = ParseOptions(argc, argv);
+    if (!parsed) return 2;
+    Options opt = *parsed;
+    if (opt.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (opt.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    engine::DataFolder::Set(opt.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opt.dataDir));
+    if (opt.seed) engine::Random::Seed(*opt.seed);
+    engine::Time::SetVirtualClock(opt.virtualTime);
+
+    engine::ApplicationOptions appOptions;
+    appOptions.width = opt.width;
+    appOptions.height = opt.height;
+    appOptions.headless = opt.headless;
+    appOptions.vsync = !opt.virtualTime;
+    if (!engine::Application::Init(appOptions)) {
+        std::fprintf(stderr, "parapet: could not open the display\n");
+        return 1;
+    }
+    engine::Application::InstallHooks();
+    engine::AudioSystem::Init(!opt.headless);
+
+    RegisterScenes(opt);
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (!opt.script.empty()) {
+        script = std::make_unique<engine::ScriptRunner>();
+        engine::ScriptRunner::Callbacks cb;
+        cb.screenshot = [](const std::string& path) {
+            engine::Application::RequestScreenshot(path);
+            return true;
+        };
+        cb.quit = [](int) { engine::Application::Quit(); };
+        script->SetCallbacks(cb);
+        script->SetOutput(&std::cout);
+        if (!script->Load(opt.script)) return engine::ScriptRunner::EXIT_PARSE_ERROR;
+    }
+    if (!engine::SceneManager::LoadScene(opt.scene)) {
+        std::fprintf(stderr, "parapet: no scene named %s\n", opt.scene.c_str());
+        return 2;
+    }
+
+    int code = opt.bench > 0 ? RunBench(opt) : opt.autoplay > 0 ? RunAutoplay(opt) : RunLoop(opt, script.get());
+    if (script && script->exitCode()) code = *script->exitCode();
+
+    engine::Runtime::BroadcastApplicationQuit();
+    engine::PlayerPrefs::Save();
+    engine::Runtime::Reset();
+    engine::AudioSystem::Shutdown();
+    engine::Application::Shutdown();
+    return code;
 }

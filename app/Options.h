@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The command line of the game binary.
+struct Options {
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    bool headless = false;
+    bool virtualTime = false;
+    int width = 540;
+    int height = 960;
+    int frames = 0;  // 0: until quit
+    std::string scene = "Logo";
+    std::string script;
+    int autoplay = 0;
+    int bench = 0;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag prints why and returns nothing.
+std::optional<Options> ParseOptions(int argc, char** argv);
+const char* UsageText();

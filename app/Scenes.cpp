@@ -1,0 +1,40 @@
+#include "app/Scenes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+
+void RegisterScenes(const Options&) {
+    // An empty scene so the binary runs before the game's scenes are registered.
+    if (!engine::SceneManager::HasScene("Logo"))
+        engine::SceneManager::RegisterScene("Logo", 0, [](engine::Scene&) {});
+}
+
+int RunBench(const Options& opt) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(opt.bench));
+    for (int i = 0; i < opt.bench; ++i) {
+        engine::Application::PumpEvents();
+        auto t0 = Clock::now();
+        engine::Runtime::Frame(1.0f / 60.0f);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+    std::printf("frames %d  median %.3f ms  p99 %.3f ms  max %.3f ms\n", opt.bench, at(0.5), at(0.99),
+                ms.empty() ? 0.0 : ms.back());
+    return 0;
+}
+
+int RunAutoplay(const Options&) {
+    engine::Debug::LogError("autoplay is not available in this build");
+    return 1;
+}
