@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/skeleton/Event.h"
 #include "game/presentation/sound/EventInfoSound.h"
 
 // The sound table of an animated character: animation event name -> sounds.
@@ -15,4 +16,5 @@ public:
 
     // The first entry whose name matches exactly gives the sound; nullptr when none matches.
     const GameSound* GetSound(std::string_view nameEvent) const;
+    const GameSound* GetSound(const engine::Event& evt) const { return GetSound(evt.name()); }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -170,17 +171,21 @@ void SoundManager::OnApplicationFocus(bool focused) {
 void SoundManager::OnApplicationQuit() { SaveData(); }
 
 SoundManager* SoundManager::Create(engine::Transform* parent, std::shared_ptr<engine::AudioClip> click) {
+    engine::ActivationBatch batch;  // Awake once the sources are wired
     engine::GameObject* root = engine::GameObject::Create("SoundManager", parent);
     engine::GameObject* musicObject = engine::GameObject::Create("Music", root->transform());
     engine::GameObject* soundObject = engine::GameObject::Create("Sound", root->transform());
     auto* music = musicObject->AddComponent<engine::AudioSource>();
     music->loop = true;
-    auto* effects = soundObject->AddComponent<engine::AudioSource>();
     auto* manager = root->AddComponent<SoundManager>();
     manager->musicAudioSource = music;
-    manager->soundAudioSource = effects;
+    manager->soundAudioSource = soundObject->AddComponent<engine::AudioSource>();
     manager->soundButton = std::move(click);
-    music->SetVolume(manager->MusicVolume());
-    effects->SetVolume(manager->VolumeSound());
     return manager;
+}
+
+void SoundManager::OnAwake() {
+    Singleton<SoundManager>::OnAwake();
+    if (engine::AudioSource* music = musicAudioSource.Get()) music->SetVolume(MusicVolume());
+    if (engine::AudioSource* effects = soundAudioSource.Get()) effects->SetVolume(VolumeSound());
 }

@@ -53,6 +53,8 @@ public:
     void SaveData();
     void LoadData();
 
+    // Applies the stored volumes to the two sources.
+    void OnAwake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
