@@ -20,15 +20,39 @@ namespace {
 using Values = std::map<std::string, std::string>;
 
 struct ConfigState {
+    bool loaded = false;
     Values defaults, fetched, active;
     bool hasFetched = false;
     bool fetchedActivated = true;
     double fetchTime = 0;
     RemoteConfig::LastFetchStatus last = RemoteConfig::LastFetchStatus::NONE;
 };
+constexpr const char* ACTIVE_FILE = "remote_config_active.json";
+
+Values ReadValues(const std::string& text) {
+    Values values;
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return values;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    }
+    return values;
+}
+
+// Activated values outlive the run, as the service keeps them on the device.
 ConfigState& State() {
     static ConfigState state;
+    if (!state.loaded) {
+        state.loaded = true;
+        if (auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(ACTIVE_FILE))) state.active = ReadValues(*text);
+    }
     return state;
+}
+
+void SaveActive(const Values& active) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [k, v] : active) json[k] = v;
+    engine::FileUtil::WriteAtomic(engine::DataFolder::File(ACTIVE_FILE), json.dump());
 }
 
 std::optional<Values> ReadServer() {
@@ -39,11 +63,7 @@ std::optional<Values> ReadServer() {
         engine::Debug::LogWarning("[RemoteConfig] the server answered with malformed data");
         return std::nullopt;
     }
-    Values values;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
-    }
-    return values;
+    return ReadValues(*text);
 }
 
 std::string Trimmed(const std::string& s) {
@@ -113,6 +133,7 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> onDone) {
         if (activated) {
             s.active = s.fetched;
             s.fetchedActivated = true;
+            SaveActive(s.active);
         }
         if (cb) Scheduler::RunOnWorker([&] { cb(activated); });
     });

@@ -9,7 +9,8 @@ namespace sdk {
 
 // Stand-in for the remote-configuration service. Its "server" is remote_config.json in the data folder
 // (an object of key to value); without that file, or without network, a fetch fails as offline.
-// Task results are reported from the service's own thread.
+// Activated values are kept in the data folder for the next run. Task results are reported from the
+// service's own thread.
 class RemoteConfig {
 public:
     enum class ValueSource { STATIC = 0, DEFAULT = 1, REMOTE = 2 };

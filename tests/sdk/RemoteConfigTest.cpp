@@ -66,6 +66,19 @@ TEST_F(RemoteConfigTest, CacheExpirationDecidesWhetherTheServerIsAsked) {
     EXPECT_EQ(RemoteConfig::GetValue("v").StringValue, "2");
 }
 
+TEST_F(RemoteConfigTest, ActivatedValuesServeTheNextRunWhileOffline) {
+    WriteDataFile(RemoteConfig::FILE_NAME, R"({"v": "remote"})");
+    EXPECT_TRUE(Fetch(0));
+    EXPECT_TRUE(Activate());
+    sdk::Sdk::Reset();
+    Knobs().network = "none";
+    RemoteConfig::SetDefaultsAsync({{"v", "default"}}, nullptr);
+    EXPECT_FALSE(Fetch(0));
+    EXPECT_FALSE(Activate());
+    EXPECT_EQ(RemoteConfig::GetValue("v").StringValue, "remote");
+    EXPECT_EQ(RemoteConfig::GetValue("v").Source, Source::REMOTE);
+}
+
 TEST_F(RemoteConfigTest, MalformedServerAnswerIsAFailedFetch) {
     WriteDataFile(RemoteConfig::FILE_NAME, "[1, 2");
     engine::LogCapture log;
