@@ -1,8 +1,30 @@
 #include "game/data/DataEvents.h"
 
+#include "game/core/EventDispatcher.h"
 #include "game/data/QuestMSave.h"
 
-void DataEvents::ItemChange(ItemID, int, int) {}
-void DataEvents::Quest(QuestID, int, CharID) {}
-void DataEvents::SkinChange(ItemID, ItemID) {}
+void DataEvents::ItemChange(ItemID itemID, int curAmount, int changeAmount) {
+    EventKey::IteamChange payload;
+    payload.itemID = itemID;
+    payload.curAmount = curAmount;
+    payload.changeAmount = changeAmount;
+    EventDispatcher::Dispatch(payload);
+}
+
+void DataEvents::Quest(QuestID questID, int amount, CharID charID) {
+    EventKey::QuestEvent payload;
+    payload.QuestID = questID;
+    payload.Amount = amount;
+    payload.charID = charID;
+    EventDispatcher::Dispatch(payload);
+}
+
+void DataEvents::SkinChange(ItemID before, ItemID after) {
+    EventKey::EventSkinChange payload;
+    payload.IDBefor = before;
+    payload.IDAfter = after;
+    EventDispatcher::Dispatch(payload);
+}
+
+// The quest periods roll over in the quest module; the player record only asks.
 void DataEvents::QuestRollOver(QuestMSave&) {}

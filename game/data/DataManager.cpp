@@ -14,31 +14,17 @@
 #include "game/actors/WeaponBase.h"
 #include "game/level/LevelGame.h"
 
-namespace {
-DataManager* current = nullptr;
-}
-
 DataManager::DataManager(const DataManager& other)
-    : engine::Behaviour(other),
+    : Singleton<DataManager>(other),
       playerData(other.playerData),
       lstQuestData(other.lstQuestData),
       lstItem(other.lstItem),
       lstLevelGame(other.lstLevelGame),
       lstCharBase(other.lstCharBase) {}
 
-DataManager::~DataManager() {
-    if (current == this) current = nullptr;
-}
+DataManager::~DataManager() = default;
 
-DataManager* DataManager::Current() { return current; }
-
-void DataManager::Awake() {
-    if (!current) current = this;
-}
-
-void DataManager::OnDestroy() {
-    if (current == this) current = nullptr;
-}
+DataManager* DataManager::Current() { return HasInstance() ? Instance() : nullptr; }
 
 void DataManager::Start() { Initialize(); }
 

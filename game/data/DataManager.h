@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/core/Singleton.h"
 #include "engine/object/Handle.h"
 #include "game/data/CharID.h"
 #include "game/data/ItemData.h"
@@ -16,7 +17,7 @@ class CharBase;
 class LevelGame;
 
 // Owns the read-only catalogues and the player record; everything looks definitions up here.
-class DataManager : public engine::Behaviour {
+class DataManager : public Singleton<DataManager> {
 public:
     static constexpr const char* FILE_DATA_NAME = "GameData.dat";
     static constexpr const char* TIME_START_KEY = "timestartgame";
@@ -32,9 +33,7 @@ public:
     // The live manager without searching or creating one; nullptr when none exists.
     static DataManager* Current();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

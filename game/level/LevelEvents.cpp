@@ -1,3 +1,9 @@
 #include "game/level/LevelEvents.h"
 
-void LevelEvents::HeroChangeRoom(Room*) {}
+#include "game/core/EventDispatcher.h"
+
+void LevelEvents::HeroChangeRoom(Room* room) {
+    EventKey::EventHeroChangeRoom payload;
+    payload.room = room;
+    EventDispatcher::Dispatch(payload);
+}
