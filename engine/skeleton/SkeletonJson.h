@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class SkeletonData;
+
+// Reads our skeleton JSON. Throws std::runtime_error with a readable reason; SkeletonData::FromJson
+// turns that into a log line.
+class SkeletonJson {
+public:
+    static std::shared_ptr<SkeletonData> Read(const nlohmann::json& j, const std::string& name);
+};
+
+}  // namespace engine
