@@ -16,7 +16,12 @@ std::shared_ptr<Texture> Render(TTF_Font* face, const std::string& text, const T
     TTF_SetFontWrappedAlign(face, WrappedAlign(st.align));
     SDL_Color white{255, 255, 255, 255};
     Uint32 wrap = st.wrapWidth > 0 ? static_cast<Uint32>(st.wrapWidth + extraWrap) : 0;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, wrap);
+    // A single line that fits gets a tight texture; wrapped ones are as wide as the wrap.
+    int w = 0, h = 0;
+    bool oneLine = text.find('\n') == std::string::npos &&
+                   (wrap == 0 || (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= static_cast<int>(wrap)));
+    SDL_Surface* s = oneLine ? TTF_RenderUTF8_Blended(face, text.c_str(), white)
+                             : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, wrap);
     if (!s) return nullptr;
     auto t = Texture::FromSurface(s);
     SDL_FreeSurface(s);

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A 270x480 screen: the canvas is 1080x1920 at a quarter scale.
+class UiDrawingTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        OpenScreen(270, 480);
+        canvas = MakeCanvas();
+    }
+    // Canvas coordinates from the centre to SDL pixels.
+    static SDL_Point At(float cx, float cy) { return {static_cast<int>(135 + cx / 4), static_cast<int>(240 - cy / 4)}; }
+    SDL_Color PixelAt(float cx, float cy) {
+        SDL_Point p = At(cx, cy);
+        return Pixel(p.x, p.y);
+    }
+    Canvas* canvas = nullptr;
+};
+
+const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(UiDrawingTest, ImageColourLandsAtItsPixelsInTheScreenshot) {
+    MakeImage("Red", canvas->transform(), {0, 1}, {200, -200}, {200, 200}, Color(1, 0, 0));  // centred at (200, -200) from top left
+    DrawUi();
+    std::filesystem::path png = dataDir / "shot.png";
+    std::filesystem::create_directories(dataDir);
+    ASSERT_EQ(IMG_SavePNG(surface, png.string().c_str()), 0);
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto px = [&](int x, int y) {
+        Uint32 v = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch)[x];
+        return SDL_Color{Uint8(v >> 16), Uint8(v >> 8), Uint8(v), Uint8(v >> 24)};
+    };
+    // The rect spans canvas x 100..300, y 100..300 from the top left: pixels 25..75.
+    EXPECT_TRUE(Near(px(50, 50), kRed)) << px(50, 50);
+    EXPECT_TRUE(Near(px(26, 26), kRed)) << px(26, 26);
+    EXPECT_TRUE(Near(px(23, 50), kBlack)) << px(23, 50);
+    EXPECT_TRUE(Near(px(50, 77), kBlack)) << px(50, 77);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+}
+
+TEST_F(UiDrawingTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
+    MakeImage("Under", canvas->transform(), {0.5f, 0.5f}, {}, {400, 400}, Color(1, 0, 0));
+    Canvas* top = MakeCanvas(5);
+    MakeImage("Over", top->transform(), {0.5f, 0.5f}, {100, 0}, {200, 200}, Color(0, 0, 1));
+    canvas->sortingOrder = 10;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(100, 0), kRed)) << "the canvas with order 10 is above";
+    canvas->sortingOrder = 0;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(100, 0), kBlue));
+    EXPECT_TRUE(Near(PixelAt(-150, 0), kRed));
+}
+
+TEST_F(UiDrawingTest, FillAmountCropsHorizontallyAndRadially) {
+    Image* img = MakeImage("Bar", canvas->transform(), {0.5f, 0.5f}, {}, {400, 400}, Color(1, 0, 0));
+    img->type = Image::Type::FILLED;
+    img->SetFillAmount(0.25f);
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-160, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(-60, 0), kBlack)) << PixelAt(-60, 0);
+    img->fillOrigin = 1;  // from the right
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(160, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(-160, 0), kBlack));
+    // Radial from the top, clockwise, a quarter: the upper-right quadrant only.
+    img->fillMethod = Image::FillMethod::RADIAL_360;
+    img->fillOrigin = 2;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(100, 100), kRed)) << PixelAt(100, 100);
+    EXPECT_TRUE(Near(PixelAt(-100, 100), kBlack));
+    EXPECT_TRUE(Near(PixelAt(100, -100), kBlack));
+    img->SetFillAmount(0.75f);
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(100, -100), kRed));
+    EXPECT_TRUE(Near(PixelAt(-100, -100), kRed));
+    EXPECT_TRUE(Near(PixelAt(-100, 100), kBlack)) << PixelAt(-100, 100);
+    img->SetFillAmount(0);
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(100, 100), kBlack));
+}
+
+TEST_F(UiDrawingTest, MaskClipsChildrenAndGroupAlphaFades) {
+    auto* view = MakeRect("View", canvas->transform(), {0.5f, 0.5f}, {}, {400, 400});
+    view->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    view->gameObject()->AddComponent<Image>()->color = Color(0, 1, 0);
+    MakeImage("Wide", view, {0.5f, 0.5f}, {}, {1000, 100}, Color(1, 0, 0));
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(150, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(300, 0), kBlack)) << "clipped by the mask";
+    EXPECT_TRUE(Near(PixelAt(0, 150), kBlack)) << "hidden mask graphic";
+    view->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    DrawUi();
+    SDL_Color p = PixelAt(150, 0);
+    EXPECT_NEAR(p.r, 128, 3) << p;
+}
+
+TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {120, 120};
+    art->border[0] = art->border[1] = art->border[2] = art->border[3] = 40;
+    art->AddRoundedRect({0, 0, 120, 120}, 40, Paint::Solid(Color(1, 0, 0)));
+    Image* img = MakeImage("Panel", canvas->transform(), {0.5f, 0.5f}, {}, {800, 400});
+    img->sprite = Sprite::FromArt(art);
+    img->type = Image::Type::SLICED;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(-390, 0), kRed)) << "straight edge";
+    EXPECT_TRUE(Near(PixelAt(-396, 196), kBlack)) << "the corner is rounded with its 40-unit radius, not stretched";
+    EXPECT_TRUE(Near(PixelAt(-372, 172), kRed)) << PixelAt(-372, 172);
+}
+
+TEST_F(UiDrawingTest, TextDrawsInItsColourInsideItsRect) {
+    auto* rt = MakeRect("Label", canvas->transform(), {0.5f, 0.5f}, {}, {800, 200});
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->SetText("HHHH");
+    t->fontSize = 120;
+    t->color = Color(1, 1, 0);
+    DrawUi();
+    EXPECT_GT(t->preferredSize().x, 200);
+    EXPECT_LT(t->preferredSize().x, 800);
+    int yellow = 0;
+    for (int x = 0; x < 270; ++x) yellow += Near(Pixel(x, 240), {255, 255, 0, 255}, 12);
+    EXPECT_GT(yellow, 10);
+    t->alignment = TextAnchor::UPPER_LEFT;
+    DrawUi();
+    int left = 0;
+    for (int x = 35; x < 60; ++x)
+        for (int y = 215; y < 240; ++y) left += Near(Pixel(x, y), {255, 255, 0, 255}, 12);
+    EXPECT_GT(left, 10) << "upper-left text starts at the rect's left edge";
+}
+
+TEST_F(UiDrawingTest, RawImageRepeatsAScrollingTexture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    px[0] = 0xFFFF0000;  // red left half
+    px[1] = 0xFF0000FF;  // blue right half
+    auto tex = Texture::FromSurface(s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeNearest);
+    auto* rt = MakeRect("Raw", canvas->transform(), {0.5f, 0.5f}, {}, {400, 400});
+    auto* raw = rt->gameObject()->AddComponent<RawImage>();
+    raw->texture = tex;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-100, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(100, 0), kBlue));
+    raw->SetUvRect({0.5f, 0, 1, 1});  // half a repeat to the right
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-100, 0), kBlue)) << PixelAt(-100, 0);
+    EXPECT_TRUE(Near(PixelAt(100, 0), kRed)) << PixelAt(100, 0);
+}
+
+}  // namespace
