@@ -230,7 +230,8 @@ void HandleMouseButton(const SDL_MouseButtonEvent& b, bool down) {
 void HandleFinger(const SDL_TouchFingerEvent& f, RawKind kind) {
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
     RawEvent e{kind};
-    e.source = static_cast<int64_t>(f.fingerId);
+    // Finger ids are only unique within their device.
+    e.source = static_cast<int64_t>(f.fingerId) ^ (static_cast<int64_t>(f.touchId) << 40);
     e.position = FromNormalized(f.x, f.y);
     if (IsIgnored(e.source) && kind != RawKind::POINTER_UP) return;
     Enqueue(e);
