@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/MouseEvents.h"
 #include "engine/input/Physics2D.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void InputSystem::Install() {
     T().frame = Runtime::AddHook(FramePhase::PRE_FRAME, [] {
         Input::Update();
         EventSystem::current().Process();
+        MouseEvents::Process();
     });
     T().fixed = Runtime::AddHook(FramePhase::FIXED_STEP, [] { Physics2D::Simulate(); });
 }
@@ -38,6 +40,7 @@ void InputSystem::Uninstall() {
 void InputSystem::ResetState() {
     Input::Reset();
     EventSystem::current().Reset();
+    MouseEvents::Reset();
     Physics2D::Reset();
 }
 

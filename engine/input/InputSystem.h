@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Plugs input into the frame: Input::Update and EventSystem::Process at the start of every frame,
-// Physics2D::Simulate after every fixed step. Install again after Runtime::Reset (which drops hooks).
+// Plugs input into the frame: Input::Update, EventSystem::Process and MouseEvents::Process at the
+// start of every frame, Physics2D::Simulate after every fixed step. Install again after
+// Runtime::Reset (which drops hooks).
 class InputSystem {
 public:
     static void Install();
