@@ -66,14 +66,14 @@ protected:
     void WriteDataFile(const char* name, const std::string& text) {
         engine::FileUtil::WriteAtomic(engine::DataFolder::File(name), text);
     }
-    std::vector<nlohmann::json> JsonLines(const char* name) {
-        std::vector<nlohmann::json> lines;
+    std::vector<nlohmann::ordered_json> JsonLines(const char* name) {
+        std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(engine::DataFolder::File(name));
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
-    std::vector<nlohmann::json> EventsNamed(const char* file, const std::string& name) {
-        std::vector<nlohmann::json> out;
+    std::vector<nlohmann::ordered_json> EventsNamed(const char* file, const std::string& name) {
+        std::vector<nlohmann::ordered_json> out;
         for (auto& line : JsonLines(file)) {
             if (line.value("event", "") == name) out.push_back(line);
         }
