@@ -7,13 +7,20 @@ using namespace levels;
 
 namespace {
 
+// The rules alone, without the camera: any unlocked room is one move away.
+RulesOptions Anywhere() {
+    RulesOptions options;
+    options.onScreenOnly = false;
+    return options;
+}
+
 struct Solved {
     LevelModel model;
     LevelRules rules;
     SolveResult result;
     std::vector<std::string> line;
     std::vector<TraceStep> trace;
-    explicit Solved(LevelModel m, RulesOptions options = {})
+    explicit Solved(LevelModel m, RulesOptions options = Anywhere())
         : model(std::move(m)), rules(model, CharCatalog::Default(), options) {
         LevelSolver solver(rules);
         result = solver.Solve();
@@ -124,7 +131,7 @@ TEST(LevelSolver, KeyMustComeBeforeThePrincess) {
 
 TEST(LevelSolver, PrincessWithoutKeyWaits) {
     LevelModel m = Castle(2, {{"|P", "|H5", "|K"}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, CharCatalog::Default(), Anywhere());
     LevelSolver solver(rules);
     auto trace = solver.Trace({0, 2, 0});
     ASSERT_EQ(trace.size(), 3u);
@@ -135,7 +142,7 @@ TEST(LevelSolver, PrincessWithoutKeyWaits) {
 
 TEST(LevelSolver, FreedPrincessTakesAnotherKeyWhenMetAgain) {
     LevelModel m = Castle(2, {{"|P", "|H5", "|K K", "|P"}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, CharCatalog::Default(), Anywhere());
     auto trace = LevelSolver(rules).Trace({2, 2, 0, 0});
     ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[2].keys, 1);
@@ -187,11 +194,27 @@ TEST(LevelSolver, LockedRoomsOpenOnlyFromANeighbour) {
     EXPECT_EQ(s.line, (std::vector<std::string>{"room 1 0", "room 2 0"}));
 }
 
-TEST(LevelSolver, DropReachesAnyUnlockedRoomFarAway) {
+TEST(LevelSolver, DropReachesAnyUnlockedRoomWhenScreenIsIgnored) {
     // After the hero went right, the far left room is still open from the start and can be dropped into.
     Solved s(Castle(0, {{"|E12", "|H10", "|E3", "|E1"}}));
     ASSERT_TRUE(s.result.solvable);
     EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 0 0", "room 3 0"}));
+}
+
+TEST(LevelSolver, DropNeedsTheRoomOnScreen) {
+    // From (2,0) the camera shows (1,0) to (3,0); (0,0) is two rooms away, off screen, so the hero
+    // walks back through the emptied rooms.
+    LevelModel m = Castle(0, {{"|E12", "|H10", "|E3", "|E1"}});
+    LevelRules rules(m, CharCatalog::Default());
+    HeroState state = rules.Start();
+    bool overflow = false;
+    rules.Enter(state, rules.RoomByIndex(2, 0), overflow);
+    EXPECT_TRUE(state.unlocked >> rules.RoomByIndex(0, 0) & 1);
+    EXPECT_FALSE(rules.Targets(state) >> rules.RoomByIndex(0, 0) & 1);
+    EXPECT_TRUE(LevelSolver(rules).Trace({rules.RoomByIndex(2, 0), rules.RoomByIndex(0, 0)}).size() == 1);
+    Solved s(std::move(m), RulesOptions{});
+    EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 3 0", "room 2 0", "room 1 0", "room 0 0"}));
+    EXPECT_EQ(s.trace.size(), 5u);  // every move of the line is on screen when it is made
 }
 
 TEST(LevelSolver, BigRoomUnlocksAllEightSides) {

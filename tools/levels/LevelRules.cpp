@@ -1,7 +1,9 @@
 #include "tools/levels/LevelRules.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "tools/levels/CameraFraming.h"
 #include "tools/levels/CellType.h"
 
 namespace levels {
@@ -22,6 +24,30 @@ LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, Rule
     : cols(model.cols), rowsCount(model.rows), codition(model.codition), options(opts) {
     BuildRooms(model, catalog);
     BuildNeighbours(model);
+    BuildVisibility(model);
+}
+
+void LevelRules::BuildVisibility(const LevelModel& model) {
+    const size_t n = std::min(rooms.size(), static_cast<size_t>(kMaxRooms));
+    visible.assign(rooms.size(), ~uint64_t{0});
+    if (!options.onScreenOnly) return;
+    for (size_t r = 0; r < n; ++r) {
+        Framing f = CameraFraming::FrameRoom(model, *this, static_cast<int>(r), options.aspect);
+        uint64_t mask = uint64_t{1} << r;
+        for (size_t o = 0; o < n; ++o) {
+            double x, y;
+            CameraFraming::RoomPosition(model, rooms[o], x, y);
+            if (std::abs(x - f.centerX) <= f.size * options.aspect && std::abs(y - f.centerY) <= f.size) {
+                mask |= uint64_t{1} << o;
+            }
+        }
+        visible[r] = mask;
+    }
+}
+
+uint64_t LevelRules::Targets(const HeroState& state) const {
+    if (state.room < 0 || state.room >= static_cast<int>(visible.size())) return state.unlocked;
+    return state.unlocked & visible[static_cast<size_t>(state.room)];
 }
 
 void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog) {

@@ -32,6 +32,10 @@ struct HeroState {
 
 struct RulesOptions {
     bool adsWatched = false;  // the worst case: a weapon behind an advertisement is not given
+    // A drop or a tap needs the target on screen: only rooms whose centre lies in the camera's framing of
+    // the hero's room can be reached in one move. Off, any unlocked room can.
+    bool onScreenOnly = true;
+    double aspect = 1080.0 / 1920.0;
 };
 
 // The game's rules for one level: rooms and unlocking as the level builder sets them up, and what
@@ -50,10 +54,13 @@ public:
     int HeroRoom() const { return heroRoom; }
     int HeroPower() const { return heroPower; }
     int Codition() const { return codition; }
+    const RulesOptions& Options() const { return options; }
     // False when the level cannot be played at all (no hero, too many rooms or characters).
     bool Playable() const { return playable; }
 
     HeroState Start() const;
+    // Rooms the hero can go to in one move from where it stands.
+    uint64_t Targets(const HeroState& state) const;
     // The hero goes into room r (dropped, tapped or swiped; r may be its own room) and deals with the
     // room's first character. overflow is set when the power leaves the 32-bit range.
     StepResult Enter(HeroState& state, int r, bool& overflow) const;
@@ -67,10 +74,12 @@ private:
     StepResult Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const;
     void BuildRooms(const LevelModel& model, const CharCatalog& catalog);
     void BuildNeighbours(const LevelModel& model);
+    void BuildVisibility(const LevelModel& model);
 
     std::vector<RoomInfo> rooms;
     std::vector<uint8_t> required;  // progress a room needs for the win condition
     std::vector<int> cellRoom;      // per cell: the room of GetRoomByIndexCell, or -1
+    std::vector<uint64_t> visible;  // per room: the rooms on screen while the hero stands there
     int cols = 0;
     int rowsCount = 0;
     int heroRoom = -1;

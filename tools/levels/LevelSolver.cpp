@@ -7,20 +7,22 @@
 namespace levels {
 namespace {
 
-// Everything of a state but the power and the hero's room: the hero can be dropped into any unlocked
-// room from anywhere, so where it stands does not matter for what comes next.
+// Everything of a state but the power; where the hero stands matters only when what it can reach
+// depends on what is on screen.
 struct StateKey {
     std::array<uint8_t, 64> progress;
     uint64_t unlocked;
     int keys;
+    int room;  // -1 when any unlocked room can be reached from anywhere
     bool operator==(const StateKey& o) const {
-        return unlocked == o.unlocked && keys == o.keys && progress == o.progress;
+        return unlocked == o.unlocked && keys == o.keys && room == o.room && progress == o.progress;
     }
 };
 
 struct StateKeyHash {
     size_t operator()(const StateKey& k) const {
-        uint64_t h = 1469598103934665603ull ^ k.unlocked ^ (static_cast<uint64_t>(k.keys) << 58);
+        uint64_t h = 1469598103934665603ull ^ k.unlocked ^ (static_cast<uint64_t>(k.keys) << 58) ^
+                     (static_cast<uint64_t>(k.room + 1) << 48);
         uint64_t words[8];
         std::memcpy(words, k.progress.data(), sizeof(words));
         for (uint64_t w : words) h = (h ^ w) * 1099511628211ull + (h >> 29);
@@ -28,7 +30,7 @@ struct StateKeyHash {
     }
 };
 
-StateKey KeyOf(const HeroState& s) { return {s.progress, s.unlocked, s.keys}; }
+StateKey KeyOf(const HeroState& s, bool withRoom) { return {s.progress, s.unlocked, s.keys, withRoom ? s.room : -1}; }
 
 struct Node {
     HeroState state;
@@ -52,15 +54,17 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     if (!rules.Playable()) return result;
     const int roomCount = static_cast<int>(rules.Rooms().size());
     std::vector<Node> nodes{{start, -1}};
-    std::unordered_map<StateKey, int64_t, StateKeyHash> best{{KeyOf(start), start.power}};
+    const bool withRoom = rules.Options().onScreenOnly;
+    std::unordered_map<StateKey, int64_t, StateKeyHash> best{{KeyOf(start, withRoom), start.power}};
     std::deque<int> queue{0};
     while (!queue.empty()) {
         const int index = queue.front();
         queue.pop_front();
         const HeroState from = nodes[static_cast<size_t>(index)].state;
+        const uint64_t targets = rules.Targets(from);
         ++result.statesSearched;
         for (int r = 0; r < roomCount; ++r) {
-            if (!(from.unlocked >> r & 1)) continue;
+            if (!(targets >> r & 1)) continue;
             HeroState next = from;
             StepResult step = rules.Enter(next, r, result.overflow);
             if (step == StepResult::WON) {
@@ -69,7 +73,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
                 return result;
             }
             if (step == StepResult::DEAD) continue;
-            auto [it, fresh] = best.try_emplace(KeyOf(next), next.power);
+            auto [it, fresh] = best.try_emplace(KeyOf(next, withRoom), next.power);
             if (!fresh) {
                 if (it->second >= next.power) continue;
                 it->second = next.power;
@@ -95,7 +99,7 @@ std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line) const {
         TraceStep step;
         step.room = r;
         step.next = r == state.room;
-        if (!(state.unlocked >> r & 1)) break;  // a locked room turns the hero back
+        if (!(rules.Targets(state) >> r & 1)) break;  // locked or off screen: the hero stays
         step.result = rules.Enter(state, r, overflow);
         step.power = state.power;
         step.keys = state.keys;
@@ -109,12 +113,14 @@ int LevelSolver::CountLosingFirstMoves(int& firstMoves, size_t maxStates) const 
     firstMoves = 0;
     int losing = 0;
     const HeroState start = rules.Start();
+    const uint64_t targets = rules.Targets(start);
+    const bool withRoom = rules.Options().onScreenOnly;
     bool overflow = false;
     for (int r = 0; r < static_cast<int>(rules.Rooms().size()); ++r) {
-        if (!(start.unlocked >> r & 1)) continue;
+        if (!(targets >> r & 1)) continue;
         HeroState next = start;
         StepResult step = rules.Enter(next, r, overflow);
-        if (step == StepResult::ALIVE && KeyOf(next) == KeyOf(start) && next.power == start.power) continue;
+        if (step == StepResult::ALIVE && KeyOf(next, withRoom) == KeyOf(start, withRoom) && next.power == start.power) continue;
         ++firstMoves;
         if (step == StepResult::DEAD || (step == StepResult::ALIVE && !SolveFrom(next, maxStates).solvable)) {
             ++losing;
