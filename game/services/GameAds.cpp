@@ -8,7 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "game/data/DataEvents.h"
+#include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/services/GameAttribution.h"
 #include "game/services/GameServices.h"
@@ -267,7 +267,11 @@ void GameAds::ShowRewarded(std::function<void(bool)> callback, std::optional<Gam
         return;
     }
     Attribute("af_rewarded_api_called");
-    DataEvents::Quest(QuestID::WATCHADS, 1, CharID::NONE);
+    EventKey::QuestEvent watched;
+    watched.QuestID = QuestID::WATCHADS;
+    watched.Amount = 1;
+    watched.charID = CharID::NONE;
+    EventDispatcher::Dispatch(watched);
     rewardCallBack = std::move(callback);
     isRewardShowing = true;
     receiveReward = false;

@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "game/core/EventDispatcher.h"
 #include "sdk/AdMediation.h"
 #include "sdk/Analytics.h"
 #include "sdk/Attribution.h"
@@ -16,6 +17,11 @@
 using sdk::AdMediation;
 
 namespace {
+int watchedAds = 0;
+void CountWatch(const EventKey::QuestEvent& e) {
+    if (e.QuestID == QuestID::WATCHADS && e.Amount == 1 && e.charID == CharID::NONE) ++watchedAds;
+}
+
 class GameAdsTest : public ServicesTest {
 protected:
     void SetConfig(void (*edit)(ConfigAds&)) {
@@ -34,6 +40,15 @@ protected:
         Frames(2);
     }
     float Now() const { return engine::Time::realtimeSinceStartup(); }
+    void SetUp() override {
+        ServicesTest::SetUp();
+        watchedAds = 0;
+        EventDispatcher::AddListener(&CountWatch);
+    }
+    void TearDown() override {
+        EventDispatcher::RemoveListener(&CountWatch);
+        ServicesTest::TearDown();
+    }
 };
 }  // namespace
 
@@ -121,6 +136,7 @@ TEST_F(GameAdsTest, BusyFlagsRefuseASecondRequest) {
     ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "first true" : "first false"); }, std::nullopt, "AdsShop");
     ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "second true" : "second false"); }, std::nullopt, "AdsShop");
     EXPECT_EQ(results, (std::vector<std::string>{"second false"}));
+    EXPECT_EQ(watchedAds, 1);
     CloseAfter(11);
     EXPECT_EQ(results, (std::vector<std::string>{"second false", "first true"}));
     EXPECT_FALSE(ads->IsRewardShowing());
@@ -202,6 +218,7 @@ TEST_F(GameAdsTest, RewardSwitchGrantsAtOnceWithoutAnAdvertisement) {
     EXPECT_EQ(result, true);
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
     EXPECT_FALSE(ads->IsRewardShowing());
+    EXPECT_EQ(watchedAds, 0);
     auto logged = EventsNamed(sdk::Analytics::FILE_NAME, "rewarded_video");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0]["parameters"]["placement"], "DoSpinAds");
