@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -62,46 +63,15 @@ bool SafeRelative(const std::filesystem::path& p) {
     return true;
 }
 
-std::optional<std::filesystem::path>& RootOverride() {
-    static std::optional<std::filesystem::path> root;
-    return root;
-}
-
 std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
-}
-
-std::filesystem::path DefaultRoot() {
-    std::vector<std::filesystem::path> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path b(base);
-        SDL_free(base);
-        candidates.push_back(b / "assets");
-        candidates.push_back(b.parent_path().parent_path() / "assets");
-    }
-    candidates.push_back(std::filesystem::current_path() / "assets");
-    candidates.push_back(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets");
-    std::error_code ec;
-    for (const auto& c : candidates)
-        if (std::filesystem::is_directory(c, ec)) return c;
-    return candidates.back();
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float length, int frequency, int channels)
     : clipName(std::move(name)), filePath(std::move(file)), seconds(length), rate(frequency), channelCount(channels) {}
-
-void AudioClip::SetAssetRoot(const std::filesystem::path& root) {
-    RootOverride() = root;
-    ClearCache();
-}
-
-std::filesystem::path AudioClip::assetRoot() {
-    if (!RootOverride()) RootOverride() = DefaultRoot();
-    return *RootOverride();
-}
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
@@ -127,9 +97,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         Debug::LogWarning("[Audio] refused clip path: " + std::string(path));
         return nullptr;
     }
-    std::string key = rel.generic_string();
+    std::filesystem::path file = Resources::AssetRoot() / rel;
+    std::string key = file.generic_string();
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    std::filesystem::path file = assetRoot() / rel;
     std::error_code ec;
     if (!rel.has_extension()) {
         for (const char* ext : {".wav", ".ogg"}) {

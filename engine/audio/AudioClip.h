@@ -10,17 +10,12 @@ namespace engine {
 // loaded by the audio backend on first play, so clips work the same with or without a device.
 class AudioClip {
 public:
-    // "Sounds/coin" or "Sounds/coin.wav", relative to the assets folder. Absolute paths and ".." are
+    // "Sounds/coin" or "Sounds/coin.wav", relative to Resources' asset root. Absolute paths and ".." are
     // refused; a missing or unreadable file gives null and a log line.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
     // A clip for a file anywhere (tests, tools); not cached.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
     static void ClearCache();
-
-    // Where Load looks; by default the "assets" folder next to the binary, its parent's, the working
-    // directory's, then the source tree's.
-    static void SetAssetRoot(const std::filesystem::path& root);
-    static std::filesystem::path assetRoot();
 
     const std::string& name() const { return clipName; }
     const std::filesystem::path& file() const { return filePath; }

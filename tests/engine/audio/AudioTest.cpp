@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -82,16 +83,18 @@ protected:
         root = dataDir / "assets";
         WriteWav(root / "Sounds" / "coin.wav", 0.5f);
         WriteWav(root / "Sounds" / "theme.wav", 1.0f);
-        AudioClip::SetAssetRoot(root);
+        savedRoot = Resources::AssetRoot();
+        Resources::SetAssetRoot(root);
         source = GameObject::Create("speaker")->AddComponent<AudioSource>();
     }
     void TearDown() override {
         AudioSystem::Shutdown();
-        AudioClip::SetAssetRoot(PARAPET_SOURCE_DIR "/assets");
+        Resources::SetAssetRoot(savedRoot);
+        AudioClip::ClearCache();
         EngineFixture::TearDown();
     }
 
-    std::filesystem::path root;
+    std::filesystem::path root, savedRoot;
     AudioSource* source = nullptr;
 };
 
