@@ -73,6 +73,8 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float length, int frequency, int channels)
     : clipName(std::move(name)), filePath(std::move(file)), seconds(length), rate(frequency), channelCount(channels) {}
 
+std::filesystem::path AudioClip::assetRoot() { return Resources::AssetRoot(); }
+
 void AudioClip::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {

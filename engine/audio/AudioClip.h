@@ -16,6 +16,8 @@ public:
     // A clip for a file anywhere (tests, tools); not cached.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
     static void ClearCache();
+    // The folder Load reads from: Resources' asset root.
+    static std::filesystem::path assetRoot();
 
     const std::string& name() const { return clipName; }
     const std::filesystem::path& file() const { return filePath; }
