@@ -123,9 +123,9 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(RealSeconds s) {
     until = Time::realtimeSinceStartup() + s.seconds;
     return {this};
 }
-Routine::WaitAwaiter Routine::promise_type::await_transform(Until u) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(const Until& u) {
     kind = WaitKind::UNTIL;
-    predicate = std::move(u.predicate);
+    predicate = u.predicate;
     return {this};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& child) {

@@ -64,7 +64,7 @@ public:
         WaitAwaiter await_transform(FixedStep);
         WaitAwaiter await_transform(Seconds s);
         WaitAwaiter await_transform(RealSeconds s);
-        WaitAwaiter await_transform(Until u);
+        WaitAwaiter await_transform(const Until& u);
         WaitAwaiter await_transform(Routine&& child);
     };
 

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/LoadingManager.h"
+#include "game/core/startup/SceneManagerLoad.h"
+#include "game/data/DataManager.h"
+#include "game/data/PlayerData.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+struct LoadFinalCounter {
+    int count = 0;
+    void On(const EventKey::LoadFinal&) { ++count; }
+};
+
+class Marker : public Behaviour {
+public:
+    static inline int starts = 0;
+    void Start() override { ++starts; }
+};
+
+class StartupTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (auto [name, index] : {std::pair{"Home", 1}, {"Game", 2}, {"Continents", 3}})
+            SceneManager::RegisterScene(name, index, [](Scene&) {});
+        EventDispatcher::AddListener(&finals, &LoadFinalCounter::On);
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        EngineFixture::TearDown();
+    }
+    GameManager* MakeDriver(std::vector<GameObject*> templates) {
+        auto* go = GameObject::Create("GameManager");
+        go->SetActive(false);
+        auto* gm = go->AddComponent<GameManager>();
+        for (auto* t : templates) gm->managers.push_back(t);
+        go->SetActive(true);
+        return gm;
+    }
+    SceneManagerLoad* MakeLoader() {
+        auto* go = GameObject::Create("SceneManagerLoad");
+        go->SetActive(false);
+        auto* loader = go->AddComponent<SceneManagerLoad>();
+        auto* fadeGo = GameObject::Create("fade", go->transform());
+        loader->fade = fadeGo->AddComponent<Image>();
+        loader->fade->SetColor(Color(0, 0, 0, 0));
+        loader->background = GameObject::Create("background", go->transform());
+        go->SetActive(true);
+        return loader;
+    }
+    LoadFinalCounter finals;
+};
+}  // namespace
+
+TEST_F(StartupTest, EmptyManagerListStillWaitsAFrame) {
+    GameManager* gm = MakeDriver({});
+    EXPECT_EQ(gm->State(), GameManager::States::None);
+    Frames(1);
+    EXPECT_EQ(gm->State(), GameManager::States::Loaded);
+    EXPECT_EQ(finals.count, 0);
+    Frames(1);
+    EXPECT_EQ(gm->State(), GameManager::States::Started);
+    EXPECT_EQ(finals.count, 1);
+}
+
+TEST_F(StartupTest, ManagersAreCreatedOnePerFrameAsChildrenAndSurviveSceneChanges) {
+    auto a = GameObject::CreateTemplate("A");
+    a->AddComponent<Marker>();
+    auto b = GameObject::CreateTemplate("B");
+    b->AddComponent<Marker>();
+    Marker::starts = 0;
+    GameManager* gm = MakeDriver({a.get(), b.get()});
+    Frames(1);  // Loaded, waiting a frame
+    EXPECT_EQ(gm->transform()->childCount(), 0);
+    Frames(1);
+    EXPECT_EQ(gm->transform()->childCount(), 1);
+    Frames(1);
+    EXPECT_EQ(gm->transform()->childCount(), 2);
+    EXPECT_EQ(Marker::starts, 1) << "each manager ran its set-up before the next is made";
+    EXPECT_EQ(finals.count, 0);
+    Frames(1);
+    EXPECT_EQ(finals.count, 1);
+    EXPECT_EQ(Marker::starts, 2);
+    SceneManager::LoadScene("Home");
+    Frames(1);
+    EXPECT_TRUE(Handle<GameManager>(gm));
+    EXPECT_EQ(gm->transform()->childCount(), 2);
+}
+
+TEST_F(StartupTest, FirstSceneChoice) {
+    auto* dmGo = GameObject::Create("DataManager");
+    auto* dm = dmGo->AddComponent<DataManager>();
+    struct Case {
+        int starts;
+        int level;
+        const char* expected;
+    } cases[] = {{1, 0, "Continents"}, {1, 5, "Continents"}, {2, 0, "Game"}, {2, 1, "Home"}, {9, 30, "Home"}};
+    for (auto& c : cases) {
+        PlayerPrefs::SetInt("timestartgame", c.starts);
+        dm->PlayerData().Level = c.level;
+        EXPECT_EQ(LoadingManager::ChooseScene(), c.expected) << c.starts << " starts, level " << c.level;
+    }
+}
+
+TEST_F(StartupTest, LoadingWaitsForTheLaterOfEventAndMinimumTime) {
+    auto* dm = GameObject::Create("DataManager")->AddComponent<DataManager>();
+    PlayerPrefs::SetInt("timestartgame", 5);
+    dm->PlayerData().Level = 2;
+    MakeLoader();
+    GameManager* gm = MakeDriver({});
+    auto* lm = GameObject::Create("Loading")->AddComponent<LoadingManager>();
+    lm->time = 1.0f;
+    Frames(4);  // the driver is Started and the event has fired
+    ASSERT_EQ(gm->State(), GameManager::States::Started);
+    EXPECT_FALSE(SceneManagerLoad::Instance()->IsChanging()) << "no change before the minimum time";
+    Step(1.0f);
+    EXPECT_TRUE(SceneManagerLoad::Instance()->IsChanging());
+    Step(2.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
+}
+
+TEST_F(StartupTest, LoadTooLongWaitsForTheEvent) {
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    PlayerPrefs::SetInt("timestartgame", 5);
+    MakeLoader();
+    auto* lm = GameObject::Create("Loading")->AddComponent<LoadingManager>();
+    lm->time = 0.2f;
+    LogCapture log;
+    Step(0.5f);
+    EXPECT_TRUE(log.Contains("Load too long"));
+    EXPECT_FALSE(SceneManagerLoad::Instance()->IsChanging());
+    auto* gmGo = GameObject::Create("GameManager");
+    gmGo->AddComponent<GameManager>();
+    Frames(4);
+    EXPECT_TRUE(SceneManagerLoad::Instance()->IsChanging()) << "the change starts at the event";
+}
+
+TEST_F(StartupTest, SceneChangeFadesThenLoadsThenClears) {
+    SceneManagerLoad* loader = MakeLoader();
+    DontDestroyOnLoad(loader->gameObject());
+    EXPECT_FALSE(loader->fade->enabled()) << "the fade image starts switched off";
+    EXPECT_TRUE(loader->background->activeSelf()) << "the background starts shown";
+    LogCapture log;
+    loader->LoadSceneAsyn("Game");
+    EXPECT_TRUE(log.Contains("[LoadSceneAsyn] start load scene"));
+    Step(0.25f);
+    EXPECT_GT(loader->fade->color.a, 0.2f);
+    EXPECT_LT(loader->fade->color.a, 1.0f);
+    EXPECT_NE(SceneManager::GetActiveScene().name, "Game");
+    Step(0.4f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Game");
+    EXPECT_FALSE(log.Contains("[LoadSceneAsyn] finish load scene")) << "waits timeDelay first";
+    Step(0.6f);
+    EXPECT_TRUE(log.Contains("[LoadSceneAsyn] finish load scene"));
+    EXPECT_FALSE(loader->fade->gameObject()->activeSelf());
+    EXPECT_EQ(loader->fade->color, Color(0, 0, 0, 0));
+    EXPECT_FALSE(loader->background->activeSelf());
+}
