@@ -17,6 +17,7 @@ void Room::Start() {
     if (engine::GameObject* deco = lstObjDeco[static_cast<size_t>(pick)].Get()) {
         engine::GameObject* copy = engine::Instantiate(deco, transform());
         copy->transform()->SetLocalPosition(engine::Vec3(0, 0, 0));
+        copy->SetActive(true);
     }
 }
 
