@@ -324,6 +324,16 @@ def item_pickup(rng):
     return _seq([(0, gain(pop, 0.5)), (0.02, gain(a, 0.5)), (0.08, gain(b, 0.5))])
 
 
+def weapon_pickup(rng):
+    n = samples(0.5)
+    shing = mul(bandpass(noise(n, rng), sweep(3000, 7000, n), 6.0), exp_decay(n, 0.35, attack=0.01))
+    ring = _metal(1250, [(1, 0.5, 1.0), (2.0, 0.3, 0.7), (3.01, 0.2, 0.5), (4.2, 0.1, 0.3)], 0.6, rng)
+    parts = [(0, gain(shing, 0.5)), (0.03, gain(ring, 0.6))]
+    for i, note in enumerate([79, 86, 91]):
+        parts.append((0.12 + i * 0.06, gain(_bell(note, 0.4, ratio=2.0, index=1.0), 0.3)))
+    return _seq(parts)
+
+
 def hurt(rng):
     n = samples(0.3)
     buzz = mul(osc("saw", sweep(320, 150, n), n, max_harmonics=14), adsr(n, 0.003, 0.1, 0.6, 0.12))
@@ -341,6 +351,34 @@ def whoosh(rng):
     return _swish(rng, 0.3, 500, 4000, q=2.0)
 
 
+# Other names that data files use for the same clips.
+ALIASES = {"power_up": "PowerUp", "power_down": "PowerDown", "get_weapon": "WeaponPickup"}
+
+# Which clip each authored sound field of the game gets.
+ROLES = {
+    "SoundManager.soundButton": "Click",
+    "HeroSound.hr_Win": "Victory",
+    "HeroSound.hr_Lose": "Defeat",
+    "HeroSound.tingTing": "PowerUp",
+    "HeroSound.decrePower": "PowerDown",
+    "HeroSound.getItem": "ItemPickup",
+    "HeroSound.getDame": "Hurt",
+    "HarmfulBase.soundUp": "PowerUp",
+    "HarmfulBase.soundDown": "PowerDown",
+    "WeaponBase.GetWPSound": "WeaponPickup",
+    "VictoryFrame.sound": "Victory",
+    "LoserFrame.sound": "Defeat",
+    "SpinArrow.audioSound": "WheelTick",
+    "Bell.reng": "Bell",
+    "CollectionItem.audioClip": "Whoosh",
+    "CreativeManager.soundLaugh": "Laugh",
+    "CreativeManager.soundKick": "Kick",
+    "CreativeManager.soundFall": "Fall",
+    "CreativeManager.soundCol": "Bump",
+    "CreativeManager.soundGround": "Landing",
+    "CreativeManager.soundOpenRoom": "RoomOpen",
+}
+
 EFFECTS = [
     # name, builder, level in dBFS (peak), what it is for
     ("Click", click, -4.0, "button click"),
@@ -349,10 +387,10 @@ EFFECTS = [
     ("PowerUp", power_up, -1.0, "hero power gained"),
     ("PowerDown", power_down, -5.0, "hero power lost"),
     ("Hit_weapon00", hit_fist, -1.0, "fist hit"),
-    ("Hit_weapon01", hit_blade, -1.0, "blade hit (weapon01 family)"),
-    ("Hit_weapon02", hit_heavy, -1.0, "heavy hit (weapon02 family)"),
-    ("Hit_weapon03", hit_magic, -1.0, "magic hit (weapon03 family)"),
-    ("Hit_weapon04", hit_pierce, -1.0, "piercing hit (weapon04 family)"),
+    ("Hit_weapon01", hit_blade, -1.0, "sword hit (weapon01 family)"),
+    ("Hit_weapon02", hit_heavy, -1.0, "axe hit (weapon02 family)"),
+    ("Hit_weapon03", hit_pierce, -1.0, "spear hit (weapon03 family)"),
+    ("Hit_weapon04", hit_magic, -1.0, "staff hit (weapon04 family)"),
     ("EnemyDie", enemy_die, -1.0, "enemy defeated"),
     ("Key", key, -2.0, "key taken"),
     ("PrincessHappy", princess_happy, -1.0, "princess freed"),
@@ -369,6 +407,7 @@ EFFECTS = [
     ("Landing", landing, -1.0, "landing on the ground"),
     ("RoomOpen", room_open, -2.0, "room opening"),
     ("ItemPickup", item_pickup, -3.0, "item picked up"),
+    ("WeaponPickup", weapon_pickup, -2.0, "weapon taken"),
     ("Hurt", hurt, -1.0, "hero takes damage"),
     ("Bump", bump, -3.0, "bounce off a waypoint"),
     ("Whoosh", whoosh, -4.0, "reward icon flies"),

@@ -90,11 +90,17 @@ def main():
     index = {
         "sampleRate": SR,
         "clips": clips,
+        "aliases": sfx.ALIASES,
+        "roles": sfx.ROLES,
         "music": {
             "home": [t[0] for t in music.TRACKS if t[2] == "home"],
             "game": [t[0] for t in music.TRACKS if t[2] == "game"],
         },
     }
+    known = {c["name"] for c in clips}
+    for name in list(sfx.ALIASES.values()) + list(sfx.ROLES.values()):
+        if name not in known:
+            sys.exit(f"soundgen: alias or role names an unknown clip: {name}")
     with open(index_path, "w") as f:
         json.dump(index, f, indent=2)
         f.write("\n")

@@ -29,8 +29,20 @@ const nlohmann::json* FindClip(const nlohmann::json& index, std::string_view nam
     return nullptr;
 }
 
+// The name a string map of the index ("aliases", "roles") gives for key, or "".
+std::string Lookup(const nlohmann::json& index, const char* map, std::string_view key) {
+    const auto m = index.find(map);
+    if (m == index.end() || !m->is_object()) return {};
+    const auto v = m->find(std::string(key));
+    return v != m->end() && v->is_string() ? v->get<std::string>() : std::string();
+}
+
 std::shared_ptr<engine::AudioClip> LoadClip(const nlohmann::json& index, std::string_view name) {
     const nlohmann::json* clip = FindClip(index, name);
+    if (!clip) {
+        const std::string target = Lookup(index, "aliases", name);
+        if (!target.empty()) clip = FindClip(index, target);
+    }
     if (!clip) {
         engine::Debug::LogWarning("[SOUND] No clip named \"" + std::string(name) + "\" in the sound index");
         return nullptr;
@@ -41,6 +53,16 @@ std::shared_ptr<engine::AudioClip> LoadClip(const nlohmann::json& index, std::st
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> SoundCatalog::Get(std::string_view name) { return LoadClip(ReadIndex(), name); }
+
+std::shared_ptr<engine::AudioClip> SoundCatalog::ForRole(std::string_view role) {
+    const nlohmann::json index = ReadIndex();
+    const std::string name = Lookup(index, "roles", role);
+    if (name.empty()) {
+        engine::Debug::LogWarning("[SOUND] No clip for \"" + std::string(role) + "\" in the sound index");
+        return nullptr;
+    }
+    return LoadClip(index, name);
+}
 
 std::vector<std::shared_ptr<engine::AudioClip>> SoundCatalog::Music(std::string_view group) {
     const nlohmann::json index = ReadIndex();

@@ -11,8 +11,11 @@ class SoundCatalog {
 public:
     static constexpr const char* INDEX_FILE = "Sounds/sounds.json";
 
-    // nullptr (logged) for a name the index does not list or a file that does not load.
+    // By clip name or one of its aliases ("power_up"); nullptr (logged) for a name the index does not
+    // list or a file that does not load.
     static std::shared_ptr<engine::AudioClip> Get(std::string_view name);
+    // The clip the index gives an authored field, e.g. "HeroSound.tingTing".
+    static std::shared_ptr<engine::AudioClip> ForRole(std::string_view role);
     // The music tracks of a group ("home", "game"), in index order.
     static std::vector<std::shared_ptr<engine::AudioClip>> Music(std::string_view group);
     static std::vector<std::string> Names();

@@ -172,14 +172,22 @@ void SoundManager::OnApplicationQuit() { SaveData(); }
 
 SoundManager* SoundManager::Create(engine::Transform* parent, std::shared_ptr<engine::AudioClip> click) {
     engine::ActivationBatch batch;  // Awake once the sources are wired
-    engine::GameObject* root = engine::GameObject::Create("SoundManager", parent);
-    engine::GameObject* musicObject = engine::GameObject::Create("Music", root->transform());
-    engine::GameObject* soundObject = engine::GameObject::Create("Sound", root->transform());
-    auto* music = musicObject->AddComponent<engine::AudioSource>();
+    return Build(engine::GameObject::Create("SoundManager", parent), std::move(click));
+}
+
+std::unique_ptr<engine::GameObject> SoundManager::CreateTemplate(std::shared_ptr<engine::AudioClip> click) {
+    auto root = engine::GameObject::CreateTemplate("SoundManager");
+    Build(root.get(), std::move(click));
+    return root;
+}
+
+SoundManager* SoundManager::Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click) {
+    auto* music = engine::GameObject::Create("Music", root->transform())->AddComponent<engine::AudioSource>();
     music->loop = true;
+    auto* effects = engine::GameObject::Create("Sound", root->transform())->AddComponent<engine::AudioSource>();
     auto* manager = root->AddComponent<SoundManager>();
     manager->musicAudioSource = music;
-    manager->soundAudioSource = soundObject->AddComponent<engine::AudioSource>();
+    manager->soundAudioSource = effects;
     manager->soundButton = std::move(click);
     return manager;
 }

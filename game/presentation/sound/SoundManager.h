@@ -59,10 +59,13 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-    // The manager's object: a "Music" child source (looping) and a "Sound" child source for effects.
+    // The manager's object: a "Music" child source (looping) and a "Sound" child source for effects;
+    // live under parent, or as a template for the start-up driver.
     static SoundManager* Create(engine::Transform* parent, std::shared_ptr<engine::AudioClip> click);
+    static std::unique_ptr<engine::GameObject> CreateTemplate(std::shared_ptr<engine::AudioClip> click);
 
 private:
+    static SoundManager* Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click);
     engine::Routine FadeRoutine(engine::Handle<engine::AudioSource> audio, float from, float to, float duration,
                                 std::function<void()> onCompleted);
 

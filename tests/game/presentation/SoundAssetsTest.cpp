@@ -101,10 +101,14 @@ TEST_F(SoundAssets, IndexNamesEveryClipTheGameNeeds) {
     for (const char* needed :
          {"Click", "Coin", "Gem", "PowerUp", "PowerDown", "Hit_weapon00", "Hit_weapon01", "Hit_weapon02",
           "Hit_weapon03", "Hit_weapon04", "EnemyDie", "Key", "PrincessHappy", "Teleport", "Jump", "Door",
-          "Victory", "Defeat", "WheelTick", "Bell", "Kick", "Fall", "Laugh", "Landing", "RoomOpen", "ItemPickup"})
+          "Victory", "Defeat", "WheelTick", "Bell", "Kick", "Fall", "Laugh", "Landing", "RoomOpen", "ItemPickup", "WeaponPickup"})
         EXPECT_TRUE(names.count(needed)) << needed;
     // A clip named "Walk" is reported as an error whenever it plays.
     EXPECT_FALSE(names.count("Walk"));
+    for (const char* map : {"aliases", "roles"}) {
+        ASSERT_TRUE(index[map].is_object()) << map;
+        for (const auto& [key, name] : index[map].items()) EXPECT_TRUE(names.count(name.get<std::string>())) << key;
+    }
     for (const char* group : {"home", "game"}) {
         ASSERT_EQ(index["music"][group].size(), 2u) << group;
         for (const auto& name : index["music"][group]) EXPECT_TRUE(names.count(name.get<std::string>())) << name;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
@@ -139,24 +140,36 @@ TEST_F(SoundComponentsTest, CatalogGivesClipsByNameAndTheMusicGroups) {
     EXPECT_EQ(SoundCatalog::Music("game").size(), 2u);
     EXPECT_TRUE(SoundCatalog::Music("credits").empty());
 
+    // The names the character catalogue uses resolve through the aliases.
+    for (const auto& [alias, name] : std::map<std::string, std::string>{
+             {"power_up", "PowerUp"}, {"power_down", "PowerDown"}, {"get_weapon", "WeaponPickup"}}) {
+        const Clip c = SoundCatalog::Get(alias);
+        ASSERT_TRUE(c) << alias;
+        EXPECT_EQ(c->name(), name);
+    }
+    ASSERT_TRUE(SoundCatalog::ForRole("HeroSound.tingTing"));
+    EXPECT_EQ(SoundCatalog::ForRole("HeroSound.tingTing")->name(), "PowerUp");
+
     engine::LogCapture log;
     EXPECT_EQ(SoundCatalog::Get("Nope"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "Nope"));
+    EXPECT_EQ(SoundCatalog::ForRole("Nobody.nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "Nobody.nothing"));
 }
 
 TEST_F(SoundComponentsTest, BrokenIndexGivesNoClipsAndALogLine) {
-    const auto root = engine::AudioClip::assetRoot();
+    const auto root = engine::Resources::AssetRoot();
     const auto fake = dataDir / "assets";
     for (const char* text : {"{\"clips\": 7}", "not json", R"({"clips":[{"name":"Coin","file":5},3],"music":[]})"}) {
         std::filesystem::create_directories(fake / "Sounds");
         engine::FileUtil::WriteAtomic(fake / "Sounds" / "sounds.json", text);
-        engine::AudioClip::SetAssetRoot(fake);
+        engine::Resources::SetAssetRoot(fake);
         engine::LogCapture log;
         EXPECT_EQ(SoundCatalog::Get("Coin"), nullptr) << text;
         EXPECT_TRUE(SoundCatalog::Music("home").empty()) << text;
         EXPECT_FALSE(log.Entries().empty()) << text;
     }
-    engine::AudioClip::SetAssetRoot(root);
+    engine::Resources::SetAssetRoot(root);
     EXPECT_TRUE(SoundCatalog::Get("Coin"));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
 #include "engine/object/Transform.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
@@ -287,6 +288,22 @@ TEST_F(SoundManagerTest, MissingSourcesOrClipsMakeEveryRequestANoOp) {
     manager->PlaySound(nullptr, 1.0f);
     Frames(60);
     EXPECT_TRUE(AudioSystem::playLog().empty());
+}
+
+TEST_F(SoundManagerTest, ManagerMadeFromItsTemplateUsesItsOwnSources) {
+    PlayerPrefs::SetString("SETTING", R"({"SoundVolume":0.6})");
+    auto tmpl = SoundManager::CreateTemplate(SoundCatalog::Get("Click"));
+    engine::GameObject* copy = engine::Instantiate(tmpl.get());
+    manager = SoundManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->gameObject(), copy);
+    ASSERT_TRUE(Music() && Effects());
+    EXPECT_EQ(Music()->gameObject()->transform()->parent(), copy->transform());
+    EXPECT_EQ(Effects()->gameObject()->transform()->parent(), copy->transform());
+    EXPECT_TRUE(Music()->loop);
+    EXPECT_FLOAT_EQ(Effects()->volume(), 0.6f);
+    manager->SoundButton();
+    EXPECT_EQ(AudioSystem::CountPlays("Click"), 1);
 }
 
 TEST_F(SoundManagerTest, VibrateFollowsItsSwitch) {
