@@ -63,6 +63,11 @@ bool SafeRelative(const std::filesystem::path& p) {
     return true;
 }
 
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+
 std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
@@ -73,7 +78,9 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float length, int frequency, int channels)
     : clipName(std::move(name)), filePath(std::move(file)), seconds(length), rate(frequency), channelCount(channels) {}
 
-std::filesystem::path AudioClip::assetRoot() { return Resources::AssetRoot(); }
+std::filesystem::path AudioClip::assetRoot() { return RootOverride().empty() ? Resources::AssetRoot() : RootOverride(); }
+
+void AudioClip::SetAssetRoot(const std::filesystem::path& root) { RootOverride() = root; }
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
@@ -99,7 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         Debug::LogWarning("[Audio] refused clip path: " + std::string(path));
         return nullptr;
     }
-    std::filesystem::path file = Resources::AssetRoot() / rel;
+    std::filesystem::path file = assetRoot() / rel;
     std::string key = file.generic_string();
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     std::error_code ec;

@@ -16,8 +16,9 @@ public:
     // A clip for a file anywhere (tests, tools); not cached.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
     static void ClearCache();
-    // The folder Load reads from: Resources' asset root.
+    // The folder Load reads from: Resources' asset root unless overridden (an empty path clears it).
     static std::filesystem::path assetRoot();
+    static void SetAssetRoot(const std::filesystem::path& root);
 
     const std::string& name() const { return clipName; }
     const std::filesystem::path& file() const { return filePath; }
