@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -209,10 +211,16 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
         if (!lost) return std::nullopt;
         bool focused = !*lost;
         return ScriptSteps::Once([this, focused] {
-            if (callbacks.focus)
+            if (callbacks.focus) {
                 callbacks.focus(focused);
-            else
-                Runtime::BroadcastApplicationFocus(focused);
+                return;
+            }
+            // As the window would: a lost focus also cancels the fingers down.
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+            Input::HandleEvent(e);
+            Runtime::BroadcastApplicationFocus(focused);
         });
     }
     if (cmd == "pause") {

@@ -225,3 +225,16 @@ TEST_F(ScriptRunnerTest, MissingFileIsAParseError) {
     EXPECT_EQ(runner.exitCode(), 2);
     EXPECT_TRUE(log.Contains(LogLevel::ERROR, "cannot read"));
 }
+
+TEST_F(ScriptRunnerTest, AFailingStateFieldIsNullAndLogged) {
+    ScriptRunner::RegisterStateField("hero", []() -> nlohmann::json { throw std::runtime_error("no hero"); });
+    ScriptRunner::RegisterStateField("level", [] { return nlohmann::json(3); });
+    LogCapture log;
+    ASSERT_TRUE(runner.LoadText("state\n"));
+    Run();
+    auto lines = StateLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]["hero"].is_null());
+    EXPECT_EQ(lines[0]["level"], 3);
+    EXPECT_TRUE(log.Contains(LogLevel::ERROR, "state field hero failed: no hero"));
+}
