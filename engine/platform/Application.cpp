@@ -101,7 +101,6 @@ bool Application::Init(const ApplicationOptions& o) {
 
 void Application::Shutdown() {
     if (!A().initialized) return;
-    Runtime::BroadcastApplicationQuit();
     ArtCache::Clear();
     Graphics::SetRenderer(nullptr);
     SDL_DestroyRenderer(A().renderer);

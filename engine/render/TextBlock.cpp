@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -11,17 +15,55 @@ int WrappedAlign(TextAlign a) {
                                 : (a == TextAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
 }
 
-std::shared_ptr<Texture> Render(TTF_Font* face, const std::string& text, const TextStyle& st, int extraWrap) {
+SDL_Surface* RenderSurface(TTF_Font* face, const std::string& text, const TextStyle& st) {
     if (!face) return nullptr;
     TTF_SetFontWrappedAlign(face, WrappedAlign(st.align));
     SDL_Color white{255, 255, 255, 255};
-    Uint32 wrap = st.wrapWidth > 0 ? static_cast<Uint32>(st.wrapWidth + extraWrap) : 0;
+    Uint32 wrap = st.wrapWidth > 0 ? static_cast<Uint32>(st.wrapWidth) : 0;
     // A single line that fits gets a tight texture; wrapped ones are as wide as the wrap.
     int w = 0, h = 0;
     bool oneLine = text.find('\n') == std::string::npos &&
                    (wrap == 0 || (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= static_cast<int>(wrap)));
-    SDL_Surface* s = oneLine ? TTF_RenderUTF8_Blended(face, text.c_str(), white)
-                             : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, wrap);
+    SDL_Surface* raw = oneLine ? TTF_RenderUTF8_Blended(face, text.c_str(), white)
+                               : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, wrap);
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+// The outline is the text's coverage grown by a soft disk, so it sits exactly under the glyphs.
+SDL_Surface* Dilate(SDL_Surface* src, int r) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w + 2 * r, src->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    std::vector<float> disk;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            disk.push_back(std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
+    std::vector<uint8_t> alpha(static_cast<size_t>(out->w) * out->h, 0);
+    for (int y = 0; y < src->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            float a = static_cast<float>(row[x] >> 24);
+            if (a <= 0) continue;
+            const float* d = disk.data();
+            for (int dy = 0; dy <= 2 * r; ++dy) {
+                uint8_t* dst = alpha.data() + static_cast<size_t>(y + dy) * out->w + x;
+                for (int dx = 0; dx <= 2 * r; ++dx, ++d) {
+                    auto v = static_cast<uint8_t>(a * *d);
+                    if (v > dst[dx]) dst[dx] = v;
+                }
+            }
+        }
+    }
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) row[x] = (static_cast<uint32_t>(alpha[static_cast<size_t>(y) * out->w + x]) << 24) | 0xFFFFFFu;
+    }
+    return out;
+}
+
+std::shared_ptr<Texture> Upload(SDL_Surface* s) {
     if (!s) return nullptr;
     auto t = Texture::FromSurface(s);
     SDL_FreeSurface(s);
@@ -38,8 +80,9 @@ bool TextBlock::Set(const std::string& text, const TextStyle& st) {
     outlineTex.reset();
     size = {};
     if (text.empty() || !st.font) return true;
-    fillTex = Render(st.font->Face(st.pixelSize, 0), text, st, 0);
-    if (st.outline > 0) outlineTex = Render(st.font->Face(st.pixelSize, st.outline), text, st, 2 * st.outline);
+    SDL_Surface* fillSurface = RenderSurface(st.font->Face(st.pixelSize, 0), text, st);
+    if (fillSurface && st.outline > 0) outlineTex = Upload(Dilate(fillSurface, std::min(st.outline, 32)));
+    fillTex = Upload(fillSurface);
     const Texture* big = outlineTex ? outlineTex.get() : fillTex.get();
     if (big) size = {static_cast<float>(big->width()), static_cast<float>(big->height())};
     return true;

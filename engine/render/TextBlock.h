@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     Vec2 pixelSize() const { return size; }
     const Texture* fill() const { return fillTex.get(); }
     const Texture* outline() const { return outlineTex.get(); }
-    int outlineWidth() const { return built ? style.outline : 0; }
+    int outlineWidth() const { return outlineTex ? std::min(style.outline, 32) : 0; }
     bool empty() const { return !fillTex; }
     const std::string& text() const { return shown; }
 

@@ -40,24 +40,39 @@ float RecyclingList::ViewHeight() const {
     return v ? v->rect().height : 0;
 }
 
+RecyclingListCell* RecyclingList::TakeRecycled(ObjectId templateId, const std::string& kind) {
+    for (size_t i = 0; i < recycled.size(); ++i) {
+        RecyclingListCell* v = recycled[i].view.Get();
+        if (!v || !(recycled[i].templateId == templateId) || recycled[i].kind != kind) continue;
+        issued.push_back(recycled[i]);
+        recycled.erase(recycled.begin() + static_cast<long>(i));
+        v->gameObject()->SetActive(true);
+        return v;
+    }
+    return nullptr;
+}
+
 RecyclingListCell* RecyclingList::GetCellView(const RecyclingListCell* cellTemplate) {
     if (!cellTemplate) return nullptr;
     ObjectId tid = cellTemplate->GetInstanceID();
-    for (size_t i = 0; i < recycled.size(); ++i) {
-        RecyclingListCell* v = recycled[i].view.Get();
-        if (!v || !(recycled[i].templateId == tid)) continue;
-        Pooled p = recycled[i];
-        recycled.erase(recycled.begin() + static_cast<long>(i));
-        v->gameObject()->SetActive(true);
-        issued.push_back(p);
-        return v;
-    }
-    RectTransform* c = EnsureContent();
-    RecyclingListCell* v = Instantiate(cellTemplate, c);
+    if (RecyclingListCell* v = TakeRecycled(tid, {})) return v;
+    RecyclingListCell* v = Instantiate(cellTemplate, EnsureContent());
     if (!v) return nullptr;
     v->gameObject()->SetActive(true);
     ++created;
-    issued.push_back({Handle<RecyclingListCell>(v), tid});
+    issued.push_back({Handle<RecyclingListCell>(v), tid, {}});
+    return v;
+}
+
+RecyclingListCell* RecyclingList::GetCellView(const std::string& kind, const CellFactory& make) {
+    if (RecyclingListCell* v = TakeRecycled({}, kind)) return v;
+    RectTransform* c = EnsureContent();
+    RecyclingListCell* v = make && c ? make(c) : nullptr;
+    if (!v) return nullptr;
+    if (v->transform()->parent() != c) v->transform()->SetParent(c, false);
+    v->gameObject()->SetActive(true);
+    ++created;
+    issued.push_back({Handle<RecyclingListCell>(v), {}, kind});
     return v;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -33,6 +35,9 @@ public:
     void RefreshActiveCellViews();
     // A view made from `cellTemplate`: a recycled one when there is one, else a new copy.
     RecyclingListCell* GetCellView(const RecyclingListCell* cellTemplate);
+    // The same for views built in code: a recycled view of that kind, else make(content).
+    using CellFactory = std::function<RecyclingListCell*(RectTransform* content)>;
+    RecyclingListCell* GetCellView(const std::string& kind, const CellFactory& make);
 
     int numberOfCells() const { return static_cast<int>(sizes.size()); }
     int createdViewCount() const { return created; }
@@ -45,7 +50,9 @@ private:
     struct Pooled {
         Handle<RecyclingListCell> view;
         ObjectId templateId;
+        std::string kind;
     };
+    RecyclingListCell* TakeRecycled(ObjectId templateId, const std::string& kind);
     RectTransform* EnsureContent();
     void UpdateVisible();
     void Recycle(RecyclingListCell* view);
