@@ -291,7 +291,7 @@ def home_1(rng):
               "shaker": [(k * 0.5, 0.35 if k % 2 else 0.2) for k in range(8)]}
     s.play_drums(groove, 0.55, bars=range(2, 20))
     s.play_drums({"shaker": groove["shaker"], "kick": [(0, 0.8)]}, 0.55, bars=range(0, 2))
-    return s.mixdown({"melody": 1.0, "arp": 0.9, "pad": 1.0, "bass": 1.0, "drums": 0.9},
+    return s.mixdown({"melody": 1.0, "arp": 1.3, "pad": 0.8, "bass": 0.7, "drums": 0.9},
                      echo={"melody": (0.75, 0.35, 0.35), "arp": (0.5, 0.25, 0.2)})
 
 
@@ -314,7 +314,7 @@ def home_2(rng):
     s.play_chords("pad", inst_pad, [(0, 1, 2)], 57, 0.07, step=3.0)
     s.play_bass("bass", [(0, 1, 0), (2, 1, 7)], 41, 0.5)
     s.play_drums({"kick": [(0, 0.6)], "shaker": [(1, 0.3), (2, 0.3), (2.5, 0.15)]}, 0.5)
-    return s.mixdown({"melody": 1.0, "harmony": 1.0, "arp": 0.9, "pad": 1.0, "bass": 0.9, "drums": 0.8},
+    return s.mixdown({"melody": 1.0, "harmony": 1.0, "arp": 1.3, "pad": 0.8, "bass": 0.65, "drums": 0.9},
                      echo={"melody": (1.0, 0.3, 0.3)})
 
 
@@ -339,7 +339,7 @@ def game_1(rng):
     groove = {"kick": [(0, 1.0), (1.5, 0.6), (2, 1.0)], "snare": [(1, 0.7), (3, 0.7)],
               "hat": [(k * 0.5, 0.45 if k % 2 else 0.3) for k in range(8)], "ohat": [(3.5, 0.25)]}
     s.play_drums(groove, 0.6, bars=range(0, 28))
-    return s.mixdown({"melody": 1.0, "harmony": 1.0, "arp": 0.8, "bass": 1.0, "drums": 0.9},
+    return s.mixdown({"melody": 1.0, "harmony": 1.0, "arp": 1.2, "bass": 0.7, "drums": 0.9},
                      echo={"melody": (0.75, 0.3, 0.25)})
 
 
@@ -366,7 +366,7 @@ def game_2(rng):
               "hat": [(k * 0.5, 0.35 if k % 2 else 0.22) for k in range(8)]}
     s.play_drums(groove, 0.55, bars=range(4, 20))
     s.play_drums({"hat": groove["hat"], "kick": [(0, 0.9), (2, 0.7)]}, 0.55, bars=range(0, 4))
-    return s.mixdown({"melody": 1.0, "double": 1.0, "arp": 1.0, "pad": 1.0, "bass": 1.0, "drums": 0.9},
+    return s.mixdown({"melody": 1.4, "double": 1.2, "arp": 1.4, "pad": 0.8, "bass": 0.7, "drums": 0.9},
                      echo={"melody": (0.75, 0.3, 0.25)})
 
 

@@ -199,23 +199,22 @@ def fm(carrier, ratio, index, n, index_env=None, rng_phase=0.0):
 
 
 def karplus(freq, seconds, rng, brightness=0.5, decay=0.996):
+    """Plucked string; the loop delay is fractional so high notes stay in tune."""
     n = samples(seconds)
-    period = max(2, int(round(SR / freq)))
-    buf = [rng.uniform(-1.0, 1.0) for _ in range(period)]
-    buf = lowpass(buf, 800 + 6000 * brightness)
-    mean = sum(buf) / period
-    buf = [v - mean for v in buf]
+    delay = SR / freq - 0.5  # the two-point average in the loop adds half a sample
+    burst = max(2, int(delay) + 2)
+    excite = lowpass([rng.uniform(-1.0, 1.0) for _ in range(burst)], 800 + 6000 * brightness)
+    mean = sum(excite) / burst
     out = [0.0] * n
-    idx = 0
-    prev = 0.0
-    for i in range(n):
-        cur = buf[idx]
-        out[i] = cur
-        buf[idx] = decay * 0.5 * (cur + prev)
-        prev = cur
-        idx += 1
-        if idx == period:
-            idx = 0
+    for i in range(min(n, burst)):
+        out[i] = excite[i] - mean
+    whole = int(delay)
+    frac = delay - whole
+    for i in range(burst, n):
+        j = i - whole
+        a = out[j] * (1.0 - frac) + out[j - 1] * frac
+        b = out[j - 1] * (1.0 - frac) + out[j - 2] * frac
+        out[i] = decay * 0.5 * (a + b)
     return out
 
 
