@@ -165,6 +165,13 @@ const FullScreenAd* AdMediation::CurrentAd() { return State().current ? &*State(
 
 bool AdMediation::CurrentRewardGranted() { return State().rewardGranted; }
 
+void AdMediation::ShowPreview(FullScreenAd::Format format, const std::string& placement) {
+    MediationState& s = State();
+    s.current.emplace(format, "preview", placement, Knobs(format).countdown);
+    s.currentInfo = AdInfo{"preview", format == Format::REWARDED ? "REWARDED" : "INTER", "Preview", placement, 0};
+    s.rewardGranted = false;
+}
+
 void AdMediation::CloseAd() {
     MediationState& s = State();
     if (!s.current) return;

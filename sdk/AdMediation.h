@@ -70,6 +70,8 @@ public:
     static void ClickAd();
     // Whether the reward of the advertisement on screen has been granted.
     static bool CurrentRewardGranted();
+    // Puts an advertisement on screen without a load or notifications (galleries, screenshots).
+    static void ShowPreview(FullScreenAd::Format format, const std::string& placement);
 
     static void Update(double dt);
     static void ResetState();

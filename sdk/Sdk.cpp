@@ -1,6 +1,7 @@
 #include "sdk/Sdk.h"
 
 #include "sdk/AdMediation.h"
+#include "sdk/AdOverlay.h"
 #include "sdk/Analytics.h"
 #include "sdk/Attribution.h"
 #include "sdk/ConsentDialog.h"
@@ -49,6 +50,7 @@ void Sdk::Tick(float dt) {
     Scheduler::Tick(dt);
     AdMediation::Update(dt);
     ConsentDialog::Update(dt);
+    if (State().options.overlay && (AdMediation::CurrentAd() || ConsentDialog::IsOpen())) AdOverlay::Ensure();
 }
 
 void Sdk::Reset() {

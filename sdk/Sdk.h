@@ -12,6 +12,8 @@ struct SdkOptions {
     bool virtualTime = false;
     // No browser, no haptics: such requests are logged only.
     bool headless = false;
+    // Draw advertisements and consent dialogs (needs the engine's UI; off for logic-only tests).
+    bool overlay = false;
 };
 
 // The stand-ins as a whole: their settings, their seeded generator and their per-frame tick.

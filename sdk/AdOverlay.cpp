@@ -1,0 +1,171 @@
+#include "sdk/AdOverlay.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/VectorArt.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/AdMediation.h"
+#include "sdk/ConsentDialog.h"
+
+namespace sdk {
+
+namespace {
+using namespace engine;
+
+Handle<AdOverlay>& Slot() {
+    static Handle<AdOverlay> slot;
+    return slot;
+}
+
+std::shared_ptr<Sprite> Rounded(Color fill, Color edge, float radius) {
+    auto art = std::make_shared<VectorArt>();
+    float s = radius * 2 + 8;
+    art->size = {s, s};
+    for (float& b : art->border) b = radius + 2;
+    art->AddRoundedRect({1.5f, 1.5f, s - 3, s - 3}, radius, Paint::Solid(fill), Paint::Solid(edge), 3);
+    return Sprite::FromArt(art);
+}
+
+RectTransform* Box(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    rt->Place(anchor, {0.5f, 0.5f}, pos, size);
+    return rt;
+}
+
+Image* Fill(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color c) {
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->sprite = std::move(sprite);
+    img->type = img->sprite ? Image::Type::SLICED : Image::Type::SIMPLE;
+    img->color = c;
+    return img;
+}
+
+Text* Label(RectTransform* rt, const std::string& s, float size, Color c, bool bold = true) {
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->SetText(s);
+    t->fontSize = size;
+    t->color = c;
+    t->alignment = TextAnchor::MIDDLE_CENTER;
+    t->font = bold ? Font::Bold() : Font::Default();
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* ButtonAt(Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill,
+                 void (*onClick)()) {
+    RectTransform* rt = Box(name, parent, anchor, pos, size);
+    Fill(rt, Rounded(fill, Color(1, 1, 1, 0.35f), std::min(size.x, size.y) * 0.3f), Color::White());
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    RectTransform* label = Box("Label", rt, {0.5f, 0.5f}, {}, size);
+    Label(label, text, size.y * 0.42f, Color::White());
+    button->onClick.AddListener(onClick);
+    return button;
+}
+
+const Color ink = Color::FromHex("0B0E1A");
+const Color card = Color::FromHex("1E2547");
+const Color edge = Color::FromHex("4A5694");
+const Color light = Color::FromHex("F4F6FF");
+const Color muted = Color::FromHex("9AA5D1");
+const Color gold = Color::FromHex("E9A23B");
+
+void BuildAd(AdOverlay& overlay, RectTransform* canvas) {
+    RectTransform* panel = Box("Advertisement", canvas, {0.5f, 0.5f}, {}, {});
+    panel->Stretch();
+    Fill(panel, nullptr, ink.WithAlpha(0.97f));
+    overlay.adPanel = Handle<GameObject>(panel->gameObject());
+    Label(Box("Title", panel, {0.5f, 1}, {0, -220}, {1000, 110}), "Advertisement", 84, light);
+    overlay.txtPlacement = Handle<Text>(Label(Box("Placement", panel, {0.5f, 1}, {0, -330}, {1000, 70}), "", 42, muted, false));
+    RectTransform* creative = Box("Creative", panel, {0.5f, 0.5f}, {0, 20}, {860, 860});
+    Fill(creative, Rounded(card, edge, 48), Color::White());
+    auto* click = creative->gameObject()->AddComponent<Button>();
+    click->onClick.AddListener([] { AdMediation::ClickAd(); });
+    overlay.txtKind = Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 60}, {800, 120}), "", 64, gold));
+    Label(Box("Sample", creative, {0.5f, 0.5f}, {0, -70}, {800, 80}), "Sample advertisement", 44, muted, false);
+    overlay.txtCountdown = Handle<Text>(Label(Box("Countdown", panel, {0.5f, 0}, {0, 260}, {1000, 90}), "", 56, light));
+    ButtonAt(panel, "Close", {1, 1}, {-80, -80}, {120, 120}, "X", Color::FromHex("3A4270"), [] { AdMediation::CloseAd(); });
+}
+
+void BuildConsent(AdOverlay& overlay, RectTransform* canvas) {
+    RectTransform* panel = Box("Consent", canvas, {0.5f, 0.5f}, {}, {});
+    panel->Stretch();
+    Fill(panel, nullptr, Color(0, 0, 0, 0.72f));
+    overlay.consentPanel = Handle<GameObject>(panel->gameObject());
+    RectTransform* dialog = Box("Dialog", panel, {0.5f, 0.5f}, {0, 0}, {940, 1000});
+    Fill(dialog, Rounded(card, edge, 44), Color::White());
+    overlay.txtConsentTitle =
+        Handle<Text>(Label(Box("Title", dialog, {0.5f, 1}, {0, -110}, {860, 100}), "", 58, light));
+    Label(Box("Body", dialog, {0.5f, 1}, {0, -330}, {820, 300}),
+          "We and our partners use data from this device to show advertisements and measure them. "
+          "You can change your choice later in the settings.",
+          38, muted, false);
+    // Accept at canvas (540, 1150) and decline at (540, 1330) from the top left.
+    ButtonAt(panel, "Accept", {0.5f, 0.5f}, {0, -190}, {640, 130}, "Accept", gold, [] { ConsentDialog::Accept(); });
+    ButtonAt(panel, "Decline", {0.5f, 0.5f}, {0, -370}, {640, 130}, "Decline", Color::FromHex("3A4270"),
+             [] { ConsentDialog::Decline(); });
+}
+}  // namespace
+
+AdOverlay* AdOverlay::Current() { return Slot().Get(); }
+
+AdOverlay* AdOverlay::Ensure() {
+    if (AdOverlay* existing = Slot().Get()) return existing;
+    GameObject* root = GameObject::Create<RectTransform>("SdkOverlay");
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = SORTING_ORDER;
+    root->AddComponent<GraphicRaycaster>();
+    canvas->UpdateRootLayout();
+    DontDestroyOnLoad(root);
+    auto* overlay = root->AddComponent<AdOverlay>();
+    auto* rt = static_cast<RectTransform*>(root->transform());
+    BuildAd(*overlay, rt);
+    BuildConsent(*overlay, rt);
+    Slot() = Handle<AdOverlay>(overlay);
+    overlay->Refresh();
+    return overlay;
+}
+
+void AdOverlay::Update() { Refresh(); }
+
+void AdOverlay::Refresh() {
+    const FullScreenAd* ad = AdMediation::CurrentAd();
+    const bool consent = ConsentDialog::IsOpen();
+    const int state = ad ? 1 + static_cast<int>(ad->format()) : 0;
+    const int seconds = ad ? ad->RemainingSeconds() : -1;
+    if (GameObject* p = adPanel.Get()) p->SetActive(ad != nullptr);
+    if (GameObject* p = consentPanel.Get()) p->SetActive(consent);
+    const int consentKind = consent ? static_cast<int>(ConsentDialog::kind()) : -1;
+    if (consent && consentKind != shownConsentKind) {
+        if (Text* t = txtConsentTitle.Get())
+            t->SetText(ConsentDialog::kind() == ConsentDialog::Kind::CONSENT ? "Your privacy choices" : "Privacy options");
+    }
+    shownConsentKind = consentKind;
+    if (!ad || (state == shownState && seconds == shownSeconds)) return;
+    if (state != shownState) {
+        if (Text* t = txtPlacement.Get()) t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
+        if (Text* t = txtKind.Get()) t->SetText(ad->IsRewarded() ? "REWARDED VIDEO" : "INTERSTITIAL");
+    }
+    if (Text* t = txtCountdown.Get()) {
+        if (ad->IsRewarded() && seconds > 0)
+            t->SetText("Reward in " + std::to_string(seconds));
+        else if (ad->IsRewarded() && AdMediation::CurrentRewardGranted())
+            t->SetText("Reward granted - close the ad");
+        else
+            t->SetText(seconds > 0 ? "Closes in " + std::to_string(seconds) : "Tap X to close");
+        if (ad->IsRewarded() && seconds == 0 && !AdMediation::CurrentRewardGranted()) t->SetText("Tap X to close");
+    }
+    shownState = state;
+    shownSeconds = seconds;
+}
+
+}  // namespace sdk

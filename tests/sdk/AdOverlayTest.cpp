@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
+#include "sdk/AdMediation.h"
+#include "sdk/AdOverlay.h"
+#include "sdk/ConsentDialog.h"
+#include "sdk/ConsentInformation.h"
+#include "tests/sdk/SdkTest.h"
+
+using sdk::AdMediation;
+using sdk::AdOverlay;
+using sdk::ConsentDialog;
+
+namespace {
+// The overlay drawn on a 1080x1920 software screen, taps fed as mouse events (SDL y down).
+class AdOverlayTest : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        sdk::Sdk::Init({7, false, true, true});
+        sdk::Sdk::Reset();
+        Knobs().mediation.initLatency = 0;
+        Knobs().mediation.interstitial.loadLatency = 0;
+        Knobs().mediation.rewarded.loadLatency = 0;
+        Knobs().mediation.rewarded.countdown = 4;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        engine::Graphics::SetRenderer(renderer);
+        engine::Screen::SetSize(1080, 1920, 1);
+        engine::InputSystem::ResetState();
+        engine::InputSystem::Install();
+        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(1.0f / 60); });
+        AdMediation::SetSdkKey("key");
+        AdMediation::InitializeSdk();
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::Runtime::Reset();
+        engine::InputSystem::ResetState();
+        engine::ArtCache::Clear();
+        engine::Graphics::SetRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        SdkTest::TearDown();
+    }
+    static void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        engine::Input::HandleEvent(e);
+    }
+    void Tap(int x, int y) {
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Frames(1);
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        Frames(1);
+    }
+    // Draws the UI; with PARAPET_SHOTS set, also writes it there for a look.
+    void Draw(const char* name) {
+        engine::Graphics::BeginFrame();
+        SDL_SetRenderDrawColor(renderer, 40, 60, 100, 255);
+        SDL_RenderClear(renderer);
+        engine::UIRenderer::Layout();
+        engine::UIRenderer::Render();
+        engine::Graphics::batch().Flush();
+        if (const char* dir = std::getenv("PARAPET_SHOTS")) IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str());
+    }
+    SDL_Color Pixel(int x, int y) {
+        Uint32 v = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &v, 4);
+        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+    }
+    const std::string& Countdown() { return AdOverlay::Current()->txtCountdown->text(); }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+}  // namespace
+
+TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
+    AdMediation::LoadInterstitial("unit");
+    Frames(2);
+    bool hidden = false;
+    AdMediation::Interstitial().OnAdHiddenEvent.Connect([&](const std::string&, const AdMediation::AdInfo&) { hidden = true; });
+    AdMediation::ShowInterstitial("unit", "game_win");
+    Frames(2);
+    ASSERT_NE(AdOverlay::Current(), nullptr);
+    EXPECT_TRUE(AdOverlay::Current()->adPanel->activeSelf());
+    EXPECT_FALSE(AdOverlay::Current()->consentPanel->activeSelf());
+    EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), "placement: game_win");
+    EXPECT_EQ(Countdown(), "Closes in 5");
+    Draw("interstitial");
+    SDL_Color c = Pixel(40, 1000);  // the dark cover, not the backdrop
+    EXPECT_LT(c.r + c.g + c.b, 60);
+    Tap(1000, 80);
+    EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(AdOverlay::Current()->adPanel->activeSelf());
+}
+
+TEST_F(AdOverlayTest, RewardedCountdownTellsWhenTheRewardIsEarned) {
+    AdMediation::LoadRewardedAd("unit");
+    Frames(2);
+    AdMediation::ShowRewardedAd("unit", "Victory");
+    Frames(2);
+    EXPECT_EQ(Countdown(), "Reward in 4");
+    Draw("rewarded");
+    Step(4);
+    EXPECT_EQ(Countdown(), "Reward granted - close the ad");
+    Tap(1000, 80);
+    EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
+}
+
+TEST_F(AdOverlayTest, ConsentDialogAnswersFromItsButtons) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        std::optional<bool> answer;
+        ConsentDialog::Open(ConsentDialog::Kind::CONSENT, [&](bool a) { answer = a; });
+        Frames(2);
+        ASSERT_TRUE(AdOverlay::Current()->consentPanel->activeSelf());
+        EXPECT_EQ(AdOverlay::Current()->txtConsentTitle->text(), "Your privacy choices");
+        if (accept) Draw("consent");
+        Tap(540, accept ? 1150 : 1330);
+        EXPECT_EQ(answer, accept);
+        EXPECT_FALSE(AdOverlay::Current()->consentPanel->activeSelf());
+    }
+}
