@@ -75,7 +75,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {
-    std::filesystem::path full = path.is_absolute() ? path : Resources::AssetPath(path.generic_string());
+    std::filesystem::path file = path;
+    if (!file.has_extension()) file += ".json";  // catalogues name skeletons without it
+    std::filesystem::path full = file.is_absolute() ? file : Resources::AssetPath(file.generic_string());
     std::string key = full.lexically_normal().generic_string();
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
