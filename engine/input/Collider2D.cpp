@@ -128,8 +128,8 @@ void Collider2D::SetOffset(Vec2 value) {
 int Collider2D::layer() const { return gameObject() ? gameObject()->layer : 0; }
 
 void Collider2D::OnEnable() { Physics2D::Register(this); }
-void Collider2D::OnDisable() { Physics2D::Unregister(this); }
-void Collider2D::OnDestroy() { Physics2D::Unregister(this); }
+void Collider2D::OnDisable() { Physics2D::Unregister(this, true); }
+void Collider2D::OnDestroy() { Physics2D::Unregister(this, true); }
 
 const ColliderShape2D& Collider2D::worldShape() const {
     Transform* t = transform();

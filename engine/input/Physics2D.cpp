@@ -82,9 +82,25 @@ void Physics2D::Register(Collider2D* collider) {
     if (std::find(list.begin(), list.end(), collider) == list.end()) list.push_back(collider);
 }
 
-void Physics2D::Unregister(Collider2D* collider) {
-    auto& list = S().colliders;
-    list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+void Physics2D::Unregister(Collider2D* collider, bool notify) {
+    State& s = S();
+    s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), collider), s.colliders.end());
+    uint64_t key = collider->GetInstanceID().Key();
+    auto involved = [key](const Contact& c) { return c.keyA == key || c.keyB == key; };
+    if (!notify) {
+        s.contacts.erase(std::remove_if(s.contacts.begin(), s.contacts.end(), involved), s.contacts.end());
+        return;
+    }
+    std::vector<Contact> gone;
+    for (const Contact& c : s.contacts)
+        if (involved(c)) gone.push_back(c);
+    if (gone.empty()) return;
+    s.contacts.erase(std::remove_if(s.contacts.begin(), s.contacts.end(), involved), s.contacts.end());
+    for (const Contact& c : gone) {
+        Collider2D* other = c.keyA == key ? c.b.Get() : c.a.Get();
+        if (other) Notify(other, collider, false);
+        Notify(collider, other, false);
+    }
 }
 
 const std::vector<Collider2D*>& Physics2D::colliders() { return S().colliders; }

@@ -30,7 +30,9 @@ public:
     static void Simulate();
 
     static void Register(Collider2D* collider);
-    static void Unregister(Collider2D* collider);
+    // With notify, contacts of the collider end at once: both sides get OnTriggerExit2D while the
+    // collider still exists (disabling, deactivating or destroying it).
+    static void Unregister(Collider2D* collider, bool notify = false);
     static const std::vector<Collider2D*>& colliders();
     // Forgets every contact in progress (tests, scene resets).
     static void Reset();

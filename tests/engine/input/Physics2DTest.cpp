@@ -154,8 +154,19 @@ TEST_F(Physics2DTest, TriggerEnterFiresOncePerContactOnBothObjects) {
 
     TriggerLog().clear();
     segment->SetEnabled(false);
+    EXPECT_THAT(TriggerLog(), testing::UnorderedElementsAre("segment:exit:arrow", "arrow:exit:segment"))
+        << "disabling ends the contact at once";
     Step(0.1f);
     EXPECT_THAT(TriggerLog(), testing::UnorderedElementsAre("segment:exit:arrow", "arrow:exit:segment"));
+
+    TriggerLog().clear();
+    segment->SetEnabled(true);
+    Step(0.1f);
+    TriggerLog().clear();
+    Object::Destroy(arrow->gameObject());
+    Step(0.1f);
+    EXPECT_THAT(TriggerLog(), testing::Contains("segment:exit:arrow")) << "the survivor hears who left";
+    EXPECT_THAT(TriggerLog(), testing::Not(testing::Contains(testing::HasSubstr("enter"))));
 }
 
 TEST_F(Physics2DTest, SolidCollidersMakeNoTriggerContacts) {
