@@ -5,8 +5,8 @@ too, so the last sample leads into the first one without a click.
 """
 import math
 
-from synth import (SR, adsr, circular_echo, exp_decay, fm, gain, highpass, karplus, lowpass, midi_hz,
-                   mix_into, mul, noise, osc, samples, sine, soft_clip, sweep)
+from synth import (SR, adsr, circular_echo, exp_decay, fm, highpass, karplus, lowpass, midi_hz, mix_into, mul,
+                   noise, osc, samples, sine, sweep)
 
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -263,7 +263,7 @@ class Song:
                 buf = [(1 - wet) * d + wet * w for d, w in zip(buf, wet_buf)]
             mix_into(out, buf, 0, levels.get(bus, 1.0))
         mean = sum(out) / len(out)
-        return soft_clip([v - mean for v in out], drive=1.2)
+        return [v - mean for v in out]
 
 
 def _eighths(hits):

@@ -15,9 +15,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import music  # noqa: E402
 import sfx  # noqa: E402
-from synth import SR, db, fade_edges, make_rng, normalize, peak, remove_dc, rms, write_wav  # noqa: E402
+from synth import SR, db, fade_edges, make_rng, normalize, peak, remove_dc, rms, soft_knee, write_wav  # noqa: E402
 
 MUSIC_PEAK_DB = -6.0
+MUSIC_RMS_DB = -19.5
 SILENCE_DB = -60.0
 
 
@@ -43,9 +44,18 @@ def build_effect(entry):
     return {"name": name, "type": "sfx", "loop": False, "use": use}, data
 
 
+def _master(mix):
+    """Rounds off as few peaks as it takes for the tracks to sit at one loudness under the peak ceiling."""
+    for headroom in (2.0, 3.0, 4.0, 5.0, 6.0):
+        data = normalize(soft_knee(mix, headroom), MUSIC_PEAK_DB)
+        if 20 * math.log10(max(rms(data), 1e-9)) >= MUSIC_RMS_DB:
+            break
+    return data
+
+
 def build_track(entry):
     name, builder, group, use = entry
-    data = normalize(builder(make_rng(name)), MUSIC_PEAK_DB)
+    data = _master(builder(make_rng(name)))
     return {"name": name, "type": "music", "loop": True, "group": group, "use": use}, data
 
 

@@ -244,9 +244,19 @@ def normalize(a, peak_db):
     return gain(a, db(peak_db) / p)
 
 
-def soft_clip(a, drive=1.5):
-    k = math.tanh(drive)
-    return [math.tanh(drive * v) / k for v in a]
+def soft_knee(a, headroom_db=3.0, knee=0.6):
+    """Scales the peak to headroom_db above full scale, then rounds off only what lies above the knee."""
+    scale = db(headroom_db) / max(peak(a), 1e-9)
+    out = [0.0] * len(a)
+    span = 1.0 - knee
+    for i, v in enumerate(a):
+        x = v * scale
+        m = abs(x)
+        if m > knee:
+            m = knee + span * math.tanh((m - knee) / span)
+            x = m if x > 0 else -m
+        out[i] = x
+    return out
 
 
 def remove_dc(a):
