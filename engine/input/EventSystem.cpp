@@ -57,11 +57,23 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::stable_sort(raycastResults.begin(), raycastResults.end(), RaycastComparer);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+const EventSystem::PointerState* EventSystem::ActiveState(int pointerId) const {
     int id = pointerId < 0 ? 0 : pointerId;
     for (const PointerState& p : pointers)
-        if (p.active && p.data.pointerId == id) return p.data.pointerCurrentRaycast.isValid();
-    return false;
+        if (p.active && p.data.pointerId == id) return &p;
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerState* p = ActiveState(pointerId);
+    return p != nullptr && p->data.pointerCurrentRaycast.isValid();
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    const PointerState* p = ActiveState(pointerId);
+    if (p == nullptr || !p->data.pointerCurrentRaycast.isValid()) return false;
+    const BaseRaycaster* module = p->data.pointerCurrentRaycast.module.Get();
+    return module != nullptr && module->sortOrderPriority() > BaseRaycaster::WORLD_PRIORITY;
 }
 
 EventSystem::PointerState* EventSystem::FindState(int pointerId) {

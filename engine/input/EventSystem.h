@@ -21,6 +21,8 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& raycastResults);
     // True while the pointer (-1: the first finger, the mouse) is over any raycast target.
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // Only UI counts: the topmost hit came from a raycaster above the world's priority.
+    bool IsPointerOverUI(int pointerId = -1) const;
     // Pixels a finger may travel before a press becomes a drag (and stops being a click).
     int pixelDragThreshold = 10;
     bool sendNavigationEvents = false;
@@ -39,6 +41,7 @@ private:
         bool active = false;
     };
 
+    const PointerState* ActiveState(int pointerId) const;
     PointerState& StateFor(int pointerId);
     PointerState* FindState(int pointerId);
     void Press(PointerEventData& data);

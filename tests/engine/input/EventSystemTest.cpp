@@ -234,13 +234,20 @@ TEST_F(EventSystemTest, DraggingAParentReleasesThePressedChild) {
 
 TEST_F(EventSystemTest, PointerOverGameObjectFollowsTheFinger) {
     UiTarget(ui, "panel", Rect(0, 0, 100, 100), 0);
-    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+    WorldTarget("room", {0, 0});
+    EventSystem& es = EventSystem::current();
+    EXPECT_FALSE(es.IsPointerOverGameObject());
     Mouse(SDL_MOUSEBUTTONDOWN, 50, 1870);
     Frames(1);
-    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(0));
-    Mouse(SDL_MOUSEMOTION, 500, 500);
+    EXPECT_TRUE(es.IsPointerOverGameObject(0));
+    EXPECT_TRUE(es.IsPointerOverUI(0));
+    Mouse(SDL_MOUSEMOTION, 540, 960);
     Frames(1);
-    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+    EXPECT_TRUE(es.IsPointerOverGameObject());
+    EXPECT_FALSE(es.IsPointerOverUI()) << "a world collider is not UI";
+    Mouse(SDL_MOUSEMOTION, 900, 300);
+    Frames(1);
+    EXPECT_FALSE(es.IsPointerOverGameObject());
 }
 
 TEST_F(EventSystemTest, DestroyedTargetDuringPressGetsNoRelease) {
