@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/tools/LevelNotation.h"
+
+namespace {
+
+// The tool binary sits in the build folder, which is where the tests run.
+std::filesystem::path Tool() {
+    for (const char* p : {"./parapet-levels", "../parapet-levels"}) {
+        if (std::filesystem::exists(p)) return std::filesystem::absolute(p);
+    }
+    return {};
+}
+
+int RunTool(const std::string& args, std::string& out) {
+    out.clear();
+    FILE* pipe = popen((Tool().string() + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class LevelToolCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Tool().empty()) GTEST_SKIP() << "parapet-levels is not built";
+        dir = std::filesystem::temp_directory_path() / "levels-cli";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& name, levels::LevelModel m, int level) {
+        m.level = level;
+        std::ofstream(dir / name) << m.ToJson();
+    }
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(LevelToolCli, CheckPassesTheCampaignByDefault) {
+    std::string out;
+    EXPECT_EQ(RunTool("check", out), 0) << out;
+    EXPECT_NE(out.find("60 levels, 60 passed, 0 failed"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\r'), std::string::npos);  // no progress line when the output is not a terminal
+}
+
+TEST_F(LevelToolCli, CheckFailsNamingTheLevel) {
+    Write("001.json", Castle(0, {{"|E14", "|H10", "|E5"}}), 1);
+    Write("002.json", Castle(0, {{"|E14", "|H10", "|E50"}}), 2);
+    std::string out;
+    EXPECT_EQ(RunTool("check " + dir.string(), out), 1);
+    EXPECT_NE(out.find("FAIL 002.json: no winning line"), std::string::npos) << out;
+    EXPECT_EQ(out.find("FAIL 001.json"), std::string::npos) << out;
+}
+
+TEST_F(LevelToolCli, SolvePrintsOneMoveALine) {
+    Write("001.json", Castle(0, {{"|H3 A5", "|E7"}}), 1);
+    std::string out;
+    EXPECT_EQ(RunTool("solve " + (dir / "001.json").string(), out), 0) << out;
+    EXPECT_EQ(out, "next\nroom 1 0\n");
+    Write("002.json", Castle(0, {{"|H3", "|E7"}}), 2);
+    EXPECT_EQ(RunTool("solve " + (dir / "002.json").string(), out), 1);
+    EXPECT_NE(out.find("no winning line"), std::string::npos);
+}
+
+TEST_F(LevelToolCli, SolveRejectsAnUnreadableFile) {
+    std::ofstream(dir / "bad.json") << "{";
+    std::string out;
+    EXPECT_EQ(RunTool("solve " + (dir / "bad.json").string(), out), 1);
+    EXPECT_NE(out.find("malformed JSON"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("frobnicate", out), 2);
+}
