@@ -1,7 +1,6 @@
 #include "game/data/DataEvents.h"
 
 #include "game/core/EventDispatcher.h"
-#include "game/data/QuestMSave.h"
 
 void DataEvents::ItemChange(ItemID itemID, int curAmount, int changeAmount) {
     EventKey::IteamChange payload;
@@ -25,6 +24,3 @@ void DataEvents::SkinChange(ItemID before, ItemID after) {
     payload.IDAfter = after;
     EventDispatcher::Dispatch(payload);
 }
-
-// The quest periods roll over in the quest module; the player record only asks.
-void DataEvents::QuestRollOver(QuestMSave&) {}

@@ -158,7 +158,7 @@ void PlayerData::SetSkinID(ItemID id) {
     DataEvents::SkinChange(before, id);
 }
 
-void PlayerData::GetUpDateQuest() { DataEvents::QuestRollOver(QuestMSave); }
+void PlayerData::GetUpDateQuest() { QuestMSave.CompareDate(); }
 
 nlohmann::ordered_json PlayerData::ToJson() const {
     nlohmann::ordered_json j;

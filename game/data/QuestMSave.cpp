@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/core/Random.h"
+#include "engine/log/Debug.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveDate.h"
 
@@ -73,3 +77,95 @@ void QuestMSave::FromJson(const nlohmann::json& value, QuestMSave& out, std::str
     ReadList(value, "LstQuestMonth", out.LstQuestMonth, context);
     ReadList(value, "LstQuestAchie", out.LstQuestAchie, context);
 }
+
+namespace {
+// Catalogue kinds in catalogue order, without the two fixed quests and without achievement kinds
+// (nothing ever advances those outside the achievements list).
+std::vector<QuestID> DrawPool() {
+    std::vector<QuestID> pool;
+    DataManager* manager = DataManager::Current();
+    if (!manager) return pool;
+    for (const QuestData& data : manager->LstQuestData()) {
+        const QuestID id = data.questID;
+        if (id == QuestID::LOGIN || id == QuestID::WATCHADS || ToInt(id) >= 200) continue;
+        pool.push_back(id);
+    }
+    return pool;
+}
+
+void Renew(std::vector<QuestSave>& lst, std::string& date, int level) {
+    lst.clear();
+    date = SaveDate::Today();
+    lst.emplace_back(QuestID::LOGIN, level);
+    lst.emplace_back(QuestID::WATCHADS, level);
+    for (QuestID id : DrawPool()) lst.emplace_back(id, level);
+    EventDispatcher::Dispatch(EventKey::QuestUpdate{});
+}
+
+std::chrono::seconds Left(const std::string& date, int days) {
+    const auto start = SaveDate::Parse(date);
+    if (!start) return std::chrono::seconds(0);
+    return std::chrono::duration_cast<std::chrono::seconds>(*start + std::chrono::hours(24 * days) - SaveDate::Now());
+}
+
+bool Due(const std::string& date, int days) {
+    const auto start = SaveDate::Parse(date);
+    return !start || SaveDate::DaysBetween(*start, SaveDate::Now()) >= days;
+}
+
+bool AnyReward(const std::vector<QuestSave>& list) {
+    for (const QuestSave& quest : list) {
+        if (!quest.Received && quest.FinishQuest()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void QuestMSave::GetNewQuestDay() {
+    LstQuestDay.clear();
+    strTimeDay = SaveDate::Today();
+    LstQuestDay.emplace_back(QuestID::LOGIN, 0);
+    LstQuestDay.emplace_back(QuestID::WATCHADS, 0);
+    std::vector<QuestID> pool = DrawPool();
+    for (int i = 0; i < AMOUNT_QUESTDAY && !pool.empty(); ++i) {
+        engine::Debug::Log("newquest" + std::to_string(i));
+        const int pick = engine::Random::Range(0, static_cast<int>(pool.size()));
+        LstQuestDay.emplace_back(pool[static_cast<size_t>(pick)], 0);
+        pool.erase(pool.begin() + pick);
+    }
+    EventKey::QuestEvent login;
+    login.QuestID = QuestID::LOGIN;
+    login.Amount = 1;
+    EventDispatcher::Dispatch(login);
+    EventDispatcher::Dispatch(EventKey::QuestUpdate{});
+}
+
+void QuestMSave::GetNewQuestWeek(std::vector<QuestSave>& lst, int level) { Renew(lst, strTimeWeek, level); }
+
+void QuestMSave::GetNewQuestMonth(std::vector<QuestSave>& lst, int level) { Renew(lst, strTimeMonth, level); }
+
+void QuestMSave::CompareDate() {
+    const auto day = DateStart();
+    if (!day || SaveDate::Midnight(SaveDate::Now()) > SaveDate::Midnight(*day)) GetNewQuestDay();
+    if (Due(strTimeWeek, 7)) GetNewQuestWeek(LstQuestWeek, 1);
+    if (Due(strTimeMonth, 30)) GetNewQuestMonth(LstQuestMonth, 2);
+}
+
+std::vector<QuestSave*> QuestMSave::GetQuestSaveByQuestID(::QuestID questID, CharID charID) {
+    std::vector<QuestSave*> found;
+    for (QuestSave& q : LstQuestDay) {
+        if (q.QuestID == questID && q.charID == charID) found.push_back(&q);
+    }
+    for (auto* list : {&LstQuestWeek, &LstQuestMonth}) {
+        for (QuestSave& q : *list) {
+            if (q.QuestID == questID) found.push_back(&q);
+        }
+    }
+    return found;
+}
+
+std::chrono::seconds QuestMSave::GetTimeCountDown() const { return Left(strTimeDay, 1); }
+std::chrono::seconds QuestMSave::TimeCountWeek() const { return Left(strTimeWeek, 7); }
+std::chrono::seconds QuestMSave::TimeCountMonth() const { return Left(strTimeMonth, 30); }
+
+bool QuestMSave::HasReward() const { return AnyReward(LstQuestDay) || AnyReward(LstQuestAchie); }

@@ -1,9 +1,12 @@
 #pragma once
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/data/QuestSave.h"
+#include "game/data/SaveDate.h"
 
 // The player's quest lists and the dates on which each periodic list was built.
 class QuestMSave {
@@ -17,6 +20,20 @@ public:
     std::vector<QuestSave> LstQuestWeek;
     std::vector<QuestSave> LstQuestMonth;
     std::vector<QuestSave> LstQuestAchie;
+
+    void GetNewQuestDay();
+    void GetNewQuestWeek(std::vector<QuestSave>& lst, int level);
+    void GetNewQuestMonth(std::vector<QuestSave>& lst, int level);
+    // Renews every list whose period has run out (an unreadable date counts as run out).
+    void CompareDate();
+    // The live quests an event of that kind advances: daily (matching charID), weekly, monthly.
+    std::vector<QuestSave*> GetQuestSaveByQuestID(::QuestID questID, CharID charID);
+    std::chrono::seconds GetTimeCountDown() const;
+    std::chrono::seconds TimeCountWeek() const;
+    std::chrono::seconds TimeCountMonth() const;
+    // An unclaimed finished quest in the daily or the achievements list.
+    bool HasReward() const;
+    std::optional<SaveDate::TimePoint> DateStart() const { return SaveDate::Parse(strTimeDay); }
 
     // The starting lists of a new player, all dated today.
     static QuestMSave CreateNew();

@@ -1,7 +1,24 @@
 #include "game/data/QuestSave.h"
 
 #include "engine/log/Debug.h"
+#include "game/data/DataManager.h"
 #include "game/data/JsonRead.h"
+#include "game/data/QuestData.h"
+
+const QuestData* QuestSave::Data() const {
+    DataManager* manager = DataManager::Current();
+    return manager ? manager->GetQuestDataByQuestID(QuestID) : nullptr;
+}
+
+LevelQuest QuestSave::lvlData() const {
+    const QuestData* data = Data();
+    return data ? data->GetLevelQuestByLvl(levelQuest) : LevelQuest();
+}
+
+bool QuestSave::FinishQuest() const {
+    const QuestData* data = Data();
+    return data && Amount >= data->GetLevelQuestByLvl(levelQuest).amount;
+}
 
 nlohmann::ordered_json QuestSave::ToJson() const {
     nlohmann::ordered_json j;

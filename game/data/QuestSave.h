@@ -2,9 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/CharID.h"
+#include "game/data/LevelQuest.h"
 #include "game/data/QuestID.h"
 
 // One live quest inside a quest list of the player record.
+class QuestData;
+
 class QuestSave {
 public:
     ::QuestID QuestID = ::QuestID::NONE;
@@ -16,6 +19,11 @@ public:
     QuestSave() = default;
     QuestSave(::QuestID id, int tier) : QuestID(id), levelQuest(tier) {}
     void Add(int more) { Amount += more; }
+    // The catalogue entry of QuestID and its tier; nothing (defaults) without one.
+    const QuestData* Data() const;
+    LevelQuest lvlData() const;
+    // Target reached; a kind without a catalogue entry never finishes.
+    bool FinishQuest() const;
     bool operator==(const QuestSave&) const = default;
 
     nlohmann::ordered_json ToJson() const;

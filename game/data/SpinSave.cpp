@@ -9,6 +9,11 @@ SpinSave SpinSave::CreateNew() {
     return save;
 }
 
+SaveDate::TimePoint SpinSave::TimeGetReward() const {
+    const auto start = DateStart();
+    return start ? *start + std::chrono::seconds(TIME_COUNT_DOWN) : SaveDate::TimePoint{};
+}
+
 nlohmann::ordered_json SpinSave::ToJson() const {
     nlohmann::ordered_json j;
     j["str_timeStart"] = str_timeStart;

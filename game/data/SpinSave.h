@@ -1,11 +1,22 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+#include "game/data/SaveDate.h"
 
 // Lucky-wheel state kept in the player record: when the last free spin was taken.
 class SpinSave {
 public:
+    static constexpr int TIME_COUNT_DOWN = 1800;
+
     std::string str_timeStart;
+
+    std::optional<SaveDate::TimePoint> DateStart() const { return SaveDate::Parse(str_timeStart); }
+    // When the next free spin is available; an unreadable start counts as long past.
+    SaveDate::TimePoint TimeGetReward() const;
+    bool CanGetFree() const { return SaveDate::Now() >= TimeGetReward(); }
+    void SetTimeStart() { str_timeStart = SaveDate::Format(SaveDate::Now()); }
 
     // A new record starts its wait now.
     static SpinSave CreateNew();
