@@ -11,7 +11,7 @@ namespace engine {
 
 // Turns the frame's touches (Input) into pointer events on the topmost target under each finger:
 // down, up, click, begin-drag, drag and end-drag, bubbling to the nearest parent that handles them.
-// Call Process() once per frame, after Input::Update() and before behaviours update.
+// Process() runs once per frame after Input::Update() (InputSystem::Install hooks both in).
 class EventSystem {
 public:
     static EventSystem& current();
@@ -25,7 +25,6 @@ public:
     bool IsPointerOverUI(int pointerId = -1) const;
     // Pixels a finger may travel before a press becomes a drag (and stops being a click).
     int pixelDragThreshold = 10;
-    bool sendNavigationEvents = false;
 
     void RegisterRaycaster(BaseRaycaster* raycaster);
     void UnregisterRaycaster(BaseRaycaster* raycaster);
