@@ -30,6 +30,7 @@ public:
     void SetAlpha(float a) { color.a = a; }
     // Size of the last drawn block in world units.
     Vec2 renderedSize() const { return lastSize; }
+    const TextBlock& textBlock() const { return block; }
 
     void Draw(const RenderView& view) override;
 

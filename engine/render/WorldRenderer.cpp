@@ -76,10 +76,13 @@ void WorldRenderer::RenderCameras() {
     for (Camera* c : Camera::allCameras())
         if (c->isActiveAndEnabled()) cams.push_back(c);
     // Render-texture cameras first so the screen can show their pictures in the same frame.
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    auto before = [](const Camera* a, const Camera* b) {
         if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
-    });
+    };
+    // A stable insertion sort: few cameras, and no buffer to allocate.
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
     for (Camera* c : cams) RenderCamera(*c);
 }
 

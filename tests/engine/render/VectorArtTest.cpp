@@ -62,16 +62,20 @@ TEST(VectorArtJsonTest, BadArtIsRefusedWithALogLine) {
         {R"({"size": [10, 10], "shapes": [{"path": [["X", 0, 0]]}]})", "unknown path command"},
         {R"({"size": [10, 10], "shapes": [{"rect": ["a", 0, 1, 1]}]})", "expected a number"},
     };
+    Debug::SetEcho(false);
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(VectorArt::Parse(c.json, "bad"), nullptr) << c.json;
         EXPECT_TRUE(log.Contains(LogLevel::ERROR, c.logged)) << c.json << " should log " << c.logged;
     }
+    Debug::SetEcho(true);
 }
 
 TEST(VectorArtJsonTest, MissingFileIsLogged) {
+    Debug::SetEcho(false);
     LogCapture log;
     EXPECT_EQ(VectorArt::Load("/nonexistent/art.json"), nullptr);
+    Debug::SetEcho(true);
     EXPECT_TRUE(log.Contains("[Art] cannot read"));
 }
 

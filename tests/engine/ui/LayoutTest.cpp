@@ -101,3 +101,27 @@ TEST_F(LayoutTest, RootCanvasFollowsScreenResize) {
 }
 
 }  // namespace
+
+#include "engine/ui/UITweens.h"
+
+namespace {
+
+TEST_F(LayoutTest, TweensDriveAnchoredPositionAndFadeAndDieWithTheirTarget) {
+    Canvas* canvas = MakeCanvas();
+    auto* box = MakeRect("Box", canvas->transform(), {0, 1}, {100, -100}, {50, 50});
+    auto* img = box->gameObject()->AddComponent<Image>();
+    DOAnchorPos(box, {300, -100}, 1.0f).SetEase(Ease::Linear);
+    DOFade(img, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.5f);
+    EXPECT_NEAR(box->anchoredPosition().x, 200, 8);
+    EXPECT_NEAR(img->alpha(), 0.5f, 0.04f);
+    Step(0.6f);
+    EXPECT_EQ(box->anchoredPosition(), Vec2(300, -100));
+    EXPECT_EQ(img->alpha(), 0.0f);
+    DOAnchorPosY(box, 500, 1.0f);
+    Object::Destroy(box->gameObject());
+    Step(1.0f);
+    EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
+}  // namespace
