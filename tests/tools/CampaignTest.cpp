@@ -13,7 +13,8 @@ using namespace levels;
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path dir = std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "LevelGames";
+    static const std::filesystem::path dir =
+        std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "LevelGames";
     return dir;
 }
 
@@ -27,7 +28,7 @@ LevelModel Load(int n) {
 }
 
 class Campaign : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         for (int n = 1; n <= 60; ++n) levels().push_back(Load(n));
     }
@@ -58,7 +59,8 @@ TEST_F(Campaign, FirstTutorialCastle) {
     EXPECT_EQ(RoomIndexes(rules), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {0, 1}, {1, 1}}));
     EXPECT_EQ(rules.HeroRoom(), rules.RoomByIndex(0, 1));
     // Drop into (1,1), tap (1,0), swipe right to (2,0): each clears its room, the last wins.
-    auto trace = LevelSolver(rules).Trace({rules.RoomByIndex(1, 1), rules.RoomByIndex(1, 0), rules.RoomByIndex(2, 0)});
+    auto trace =
+        LevelSolver(rules).Trace({rules.RoomByIndex(1, 1), rules.RoomByIndex(1, 0), rules.RoomByIndex(2, 0)});
     ASSERT_EQ(trace.size(), 3u);
     EXPECT_EQ(trace[0].result, StepResult::ALIVE);
     EXPECT_EQ(trace[1].result, StepResult::ALIVE);
@@ -102,16 +104,20 @@ TEST_F(Campaign, IntroducesOneIdeaAtATime) {
             if (cell.type == BIG_BR) note("big", n);
             for (const CharEntry& c : cell.chars) {
                 CharKind kind = CharCatalog::Default().Kind(c.charID);
-                if (kind == CharKind::ADDER) note(c.power < 0 ? "trap" : "adder", n);
-                else if (kind == CharKind::MULTIPLIER) note(c.power < 0 ? "divider" : "multiplier", n);
-                else if (kind == CharKind::RANDOM_POWER || kind == CharKind::RANDOM_WEAPON || kind == CharKind::RANDOM_SKIN)
+                if (kind == CharKind::ADDER)
+                    note(c.power < 0 ? "trap" : "adder", n);
+                else if (kind == CharKind::MULTIPLIER)
+                    note(c.power < 0 ? "divider" : "multiplier", n);
+                else if (kind == CharKind::RANDOM_POWER || kind == CharKind::RANDOM_WEAPON ||
+                         kind == CharKind::RANDOM_SKIN)
                     note("random", n);
-                else note(ToString(kind), n);
+                else
+                    note(ToString(kind), n);
             }
         }
     }
-    const std::vector<std::string> order{"enemy", "adder", "trap", "multiplier", "divider", "weapon", "key", "boss",
-                                         "big", "random"};
+    const std::vector<std::string> order{"enemy",  "adder", "trap", "multiplier", "divider",
+                                         "weapon", "key",   "boss", "big",        "random"};
     for (size_t i = 1; i < order.size(); ++i) {
         ASSERT_TRUE(first.count(order[i])) << order[i];
         EXPECT_LE(first[order[i - 1]], first[order[i]]) << order[i - 1] << " before " << order[i];

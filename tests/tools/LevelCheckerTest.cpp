@@ -45,22 +45,21 @@ TEST_P(LayoutFaults, AreNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LayoutFaults,
-    ::testing::Values(
-        FaultCase{"no hero", 0, {{"|E1", "|E2"}}, "0 heroes"},
-        FaultCase{"two heroes", 0, {{"|H5", "|H5 E1"}}, "2 heroes"},
-        FaultCase{"big room missing a quarter", 0, {{"[", "]"}, {"|H5", "}E1"}}, "incomplete"},
-        FaultCase{"stray quarter", 0, {{"|H5", "]", "|E1"}}, "incomplete"},
-        FaultCase{"room cut off", 0, {{"|H5", ".", "|E1"}}, "never be unlocked"},
-        FaultCase{"boss level without a boss", 1, {{"|H5", "|E1"}}, "nothing to win"},
-        FaultCase{"princess level without princess", 2, {{"|H5", "|K"}}, "nothing to win"},
-        FaultCase{"princess without a key", 2, {{"|H5", "|P"}}, "fewer keys"},
-        FaultCase{"something behind a princess", 2, {{"|H5", "|K", "|P E1"}}, "out of reach"},
-        FaultCase{"multiplier of zero", 0, {{"|H5", "|M0 E1"}}, "divides by zero"},
-        FaultCase{"harmless trap", 0, {{"|H5", "|T3 E1"}}, "negative power"},
-        FaultCase{"enemy without power", 0, {{"|H5", "|E0"}}, "power of 1"},
-        FaultCase{"grid too wide", 0, {{"|H5", "|E1", ".", ".", ".", ".", ".", ".", "."}}, "legibly"},
-        FaultCase{"room outside its framing", 0,
-                  {{"|H5"}, {"|E1"}}, "framing"}),
+    ::testing::Values(FaultCase{"no hero", 0, {{"|E1", "|E2"}}, "0 heroes"},
+                      FaultCase{"two heroes", 0, {{"|H5", "|H5 E1"}}, "2 heroes"},
+                      FaultCase{"big room missing a quarter", 0, {{"[", "]"}, {"|H5", "}E1"}}, "incomplete"},
+                      FaultCase{"stray quarter", 0, {{"|H5", "]", "|E1"}}, "incomplete"},
+                      FaultCase{"room cut off", 0, {{"|H5", ".", "|E1"}}, "never be unlocked"},
+                      FaultCase{"boss level without a boss", 1, {{"|H5", "|E1"}}, "nothing to win"},
+                      FaultCase{"princess level without princess", 2, {{"|H5", "|K"}}, "nothing to win"},
+                      FaultCase{"princess without a key", 2, {{"|H5", "|P"}}, "fewer keys"},
+                      FaultCase{"something behind a princess", 2, {{"|H5", "|K", "|P E1"}}, "out of reach"},
+                      FaultCase{"multiplier of zero", 0, {{"|H5", "|M0 E1"}}, "divides by zero"},
+                      FaultCase{"harmless trap", 0, {{"|H5", "|T3 E1"}}, "negative power"},
+                      FaultCase{"enemy without power", 0, {{"|H5", "|E0"}}, "power of 1"},
+                      FaultCase{
+                          "grid too wide", 0, {{"|H5", "|E1", ".", ".", ".", ".", ".", ".", "."}}, "legibly"},
+                      FaultCase{"room outside its framing", 0, {{"|H5"}, {"|E1"}}, "framing"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -100,7 +99,7 @@ TEST(LevelChecker, UnsolvableLevelFailsWithAReason) {
 }
 
 class LevelFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -120,7 +119,8 @@ TEST_F(LevelFolder, NamesEveryFailingFileAndWhy) {
     good.level = 3;
     Write("002.json", good.ToJson());
     Write("003.json", "{\"level\": 3, \"lstLevelRow\": [");
-    Write("004.json", "{\"level\": 4, \"lstLevelRow\": [{\"lstCellLevel\": [{}, {}]}, {\"lstCellLevel\": [{}]}]}");
+    Write("004.json",
+          "{\"level\": 4, \"lstLevelRow\": [{\"lstCellLevel\": [{}, {}]}, {\"lstCellLevel\": [{}]}]}");
     std::ostringstream out;
     LevelChecker checker(CharCatalog::Default());
     EXPECT_FALSE(checker.CheckFolder(dir, out, false));
@@ -150,7 +150,8 @@ TEST(LevelModel, BadTypesAreErrorsNotCrashes) {
     EXPECT_FALSE(LevelModel::Parse("{\"lstLevelRow\": 5}", error));
     EXPECT_NE(error.find("not a list"), std::string::npos);
     EXPECT_FALSE(LevelModel::Parse("{\"lstLevelRow\": [{\"lstCellLevel\": [{\"type\": \"x\"}]}]}", error));
-    EXPECT_FALSE(LevelModel::Parse("{\"lstLevelRow\": [{\"lstCellLevel\": [{\"lstCharData\": [3]}]}]}", error));
+    EXPECT_FALSE(
+        LevelModel::Parse("{\"lstLevelRow\": [{\"lstCellLevel\": [{\"lstCharData\": [3]}]}]}", error));
     auto empty = LevelModel::Parse("{}", error);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->rows, 0);

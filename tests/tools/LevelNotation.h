@@ -17,17 +17,28 @@ inline levels::CharEntry NotationChar(const std::string& tok) {
     if (tok == "C") return {2, 1};
     const int v = std::stoi(tok.substr(1));
     switch (tok[0]) {
-        case 'H': return {1, v};
-        case 'E': return {100, v};
-        case 'B': return {118, v};
-        case 'A': return {30, v};
-        case 'T': return {32, v};
-        case 'M': return {31, v};
-        case 'D': return {31, -v};
-        case 'W': return {10, v};
-        case 'V': return {24, v};
-        case 'R': return {52, v};
-        default: return {0, v};
+        case 'H':
+            return {1, v};
+        case 'E':
+            return {100, v};
+        case 'B':
+            return {118, v};
+        case 'A':
+            return {30, v};
+        case 'T':
+            return {32, v};
+        case 'M':
+            return {31, v};
+        case 'D':
+            return {31, -v};
+        case 'W':
+            return {10, v};
+        case 'V':
+            return {24, v};
+        case 'R':
+            return {52, v};
+        default:
+            return {0, v};
     }
 }
 

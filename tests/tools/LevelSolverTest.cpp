@@ -93,7 +93,8 @@ TEST_P(PowerRules, EndsWithThePowerTheGameComputes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PowerRules,
-    ::testing::Values(PowerCase{"adder", {{"|H3", "|A5 E1"}}, 9}, PowerCase{"multiplier", {{"|H7", "|M3 E1"}}, 22},
+    ::testing::Values(PowerCase{"adder", {{"|H3", "|A5 E1"}}, 9},
+                      PowerCase{"multiplier", {{"|H7", "|M3 E1"}}, 22},
                       PowerCase{"divider rounds 7/2 up", {{"|H7", "|D2 E1"}}, 5},
                       PowerCase{"divider keeps 1", {{"|H1", "|D2 E0"}}, 1},
                       PowerCase{"divider by 3 of 10", {{"|H10", "|D3 E1"}}, 5},
@@ -173,7 +174,7 @@ TEST(LevelSolver, RandomWeaponSkipsTheClearingTest) {
     auto trace = LevelSolver(rules).Trace({1, 1, 1});
     ASSERT_EQ(trace.size(), 3u);
     EXPECT_EQ(trace[1].result, StepResult::ALIVE);  // taken, room empty, but no win yet
-    EXPECT_EQ(trace[2].result, StepResult::WON);     // coming back to the empty room wins
+    EXPECT_EQ(trace[2].result, StepResult::WON);    // coming back to the empty room wins
 }
 
 TEST(LevelSolver, AdWeaponIsNotCountedOnUnlessWatched) {
@@ -219,9 +220,8 @@ TEST(LevelSolver, DropNeedsTheRoomOnScreen) {
 
 TEST(LevelSolver, BigRoomUnlocksAllEightSides) {
     // The big room covers (1,0)-(2,1); entering it opens the rooms beside each quarter.
-    LevelModel m = Castle(0, {{"|E40", "[", "]", "|E40"},
-                               {"|H10", "{", "}E5", "|E40"},
-                               {".", "|E40", "|E40", "."}});
+    LevelModel m =
+        Castle(0, {{"|E40", "[", "]", "|E40"}, {"|H10", "{", "}E5", "|E40"}, {".", "|E40", "|E40", "."}});
     LevelRules rules(m, CharCatalog::Default());
     const int big = rules.RoomByIndex(2, 1);
     ASSERT_GE(big, 0);

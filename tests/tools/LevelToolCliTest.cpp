@@ -28,7 +28,7 @@ int RunTool(const std::string& args, std::string& out) {
 }
 
 class LevelToolCli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (Tool().empty()) GTEST_SKIP() << "parapet-levels is not built";
         dir = std::filesystem::temp_directory_path() / "levels-cli";

@@ -13,7 +13,7 @@ struct Framing {
 // The in-game camera's framing of a room (the room, its neighbours, the bottom-row lift), worked out
 // from the layout alone; rooms stand on a grid centred on the origin.
 class CameraFraming {
-public:
+  public:
     static constexpr double kCellW = 5.025;
     static constexpr double kCellH = 3.05;
 

@@ -9,20 +9,34 @@ namespace levels {
 
 const char* ToString(CharKind kind) {
     switch (kind) {
-        case CharKind::HERO: return "hero";
-        case CharKind::ENEMY: return "enemy";
-        case CharKind::BOSS: return "boss";
-        case CharKind::ADDER: return "adder";
-        case CharKind::MULTIPLIER: return "multiplier";
-        case CharKind::RANDOM_POWER: return "random power";
-        case CharKind::WEAPON: return "weapon";
-        case CharKind::AD_WEAPON: return "weapon behind an advertisement";
-        case CharKind::RANDOM_WEAPON: return "random weapon";
-        case CharKind::RANDOM_SKIN: return "random skin";
-        case CharKind::KEY: return "key";
-        case CharKind::ITEM: return "item";
-        case CharKind::PRINCESS: return "princess";
-        case CharKind::UNKNOWN: break;
+        case CharKind::HERO:
+            return "hero";
+        case CharKind::ENEMY:
+            return "enemy";
+        case CharKind::BOSS:
+            return "boss";
+        case CharKind::ADDER:
+            return "adder";
+        case CharKind::MULTIPLIER:
+            return "multiplier";
+        case CharKind::RANDOM_POWER:
+            return "random power";
+        case CharKind::WEAPON:
+            return "weapon";
+        case CharKind::AD_WEAPON:
+            return "weapon behind an advertisement";
+        case CharKind::RANDOM_WEAPON:
+            return "random weapon";
+        case CharKind::RANDOM_SKIN:
+            return "random skin";
+        case CharKind::KEY:
+            return "key";
+        case CharKind::ITEM:
+            return "item";
+        case CharKind::PRINCESS:
+            return "princess";
+        case CharKind::UNKNOWN:
+            break;
     }
     return "unknown";
 }
@@ -32,11 +46,14 @@ CharCatalog CharCatalog::Default() {
     c.Set(ToInt(CharID::HERO), CharKind::HERO);
     c.Set(ToInt(CharID::COIN), CharKind::ITEM);
     c.Set(ToInt(CharID::GEM), CharKind::ITEM);
-    for (int id = ToInt(CharID::WEAPON00_0); id <= ToInt(CharID::WEAPON04_4); ++id) c.Set(id, CharKind::WEAPON);
-    for (int id = ToInt(CharID::WEAPON04_0); id <= ToInt(CharID::WEAPON04_4); ++id) c.Set(id, CharKind::AD_WEAPON);
+    for (int id = ToInt(CharID::WEAPON00_0); id <= ToInt(CharID::WEAPON04_4); ++id)
+        c.Set(id, CharKind::WEAPON);
+    for (int id = ToInt(CharID::WEAPON04_0); id <= ToInt(CharID::WEAPON04_4); ++id)
+        c.Set(id, CharKind::AD_WEAPON);
     c.Set(ToInt(CharID::HARMFUL_ADD), CharKind::ADDER);
     c.Set(ToInt(CharID::HARMFUL_MUTIPLE), CharKind::MULTIPLIER);
-    for (int id = ToInt(CharID::HARMFUL_TRAP1); id <= ToInt(CharID::HARMFUL_TRAP3); ++id) c.Set(id, CharKind::ADDER);
+    for (int id = ToInt(CharID::HARMFUL_TRAP1); id <= ToInt(CharID::HARMFUL_TRAP3); ++id)
+        c.Set(id, CharKind::ADDER);
     c.Set(ToInt(CharID::RANDOM_SKIN), CharKind::RANDOM_SKIN);
     c.Set(ToInt(CharID::RANDOM_WEAPON), CharKind::RANDOM_WEAPON);
     c.Set(ToInt(CharID::RANDOM_POWER), CharKind::RANDOM_POWER);
@@ -66,18 +83,22 @@ namespace levels {
 namespace {
 
 CharKind KindOfClass(const std::string& cls, const nlohmann::json& tpl) {
-    auto flag = [&](const char* key) { return tpl.contains(key) && tpl[key].is_boolean() && tpl[key].get<bool>(); };
+    auto flag = [&](const char* key) {
+        return tpl.contains(key) && tpl[key].is_boolean() && tpl[key].get<bool>();
+    };
     if (cls == "HeroMain") return CharKind::HERO;
     if (cls == "BossNormal") return CharKind::BOSS;
     if (cls == "EnemyNormal") return CharKind::ENEMY;
     if (cls == "RandomPower") return CharKind::RANDOM_POWER;
-    if (cls == "HarmfulBase" || cls == "PostionCS") return flag("isMutible") ? CharKind::MULTIPLIER : CharKind::ADDER;
+    if (cls == "HarmfulBase" || cls == "PostionCS")
+        return flag("isMutible") ? CharKind::MULTIPLIER : CharKind::ADDER;
     if (cls == "WeaponBase") return flag("Ads") || flag("ads") ? CharKind::AD_WEAPON : CharKind::WEAPON;
     if (cls == "RandomWeapon") return CharKind::RANDOM_WEAPON;
     if (cls == "RandomSkin") return CharKind::RANDOM_SKIN;
     if (cls == "PrincessCS") return CharKind::PRINCESS;
     if (cls == "CharItemQuest") return CharKind::KEY;
-    if (cls == "CharItem" || cls == "ItemBoom" || cls == "ItemEnergyBomb" || cls == "ItemLock") return CharKind::ITEM;
+    if (cls == "CharItem" || cls == "ItemBoom" || cls == "ItemEnergyBomb" || cls == "ItemLock")
+        return CharKind::ITEM;
     return CharKind::UNKNOWN;
 }
 

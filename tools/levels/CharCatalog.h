@@ -29,16 +29,17 @@ const char* ToString(CharKind kind);
 // The part of the character catalogue the rules need: which identifier behaves how. The defaults
 // mirror assets/Chars; LoadFrom refines them from the catalogue files when they can be read.
 class CharCatalog {
-public:
+  public:
     static CharCatalog Default();
-    // Reads the "class" and "ads"/"isMutible" fields of the templates under dir; unreadable files are skipped.
+    // Reads the "class" and "ads"/"isMutible" fields of the templates under dir; unreadable files are
+    // skipped.
     int LoadFrom(const std::filesystem::path& dir);
 
     CharKind Kind(int charID) const;
     void Set(int charID, CharKind kind) { kinds[charID] = kind; }
     bool IsEnemy(int charID) const;
 
-private:
+  private:
     bool Read(const nlohmann::json& tpl);
     std::map<int, CharKind> kinds;
 };

@@ -16,24 +16,30 @@ namespace {
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-bool SameType(const LevelModel& m, int x, int y, int type) { return m.Cell(x, y) && m.CellType(x, y) == type; }
+bool SameType(const LevelModel& m, int x, int y, int type) {
+    return m.Cell(x, y) && m.CellType(x, y) == type;
+}
 
 // The quarter at (x, y) of the given type must sit in a complete two-by-two block.
 bool BigComplete(const LevelModel& m, int x, int y, int type) {
     int x0 = x - (type == BIG_TR || type == BIG_BR ? 1 : 0);
     int y0 = y - (type == BIG_BL || type == BIG_BR ? 1 : 0);
-    return SameType(m, x0, y0, BIG_TL) && SameType(m, x0 + 1, y0, BIG_TR) && SameType(m, x0, y0 + 1, BIG_BL) &&
-           SameType(m, x0 + 1, y0 + 1, BIG_BR);
+    return SameType(m, x0, y0, BIG_TL) && SameType(m, x0 + 1, y0, BIG_TR) &&
+           SameType(m, x0, y0 + 1, BIG_BL) && SameType(m, x0 + 1, y0 + 1, BIG_BR);
 }
 
 }  // namespace
 
 const char* LevelChecker::CoditionName(int codition) {
     switch (codition) {
-        case 0: return "KILLALLENEMY";
-        case 1: return "KILLBOSS";
-        case 2: return "SAVEPRINCESS";
-        default: return "?";
+        case 0:
+            return "KILLALLENEMY";
+        case 1:
+            return "KILLBOSS";
+        case 2:
+            return "SAVEPRINCESS";
+        default:
+            return "?";
     }
 }
 
@@ -50,15 +56,18 @@ void LevelChecker::ValidateGrid(const LevelModel& m, std::vector<std::string>& e
     if (m.rows == 0 || m.cols == 0) errors.push_back("the grid is empty");
     if (m.cols > kMaxCols || m.rows > kMaxRows) {
         errors.push_back("the grid is " + std::to_string(m.cols) + "x" + std::to_string(m.rows) +
-                         ", more than the whole-castle view shows legibly (" + std::to_string(kMaxCols) + "x" +
-                         std::to_string(kMaxRows) + ")");
+                         ", more than the whole-castle view shows legibly (" + std::to_string(kMaxCols) +
+                         "x" + std::to_string(kMaxRows) + ")");
     }
-    if (m.codition < 0 || m.codition > 2) errors.push_back("unknown win condition " + std::to_string(m.codition));
+    if (m.codition < 0 || m.codition > 2)
+        errors.push_back("unknown win condition " + std::to_string(m.codition));
     for (int y = 0; y < m.rows; ++y) {
         for (int x = 0; x < m.cols; ++x) {
             int t = m.CellType(x, y);
-            if (t < CELL_NONE || t > BIG_BR) errors.push_back("cell " + At(x, y) + " has unknown type " + std::to_string(t));
-            else if (t >= BIG_TL && !BigComplete(m, x, y, t)) errors.push_back("big room at " + At(x, y) + " is incomplete");
+            if (t < CELL_NONE || t > BIG_BR)
+                errors.push_back("cell " + At(x, y) + " has unknown type " + std::to_string(t));
+            else if (t >= BIG_TL && !BigComplete(m, x, y, t))
+                errors.push_back("big room at " + At(x, y) + " is incomplete");
             bool holdsRoom = t == CELL_NORMAL || t == BIG_BR;
             if (!holdsRoom && !m.Cell(x, y)->chars.empty()) {
                 errors.push_back("cell " + At(x, y) + " holds characters but no room");
@@ -67,12 +76,42 @@ void LevelChecker::ValidateGrid(const LevelModel& m, std::vector<std::string>& e
     }
 }
 
+namespace {
+
+// What is wrong with one character placed in a room, or nothing.
+std::string CharFault(const CharEntry& c, CharKind kind, bool last) {
+    const bool trap = c.charID >= ToInt(CharID::HARMFUL_TRAP1) && c.charID <= ToInt(CharID::HARMFUL_TRAP3);
+    switch (kind) {
+        case CharKind::HERO:
+            return c.power < 1 ? "the hero starts with no power" : "";
+        case CharKind::ENEMY:
+        case CharKind::BOSS:
+            return c.power < 1 ? "an enemy needs a power of 1 or more" : "";
+        case CharKind::ADDER:
+            return trap && c.power >= 0 ? "a trap needs a negative power" : "";
+        case CharKind::MULTIPLIER:
+            return c.power == 0 ? "a multiplier of 0 divides by zero" : "";
+        case CharKind::WEAPON:
+        case CharKind::AD_WEAPON:
+        case CharKind::RANDOM_POWER:
+            return c.power < 0 ? "a negative power here is not allowed" : "";
+        case CharKind::PRINCESS:
+            return last ? "" : "a freed princess stays in front, so what stands behind her is out of reach";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
 void LevelChecker::ValidateCharacters(const LevelModel& m, std::vector<std::string>& errors) const {
     int heroes = 0;
     for (int y = 0; y < m.rows; ++y) {
         for (int x = 0; x < m.cols; ++x) {
             const std::vector<CharEntry>& chars = m.Cell(x, y)->chars;
-            if (chars.size() > LevelRules::kMaxCharsPerRoom) errors.push_back("room " + At(x, y) + " holds too many characters");
+            if (chars.size() > LevelRules::kMaxCharsPerRoom) {
+                errors.push_back("room " + At(x, y) + " holds too many characters");
+            }
             for (size_t i = 0; i < chars.size(); ++i) {
                 const CharEntry& c = chars[i];
                 const std::string where = "character " + std::to_string(c.charID) + " in " + At(x, y);
@@ -82,22 +121,9 @@ void LevelChecker::ValidateCharacters(const LevelModel& m, std::vector<std::stri
                     errors.push_back("unknown " + where);
                     continue;
                 }
-                const bool trap = *id == CharID::HARMFUL_TRAP1 || *id == CharID::HARMFUL_TRAP2 || *id == CharID::HARMFUL_TRAP3;
-                if (kind == CharKind::HERO) {
-                    ++heroes;
-                    if (c.power < 1) errors.push_back("the hero starts with no power");
-                } else if ((kind == CharKind::ENEMY || kind == CharKind::BOSS) && c.power < 1) {
-                    errors.push_back(where + ": an enemy needs a power of 1 or more");
-                } else if (trap && c.power >= 0) {
-                    errors.push_back(where + ": a trap needs a negative power");
-                } else if (kind == CharKind::MULTIPLIER && c.power == 0) {
-                    errors.push_back(where + ": a multiplier of 0 divides by zero");
-                } else if ((kind == CharKind::WEAPON || kind == CharKind::AD_WEAPON || kind == CharKind::RANDOM_POWER) &&
-                           c.power < 0) {
-                    errors.push_back(where + ": a negative power here is not allowed");
-                } else if (kind == CharKind::PRINCESS && i + 1 < chars.size()) {
-                    errors.push_back(where + ": a freed princess stays in front, so what stands behind her is out of reach");
-                }
+                heroes += kind == CharKind::HERO;
+                std::string fault = CharFault(c, kind, i + 1 == chars.size());
+                if (!fault.empty()) errors.push_back(where + ": " + fault);
             }
         }
     }
@@ -122,7 +148,8 @@ void LevelChecker::ValidateRooms(const LevelModel& m, std::vector<std::string>& 
         reached = grown;
     }
     for (size_t r = 0; r < rooms.size(); ++r) {
-        if (!(reached >> r & 1)) errors.push_back("room " + At(rooms[r].x, rooms[r].y) + " can never be unlocked");
+        if (!(reached >> r & 1))
+            errors.push_back("room " + At(rooms[r].x, rooms[r].y) + " can never be unlocked");
     }
     int targets = 0, keys = 0, princesses = 0;
     for (const RoomInfo& room : rooms) {
@@ -135,7 +162,9 @@ void LevelChecker::ValidateRooms(const LevelModel& m, std::vector<std::string>& 
             }
         }
     }
-    if (targets == 0) errors.push_back(std::string("nothing to win: the level holds no target for ") + CoditionName(m.codition));
+    if (targets == 0)
+        errors.push_back(std::string("nothing to win: the level holds no target for ") +
+                         CoditionName(m.codition));
     if (m.codition == 2 && keys < princesses) errors.push_back("fewer keys than princesses");
 }
 
@@ -168,11 +197,15 @@ LevelReport LevelChecker::Check(const LevelModel& model, const std::string& name
         report.lineLength = static_cast<int>(result.line.size());
         report.states = result.statesSearched;
         if (result.overflow) report.errors.push_back("a line drives the power past 32 bits");
-        if (result.capped) report.errors.push_back("the search gave up after " + std::to_string(result.statesSearched) + " states");
-        else if (!result.solvable) report.errors.push_back("no winning line");
+        if (result.capped)
+            report.errors.push_back("the search gave up after " + std::to_string(result.statesSearched) +
+                                    " states");
+        else if (!result.solvable)
+            report.errors.push_back("no winning line");
         if (result.solvable) report.losingFirstMoves = solver.CountLosingFirstMoves(report.firstMoves);
     }
-    report.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    report.millis =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     return report;
 }
 
@@ -190,27 +223,29 @@ LevelReport LevelChecker::CheckFile(const std::filesystem::path& path) const {
     std::smatch match;
     const std::string file = path.filename().string();
     if (std::regex_match(file, match, numbered) && std::stoi(match[1].str()) != model->level) {
-        report.errors.push_back("file name says level " + std::to_string(std::stoi(match[1].str())) + " but the file says " +
-                                std::to_string(model->level));
+        report.errors.push_back("file name says level " + std::to_string(std::stoi(match[1].str())) +
+                                " but the file says " + std::to_string(model->level));
     }
     return report;
 }
 
 void LevelChecker::PrintHeader(std::ostream& out) {
-    out << std::left << std::setw(10) << "file" << std::right << std::setw(6) << "level" << std::setw(7) << "grid"
-        << std::setw(6) << "rooms" << std::setw(6) << "chars" << "  " << std::left << std::setw(13) << "condition"
-        << std::right << std::setw(9) << "solvable" << std::setw(5) << "line" << std::setw(9) << "states"
-        << std::setw(8) << "losing" << std::setw(10) << "ms" << "\n";
+    out << std::left << std::setw(10) << "file" << std::right << std::setw(6) << "level" << std::setw(7)
+        << "grid" << std::setw(6) << "rooms" << std::setw(6) << "chars"
+        << "  " << std::left << std::setw(13) << "condition" << std::right << std::setw(9) << "solvable"
+        << std::setw(5) << "line" << std::setw(9) << "states" << std::setw(8) << "losing" << std::setw(10)
+        << "ms"
+        << "\n";
 }
 
 void LevelChecker::PrintRow(std::ostream& out, const LevelReport& r) {
     std::string grid = std::to_string(r.cols) + "x" + std::to_string(r.rows);
     std::string losing = std::to_string(r.losingFirstMoves) + "/" + std::to_string(r.firstMoves);
-    out << std::left << std::setw(10) << r.file << std::right << std::setw(6) << r.level << std::setw(7) << grid
-        << std::setw(6) << r.rooms << std::setw(6) << r.characters << "  " << std::left << std::setw(13)
-        << CoditionName(r.codition) << std::right << std::setw(9) << (r.solvable ? "yes" : "NO") << std::setw(5)
-        << r.lineLength << std::setw(9) << r.states << std::setw(8) << losing << std::setw(10) << std::fixed
-        << std::setprecision(1) << r.millis << "\n";
+    out << std::left << std::setw(10) << r.file << std::right << std::setw(6) << r.level << std::setw(7)
+        << grid << std::setw(6) << r.rooms << std::setw(6) << r.characters << "  " << std::left
+        << std::setw(13) << CoditionName(r.codition) << std::right << std::setw(9)
+        << (r.solvable ? "yes" : "NO") << std::setw(5) << r.lineLength << std::setw(9) << r.states
+        << std::setw(8) << losing << std::setw(10) << std::fixed << std::setprecision(1) << r.millis << "\n";
 }
 
 bool LevelChecker::CheckFolder(const std::filesystem::path& dir, std::ostream& out, bool progress) const {
@@ -230,7 +265,8 @@ bool LevelChecker::CheckFolder(const std::filesystem::path& dir, std::ostream& o
     std::map<int, std::string> numbers;
     int index = 0;
     for (const auto& file : files) {
-        if (progress) out << "\r[" << ++index << "/" << files.size() << "] " << file.filename().string() << std::flush;
+        if (progress)
+            out << "\r[" << ++index << "/" << files.size() << "] " << file.filename().string() << std::flush;
         LevelReport report = CheckFile(file);
         auto [it, fresh] = numbers.try_emplace(report.level, report.file);
         if (!fresh && report.level != 0) report.errors.push_back("level number also used by " + it->second);

@@ -29,7 +29,7 @@ struct LevelReport {
 
 // Validates a level against the rules of the layout, the camera and the game, then solves it.
 class LevelChecker {
-public:
+  public:
     static constexpr double kAspect = 1080.0 / 1920.0;  // the reference portrait screen
     static constexpr int kMaxCols = 8;
     static constexpr int kMaxRows = 14;
@@ -47,7 +47,7 @@ public:
     static void PrintHeader(std::ostream& out);
     static void PrintRow(std::ostream& out, const LevelReport& report);
 
-private:
+  private:
     void ValidateGrid(const LevelModel& model, std::vector<std::string>& errors) const;
     void ValidateCharacters(const LevelModel& model, std::vector<std::string>& errors) const;
     void ValidateRooms(const LevelModel& model, std::vector<std::string>& errors) const;

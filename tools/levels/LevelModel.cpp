@@ -12,7 +12,8 @@ using nlohmann::json;
 int IntField(const json& obj, const char* key, int fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
-    if (!it->is_number_integer()) throw std::runtime_error(std::string("field \"") + key + "\" is not an integer");
+    if (!it->is_number_integer())
+        throw std::runtime_error(std::string("field \"") + key + "\" is not an integer");
     return it->get<int>();
 }
 
@@ -68,7 +69,8 @@ std::optional<LevelModel> LevelModel::Parse(const std::string& text, std::string
             if (!row.is_object()) throw std::runtime_error("a row is not an object");
             const json& cellList = ArrayField(row, "lstCellLevel");
             if (&row == &rowList.front()) model.cols = static_cast<int>(cellList.size());
-            if (static_cast<int>(cellList.size()) != model.cols) throw std::runtime_error("grid is not rectangular");
+            if (static_cast<int>(cellList.size()) != model.cols)
+                throw std::runtime_error("grid is not rectangular");
             for (const json& cell : cellList) model.cells.push_back(ParseCell(cell));
         }
         ParseSlots(root, model);

@@ -24,7 +24,7 @@ struct AdsSlotEntry {
 
 // A level file read straight from its JSON, without the engine, so the solver stays fast.
 class LevelModel {
-public:
+  public:
     int level = 0;
     int codition = 0;
     int rows = 0;

@@ -11,10 +11,14 @@ namespace {
 
 bool IsTarget(CharKind kind, int codition) {
     switch (codition) {
-        case 0: return kind == CharKind::ENEMY || kind == CharKind::BOSS;
-        case 1: return kind == CharKind::BOSS;
-        case 2: return kind == CharKind::PRINCESS;
-        default: return false;
+        case 0:
+            return kind == CharKind::ENEMY || kind == CharKind::BOSS;
+        case 1:
+            return kind == CharKind::BOSS;
+        case 2:
+            return kind == CharKind::PRINCESS;
+        default:
+            return false;
     }
 }
 
@@ -166,12 +170,17 @@ StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bo
             if (state.power <= value) return StepResult::DEAD;
             return add(value);
         case CharKind::ADDER:
-        case CharKind::WEAPON: return add(value);
-        case CharKind::AD_WEAPON: return options.adsWatched ? add(value) : StepResult::ALIVE;
-        case CharKind::RANDOM_POWER: return add(-static_cast<int64_t>(value));
+        case CharKind::WEAPON:
+            return add(value);
+        case CharKind::AD_WEAPON:
+            return options.adsWatched ? add(value) : StepResult::ALIVE;
+        case CharKind::RANDOM_POWER:
+            return add(-static_cast<int64_t>(value));
         case CharKind::MULTIPLIER:
-            if (value >= 1) state.power *= value;
-            else if (value < 0) state.power = Divide(state.power, -value);
+            if (value >= 1)
+                state.power *= value;
+            else if (value < 0)
+                state.power = Divide(state.power, -value);
             ++p;
             return StepResult::ALIVE;
         case CharKind::RANDOM_WEAPON:
@@ -179,14 +188,19 @@ StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bo
             checkClear = false;
             ++p;
             return StepResult::ALIVE;
-        case CharKind::KEY: ++state.keys; ++p; return StepResult::ALIVE;
+        case CharKind::KEY:
+            ++state.keys;
+            ++p;
+            return StepResult::ALIVE;
         case CharKind::PRINCESS:
             if (state.keys > 0) {
                 --state.keys;
                 ++p;
             }
             return StepResult::ALIVE;
-        default: ++p; return StepResult::ALIVE;
+        default:
+            ++p;
+            return StepResult::ALIVE;
     }
 }
 

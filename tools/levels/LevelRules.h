@@ -41,7 +41,7 @@ struct RulesOptions {
 // The game's rules for one level: rooms and unlocking as the level builder sets them up, and what
 // entering a room does to the hero. Chance is taken at its worst.
 class LevelRules {
-public:
+  public:
     static constexpr int kMaxRooms = 64;
     static constexpr int kMaxCharsPerRoom = 15;
     static constexpr int64_t kMaxPower = 2147483647;
@@ -70,7 +70,7 @@ public:
     // Divider: the single-precision quotient rounded up, as the hero computes it.
     static int64_t Divide(int64_t power, int divisor);
 
-private:
+  private:
     StepResult Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const;
     void BuildRooms(const LevelModel& model, const CharCatalog& catalog);
     void BuildNeighbours(const LevelModel& model);

@@ -30,7 +30,9 @@ struct StateKeyHash {
     }
 };
 
-StateKey KeyOf(const HeroState& s, bool withRoom) { return {s.progress, s.unlocked, s.keys, withRoom ? s.room : -1}; }
+StateKey KeyOf(const HeroState& s, bool withRoom) {
+    return {s.progress, s.unlocked, s.keys, withRoom ? s.room : -1};
+}
 
 struct Node {
     HeroState state;
@@ -120,7 +122,9 @@ int LevelSolver::CountLosingFirstMoves(int& firstMoves, size_t maxStates) const 
         if (!(targets >> r & 1)) continue;
         HeroState next = start;
         StepResult step = rules.Enter(next, r, overflow);
-        if (step == StepResult::ALIVE && KeyOf(next, withRoom) == KeyOf(start, withRoom) && next.power == start.power) continue;
+        if (step == StepResult::ALIVE && KeyOf(next, withRoom) == KeyOf(start, withRoom) &&
+            next.power == start.power)
+            continue;
         ++firstMoves;
         if (step == StepResult::DEAD || (step == StepResult::ALIVE && !SolveFrom(next, maxStates).solvable)) {
             ++losing;

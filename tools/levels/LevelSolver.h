@@ -26,7 +26,7 @@ struct TraceStep {
 // Breadth-first search over attempts: a shortest winning line, and the power after each move of a
 // line so the real game can be checked against it.
 class LevelSolver {
-public:
+  public:
     static constexpr size_t kDefaultMaxStates = 1000000;
 
     explicit LevelSolver(const LevelRules& rules) : rules(rules) {}
@@ -42,7 +42,7 @@ public:
     std::string FormatMove(const TraceStep& step) const;
     std::vector<std::string> FormatLine(const std::vector<int>& line) const;
 
-private:
+  private:
     const LevelRules& rules;
 };
 

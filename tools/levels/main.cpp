@@ -2,10 +2,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelSolver.h"
