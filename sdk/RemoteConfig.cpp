@@ -29,15 +29,7 @@ struct ConfigState {
 };
 constexpr const char* ACTIVE_FILE = "remote_config_active.json";
 
-Values ReadValues(const std::string& text) {
-    Values values;
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return values;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
-    }
-    return values;
-}
+Values ReadValues(std::string_view text) { return RemoteConfig::ParseServer(text).value_or(Values{}); }
 
 // Activated values outlive the run, as the service keeps them on the device.
 ConfigState& State() {
@@ -58,12 +50,9 @@ void SaveActive(const Values& active) {
 std::optional<Values> ReadServer() {
     auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(RemoteConfig::FILE_NAME));
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Debug::LogWarning("[RemoteConfig] the server answered with malformed data");
-        return std::nullopt;
-    }
-    return ReadValues(*text);
+    auto values = RemoteConfig::ParseServer(*text);
+    if (!values) engine::Debug::LogWarning("[RemoteConfig] the server answered with malformed data");
+    return values;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -147,6 +136,17 @@ RemoteConfig::ConfigValue RemoteConfig::GetValue(const std::string& key) {
 }
 
 RemoteConfig::LastFetchStatus RemoteConfig::lastFetchStatus() { return State().last; }
+
+std::optional<Values> RemoteConfig::ParseServer(std::string_view text) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    Values values;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        values[it.key()] = it->is_string() ? it->get<std::string>()
+                                           : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    return values;
+}
 
 void RemoteConfig::ResetState() { State() = ConfigState{}; }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sdk {
 
@@ -32,6 +33,8 @@ public:
     static void ActivateAsync(std::function<void(bool activated)> onDone);
     static ConfigValue GetValue(const std::string& key);
     static LastFetchStatus lastFetchStatus();
+    // The server's answer as key to text (objects and numbers as their JSON); nothing when malformed.
+    static std::optional<std::map<std::string, std::string>> ParseServer(std::string_view text);
 
     static void ResetState();
 
