@@ -180,9 +180,19 @@ TEST(LevelSolver, RandomWeaponSkipsTheClearingTest) {
 TEST(LevelSolver, AdWeaponIsNotCountedOnUnlessWatched) {
     auto rows = std::vector<std::vector<std::string>>{{"|H10", "|V20 E25"}};
     EXPECT_FALSE(Solved(Castle(0, rows)).result.solvable);
-    Solved watched(Castle(0, rows), RulesOptions{true});
+    Solved watched(Castle(0, rows), RulesOptions{true, false});
     ASSERT_TRUE(watched.result.solvable);
     EXPECT_EQ(watched.FinalPower(), 55);
+}
+
+TEST(LevelSolver, LinesStayClearOfAdvertisementWeapons) {
+    // Only the room with the weapon opens the way on; a line through it would hang on the player
+    // watching the advertisement, so none is offered unless the advertisement is taken as watched.
+    auto rows = std::vector<std::vector<std::string>>{{"|H10", "|V5", "|E3"}};
+    EXPECT_FALSE(Solved(Castle(0, rows)).result.solvable);
+    Solved watched(Castle(0, rows), RulesOptions{true, false});
+    ASSERT_TRUE(watched.result.solvable);
+    EXPECT_EQ(watched.FinalPower(), 18);
 }
 
 TEST(LevelSolver, LockedRoomsOpenOnlyFromANeighbour) {

@@ -49,6 +49,12 @@ void LevelRules::BuildVisibility(const LevelModel& model) {
     }
 }
 
+bool LevelRules::DependsOnAdvertisement(const HeroState& state, int r) const {
+    const RoomInfo& room = rooms[static_cast<size_t>(r)];
+    const size_t p = state.progress[static_cast<size_t>(r)];
+    return !options.adsWatched && p < room.kinds.size() && room.kinds[p] == CharKind::AD_WEAPON;
+}
+
 uint64_t LevelRules::Targets(const HeroState& state) const {
     if (state.room < 0 || state.room >= static_cast<int>(visible.size())) return state.unlocked;
     return state.unlocked & visible[static_cast<size_t>(state.room)];

@@ -61,6 +61,9 @@ class LevelRules {
     HeroState Start() const;
     // Rooms the hero can go to in one move from where it stands.
     uint64_t Targets(const HeroState& state) const;
+    // True when entering room r would meet a weapon behind an advertisement: what happens then depends on
+    // the player watching it, so the solver keeps its lines away from such moves.
+    bool DependsOnAdvertisement(const HeroState& state, int r) const;
     // The hero goes into room r (dropped, tapped or swiped; r may be its own room) and deals with the
     // room's first character. overflow is set when the power leaves the 32-bit range.
     StepResult Enter(HeroState& state, int r, bool& overflow) const;

@@ -66,7 +66,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
         const uint64_t targets = rules.Targets(from);
         ++result.statesSearched;
         for (int r = 0; r < roomCount; ++r) {
-            if (!(targets >> r & 1)) continue;
+            if (!(targets >> r & 1) || rules.DependsOnAdvertisement(from, r)) continue;
             HeroState next = from;
             StepResult step = rules.Enter(next, r, result.overflow);
             if (step == StepResult::WON) {
@@ -119,7 +119,7 @@ int LevelSolver::CountLosingFirstMoves(int& firstMoves, size_t maxStates) const 
     const bool withRoom = rules.Options().onScreenOnly;
     bool overflow = false;
     for (int r = 0; r < static_cast<int>(rules.Rooms().size()); ++r) {
-        if (!(targets >> r & 1)) continue;
+        if (!(targets >> r & 1) || rules.DependsOnAdvertisement(start, r)) continue;
         HeroState next = start;
         StepResult step = rules.Enter(next, r, overflow);
         if (step == StepResult::ALIVE && KeyOf(next, withRoom) == KeyOf(start, withRoom) &&
