@@ -27,6 +27,13 @@ LevelModel Load(int n) {
     return model ? *model : LevelModel{};
 }
 
+// The catalogue the game loads, over the built-in defaults.
+CharCatalog GameCatalog() {
+    CharCatalog catalog = CharCatalog::Default();
+    catalog.LoadFrom(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars");
+    return catalog;
+}
+
 class Campaign : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -47,9 +54,20 @@ std::vector<std::pair<int, int>> RoomIndexes(const LevelRules& rules) {
 
 }  // namespace
 
+TEST(CharCatalog, DefaultsMatchTheGameCatalogue) {
+    CharCatalog empty;
+    const std::filesystem::path dir = std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars";
+    ASSERT_GT(empty.LoadFrom(dir), 0) << dir;
+    for (const auto& [id, name] : kCharIDNames) {
+        if (id == CharID::NONE || empty.Kind(ToInt(id)) == CharKind::UNKNOWN) continue;
+        EXPECT_EQ(ToString(CharCatalog::Default().Kind(ToInt(id))), ToString(empty.Kind(ToInt(id)))) << name;
+    }
+    EXPECT_EQ(empty.Kind(ToInt(CharID::ENEMY9_0)), CharKind::BOSS);
+}
+
 TEST_F(Campaign, EveryLevelPassesTheChecker) {
     std::ostringstream out;
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(GameCatalog());
     EXPECT_TRUE(checker.CheckFolder(Folder(), out, false)) << out.str();
     EXPECT_NE(out.str().find("60 levels, 60 passed"), std::string::npos) << out.str();
 }
