@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
@@ -33,10 +34,7 @@ int RunLoop(const Options& opt, engine::ScriptRunner* script) {
     int frame = 0;
     while (true) {
         if (!engine::Application::PumpEvents()) break;
-        if (script) {
-            script->Tick();
-            if (script->finished() && script->exitCode()) return *script->exitCode();
-        }
+        if (script) script->Tick();
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -44,6 +42,7 @@ int RunLoop(const Options& opt, engine::ScriptRunner* script) {
         engine::Application::Present();
         if (!opt.virtualTime) engine::Application::WaitForNextFrame();
         if (engine::Application::quitRequested()) break;
+        if (script && script->finished() && script->exitCode()) break;
         if (opt.frames > 0 && ++frame >= opt.frames) break;
     }
     return 0;
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Application::InstallHooks();
+    engine::InputSystem::Install();
     engine::AudioSystem::Init(!opt.headless);
 
     RegisterScenes(opt);
