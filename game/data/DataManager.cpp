@@ -130,7 +130,8 @@ void DataManager::LoadData() {
     const bool fresh = !doc || !doc->is_object();
     playerData = fresh ? PlayerData::CreateNew() : PlayerData::FromJson(*doc);
     // A new time record counts as a login; announced once the record is in place.
-    if (fresh) DataEvents::Quest(QuestID::LOGIN, 1);
+    const bool newTime = fresh || !doc->contains("saveTime") || !(*doc)["saveTime"].is_object();
+    if (newTime) DataEvents::Quest(QuestID::LOGIN, 1);
 }
 
 bool DataManager::SaveData() {

@@ -40,10 +40,17 @@ void BuildLevels() {
 }
 }  // namespace
 
+// A folder that already holds content keeps it: rebuilding would replace templates others point to.
 void GameResources::RegisterBuilders() {
-    engine::Resources::AddFolderBuilder(DataManager::ITEMS_PATH, &BuildItems);
-    engine::Resources::AddFolderBuilder(DataManager::CHARBASE_PATH, &BuildChars);
-    engine::Resources::AddFolderBuilder(DataManager::LEVELGAMES_PATH, &BuildLevels);
+    if (engine::Resources::LoadAllAssetsIn(DataManager::ITEMS_PATH).empty()) {
+        engine::Resources::AddFolderBuilder(DataManager::ITEMS_PATH, &BuildItems);
+    }
+    if (engine::Resources::LoadAll(DataManager::CHARBASE_PATH).empty()) {
+        engine::Resources::AddFolderBuilder(DataManager::CHARBASE_PATH, &BuildChars);
+    }
+    if (engine::Resources::LoadAll(DataManager::LEVELGAMES_PATH).empty()) {
+        engine::Resources::AddFolderBuilder(DataManager::LEVELGAMES_PATH, &BuildLevels);
+    }
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> GameResources::ReadEntries(const std::string& folder) {

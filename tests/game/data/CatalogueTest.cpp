@@ -144,3 +144,17 @@ TEST(ItemStackTest, MultiplyMakesANewStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CatalogueTest, ASecondManagerSharesTheTemplatesInsteadOfRebuildingThem) {
+    CharBase* before = manager->GetDataByCharID<CharBase>(CharID::ENEMY0_0);
+    engine::Object::Destroy(manager->gameObject());
+    Frames(1);
+    auto* second = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    second->Initialize();
+    EXPECT_EQ(second->GetDataByCharID<CharBase>(CharID::ENEMY0_0), before);
+    EXPECT_EQ(second->LstCharbase().size(), engine::Resources::LoadAll(DataManager::CHARBASE_PATH).size());
+}
+
+}  // namespace
