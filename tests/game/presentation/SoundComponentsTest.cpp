@@ -165,11 +165,13 @@ TEST_F(SoundComponentsTest, BrokenIndexGivesNoClipsAndALogLine) {
         engine::FileUtil::WriteAtomic(fake / "Sounds" / "sounds.json", text);
         engine::Resources::SetAssetRoot(fake);
         engine::LogCapture log;
+        SoundCatalog::Reload();
         EXPECT_EQ(SoundCatalog::Get("Coin"), nullptr) << text;
         EXPECT_TRUE(SoundCatalog::Music("home").empty()) << text;
         EXPECT_FALSE(log.Entries().empty()) << text;
     }
     engine::Resources::SetAssetRoot(root);
+    SoundCatalog::Reload();
     EXPECT_TRUE(SoundCatalog::Get("Coin"));
 }
 
