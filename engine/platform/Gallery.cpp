@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 
@@ -307,6 +308,23 @@ void World() {
     label->sortingOrder = 5;
 }
 
+// A second camera drawing the room into a texture, shown on the canvas like the game's minimap.
+void Minimap(Transform* canvas) {
+    GameObject* camGo = GameObject::Create("Minimap Camera");
+    camGo->transform()->SetPosition({0, 2.95f, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 1.9f;
+    cam->backgroundColor = Color::FromHex("0E1330");
+    cam->targetTexture = Texture::CreateTarget(256, 256);
+    RectTransform* frame = Rect("Minimap", canvas, {1, 1}, {1, 1}, {-14, -250}, {196, 196});
+    AddImage(frame, Panel(palette::panelEdge, palette::panel, palette::gold, 20));
+    RectTransform* view = Rect("View", frame, {0, 0}, {0, 0}, {}, {});
+    view->Stretch(10, 10, 10, 10);
+    view->gameObject()->AddComponent<RawImage>()->texture = cam->targetTexture;
+    RectTransform* caption = Rect("Caption", canvas, {1, 1}, {1, 1}, {-14, -452}, {196, 40});
+    Label(caption, "MINIMAP", 24, palette::muted);
+}
+
 void Build(Scene&) {
     World();
     GameObject* canvasGo = GameObject::Create<RectTransform>("Canvas");
@@ -317,6 +335,7 @@ void Build(Scene&) {
     RectTransform* title = Rect("Header", canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 140});
     AddImage(title, Panel(Color::FromHex("33407A"), palette::panel, palette::gold, 40));
     Label(title, "PARAPET  GALLERY", 64, palette::gold)->outlineWidth = 3;
+    Minimap(canvas);
     Shapes(canvas);
     Texts(canvas);
     Buttons(canvas);
