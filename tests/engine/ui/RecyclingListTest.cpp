@@ -21,10 +21,14 @@ public:
     int count = 100;
     float height = 300;
     RowView* rowTemplate = nullptr;
+    bool buildInCode = false;
     int GetNumberOfCells(RecyclingList&) override { return count; }
     float GetCellViewSize(RecyclingList&, int) override { return height; }
     RecyclingListCell* GetCellView(RecyclingList& list, int dataIndex, int) override {
-        auto* v = static_cast<RowView*>(list.GetCellView(rowTemplate));
+        auto make = [](RectTransform* content) {
+            return GameObject::Create<RectTransform>("Row", content)->AddComponent<RowView>();
+        };
+        auto* v = static_cast<RowView*>(buildInCode ? list.GetCellView("row", make) : list.GetCellView(rowTemplate));
         v->shown = dataIndex;
         return v;
     }
@@ -78,11 +82,8 @@ TEST_F(RecyclingListTest, MakesOnlyTheViewsThatFitPlusOne) {
     EXPECT_EQ(Shown(), (std::set<int>{96, 97, 98, 99}));
 }
 
-TEST_F(RecyclingListTest, ViewsSitAtTheirRowAndKeepTheirIndices) {
-    ScrollTo(900);
+void ExpectRowsInPlace(const RecyclingList* list) {
     ASSERT_FALSE(list->activeCellViews().empty());
-    if (!dynamic_cast<RectTransform*>(list->activeCellViews()[0]->transform()))
-        GTEST_SKIP() << "Instantiate copies a RectTransform as a plain Transform";
     for (const auto& h : list->activeCellViews()) {
         auto* v = static_cast<RowView*>(h.Get());
         EXPECT_EQ(v->dataIndex, v->shown);
@@ -92,6 +93,25 @@ TEST_F(RecyclingListTest, ViewsSitAtTheirRowAndKeepTheirIndices) {
         EXPECT_EQ(rt->size(), Vec2(800, 300));
         EXPECT_TRUE(v->gameObject()->activeSelf());
     }
+}
+
+TEST_F(RecyclingListTest, ViewsBuiltInCodeSitAtTheirRowAndAreReused) {
+    rows->buildInCode = true;
+    int fromTemplate = list->createdViewCount();
+    list->ReloadData();
+    ScrollTo(900);
+    ExpectRowsInPlace(list);
+    for (float y = 0; y <= 29000; y += 211) ScrollTo(y);
+    EXPECT_EQ(list->createdViewCount() - fromTemplate, 5);
+    ExpectRowsInPlace(list);
+}
+
+TEST_F(RecyclingListTest, ViewsFromATemplateSitAtTheirRow) {
+    ScrollTo(900);
+    ASSERT_FALSE(list->activeCellViews().empty());
+    if (!dynamic_cast<RectTransform*>(list->activeCellViews()[0]->transform()))
+        GTEST_SKIP() << "Instantiate copies a RectTransform as a plain Transform";
+    ExpectRowsInPlace(list);
 }
 
 TEST_F(RecyclingListTest, ReloadWithFewerRowsAndScrollToTop) {

@@ -144,6 +144,23 @@ TEST_F(UiDrawingTest, TextDrawsInItsColourInsideItsRect) {
     EXPECT_GT(left, 10) << "upper-left text starts at the rect's left edge";
 }
 
+TEST_F(UiDrawingTest, LongTextWrapsAtTheRectWidth) {
+    auto* rt = MakeRect("Label", canvas->transform(), {0.5f, 0.5f}, {}, {3000, 400});
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->SetText("The hero frees the princess of the tallest tower");
+    t->fontSize = 60;
+    DrawUi();
+    float oneLine = t->preferredSize().y;
+    rt->SetSizeDelta({360, 400});
+    DrawUi();
+    EXPECT_LE(t->preferredSize().x, 361);
+    EXPECT_GT(t->preferredSize().y, oneLine * 2.5f) << "wrapped over several lines";
+    t->wrap = false;
+    DrawUi();
+    EXPECT_NEAR(t->preferredSize().y, oneLine, 1);
+    EXPECT_GT(t->preferredSize().x, 1000) << "overflows when not wrapping";
+}
+
 TEST_F(UiDrawingTest, RawImageRepeatsAScrollingTexture) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* px = static_cast<Uint32*>(s->pixels);
