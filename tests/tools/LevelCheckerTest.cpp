@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "tests/tools/LevelNotation.h"
@@ -193,4 +194,40 @@ TEST(CameraFraming, BottomRoomWithARoomAboveIsLifted) {
     Framing f = CameraFraming::FrameRoom(m, rules, 1, 1080.0 / 1920.0);
     EXPECT_NEAR(f.centerY - py, 1.525 + 3.05, 1e-9);
     EXPECT_TRUE(CameraFraming::RoomInView(m, rules, 1, 1080.0 / 1920.0));
+}
+
+TEST(LevelModel, DamagedFilesNeverCrashTheChecker) {
+    // Byte flips, cut-offs and stray digits over a real level: every outcome is a verdict.
+    std::string error;
+    auto model =
+        LevelModel::Load(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets/LevelGames/005.json", error);
+    ASSERT_TRUE(model) << error;
+    const std::string original = model->ToJson();
+    std::mt19937 rng(7);
+    LevelChecker checker(CharCatalog::Default());
+    int parsed = 0;
+    for (int i = 0; i < 1500; ++i) {
+        std::string text = original;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % text.size();
+            switch (rng() % 3) {
+                case 0:
+                    text[at] = "0123456789-,[]{}\" "[rng() % 18];
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 8);
+                    break;
+                default:
+                    text.insert(at, std::to_string(static_cast<int>(rng() % 200) - 100));
+                    break;
+            }
+        }
+        auto damaged = LevelModel::Parse(text, error);
+        if (!damaged) continue;
+        ++parsed;
+        LevelReport r = checker.Check(*damaged, "damaged.json");
+        EXPECT_TRUE(r.solvable || !r.errors.empty());
+    }
+    EXPECT_GT(parsed, 0);
 }

@@ -93,6 +93,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
 
 std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line) const {
     std::vector<TraceStep> steps;
+    if (!rules.Playable()) return steps;
     HeroState state = rules.Start();
     bool overflow = false;
     const int roomCount = static_cast<int>(rules.Rooms().size());
@@ -114,6 +115,7 @@ std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line) const {
 int LevelSolver::CountLosingFirstMoves(int& firstMoves, size_t maxStates) const {
     firstMoves = 0;
     int losing = 0;
+    if (!rules.Playable()) return losing;
     const HeroState start = rules.Start();
     const uint64_t targets = rules.Targets(start);
     const bool withRoom = rules.Options().onScreenOnly;
