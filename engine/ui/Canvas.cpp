@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,9 +18,27 @@ std::vector<Canvas*>& List() {
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 }  // namespace
 
-Canvas::Canvas() { Enlist(); }
-Canvas::Canvas(const Canvas& o) : Component(o), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {
+Canvas::Canvas() : layerValue(SortingLayer::GetLayerValueFromName("Default")) { Enlist(); }
+Canvas::Canvas(const Canvas& o)
+    : Component(o),
+      sortingOrder(o.sortingOrder),
+      overrideSorting(o.overrideSorting),
+      worldCamera(o.worldCamera),
+      layerName(o.layerName),
+      layerValue(o.layerValue) {
     Enlist();
+}
+
+void Canvas::SetSortingLayerName(const std::string& name) {
+    layerName = name;
+    layerValue = SortingLayer::GetLayerValueFromName(name);
+}
+
+int Canvas::effectiveSortingLayer() const { return sortingCanvas()->layerValue; }
+
+int Canvas::sortingPriority() const {
+    const Canvas* c = sortingCanvas();
+    return c->layerValue * 65536 + std::clamp(c->sortingOrder, -32768, 32767);
 }
 void Canvas::Enlist() {
     slot = static_cast<int>(List().size());

@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -20,6 +23,15 @@ public:
 
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // The camera of a screen-space-camera canvas; such canvases draw like overlays here.
+    Handle<Camera> worldCamera;
+
+    const std::string& sortingLayerName() const { return layerName; }
+    void SetSortingLayerName(const std::string& name);
+    int sortingLayerValue() const { return layerValue; }
+    int effectiveSortingLayer() const;
+    // Layer then order in one number, for ordering canvases and their touches.
+    int sortingPriority() const;
 
     bool isRootCanvas() const;
     // The canvas this one's order comes from (itself when root or overriding).
@@ -35,6 +47,8 @@ public:
     static const std::vector<Canvas*>& All();
 
 private:
+    std::string layerName = "Default";
+    int layerValue = 0;
     int slot = -1;
     void Enlist();
 };

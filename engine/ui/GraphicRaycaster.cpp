@@ -11,7 +11,7 @@ Canvas* GraphicRaycaster::canvas() const { return gameObject()->GetComponent<Can
 
 int GraphicRaycaster::sortOrderPriority() const {
     Canvas* c = canvas();
-    return c ? c->effectiveSortingOrder() : 0;
+    return c ? c->sortingPriority() : 0;
 }
 
 int GraphicRaycaster::renderOrderPriority() const { return sortOrderPriority(); }
@@ -20,7 +20,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
     Vec2 p = eventData.position;
-    int order = c->effectiveSortingOrder();
+    int order = c->effectiveSortingOrder(), layer = c->effectiveSortingLayer();
     Handle<BaseRaycaster> self(this);
     UIRenderer::ForEachGraphic(*c, [&](const UIRenderer::Visit& v) {
         if (!v.graphic->raycastTarget || !v.blocksRaycasts) return;
@@ -29,6 +29,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         RaycastResult r;
         r.gameObject = Handle<GameObject>(v.graphic->gameObject());
         r.module = self;
+        r.sortingLayer = layer;
         r.sortingOrder = order;
         r.depth = v.depth;
         r.screenPosition = p;

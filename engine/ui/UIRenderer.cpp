@@ -143,7 +143,7 @@ void UIRenderer::Render() {
     for (Canvas* c : Canvas::All())
         if (Drawable(c)) list.push_back(c);
     std::sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        int oa = a->effectiveSortingOrder(), ob = b->effectiveSortingOrder();
+        int oa = a->sortingPriority(), ob = b->sortingPriority();
         if (oa != ob) return oa < ob;
         return a->GetInstanceID().Key() < b->GetInstanceID().Key();
     });

@@ -143,3 +143,21 @@ TEST_F(ButtonTest, MaskedOutButtonsCannotBeTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, CanvasSortingLayerOutranksOrderForDrawingAndTouches) {
+    int low = 0, high = 0;
+    canvas->sortingOrder = 100;
+    MakeButton("OnDefault", canvas->transform(), {0, 0}, {300, 300}, &low);
+    Canvas* front = MakeCanvas(0);
+    front->SetSortingLayerName("Foreground");
+    MakeButton("OnForeground", front->transform(), {0, 0}, {300, 300}, &high);
+    Frames(1);
+    Tap(540, 960);
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 0);
+    EXPECT_GT(front->sortingPriority(), canvas->sortingPriority());
+}
+
+}  // namespace
