@@ -399,7 +399,7 @@ EFFECTS = [
     ("Door", door, -2.0, "door or lock opens"),
     ("Victory", victory, -1.0, "victory jingle"),
     ("Defeat", defeat, -1.0, "defeat jingle"),
-    ("WheelTick", wheel_tick, -6.0, "lucky-spin arrow tick"),
+    ("WheelTick", wheel_tick, -4.0, "lucky-spin arrow tick"),
     ("Bell", bell, -2.0, "bell"),
     ("Kick", kick, -1.0, "kick"),
     ("Fall", fall, -6.0, "fall"),

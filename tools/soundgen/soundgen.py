@@ -40,7 +40,9 @@ def _seam_ratio(data, window=512):
 def build_effect(entry):
     name, builder, level, use = entry
     data = builder(make_rng(name))
-    data = fade_edges(normalize(remove_dc(_trim_tail(data)), level), 0.002, 0.012)
+    data = remove_dc(_trim_tail(data))
+    # Short clicks keep most of their body; the fade only has to stop the last sample from stepping.
+    data = normalize(fade_edges(data, 0.002, min(0.012, 0.2 * len(data) / SR)), level)
     return {"name": name, "type": "sfx", "loop": False, "use": use}, data
 
 
