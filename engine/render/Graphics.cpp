@@ -8,6 +8,7 @@ namespace {
 struct State {
     SDL_Renderer* renderer = nullptr;
     uint64_t frame = 0;
+    uint64_t epoch = 1;
     SpriteBatch batch;
 };
 State& S() {
@@ -19,7 +20,9 @@ State& S() {
 void Graphics::SetRenderer(SDL_Renderer* renderer) {
     S().batch.Reset();
     S().renderer = renderer;
+    ++S().epoch;
 }
+uint64_t Graphics::rendererEpoch() { return S().epoch; }
 SDL_Renderer* Graphics::renderer() { return S().renderer; }
 SpriteBatch& Graphics::batch() { return S().batch; }
 uint64_t Graphics::frame() { return S().frame; }

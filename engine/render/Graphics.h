@@ -13,6 +13,8 @@ public:
     static void SetRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* renderer();
     static SpriteBatch& batch();
+    // Changes whenever the renderer does; textures of an older renderer are already gone with it.
+    static uint64_t rendererEpoch();
     static uint64_t frame();
     // Called once per rendered frame before drawing.
     static void BeginFrame();

@@ -16,10 +16,10 @@ void Prepare(SDL_Texture* t) {
 }  // namespace
 
 Texture::Texture(SDL_Texture* texture_, int width, int height, bool target_)
-    : texture(texture_), w(width), h(height), target(target_) {}
+    : texture(texture_), w(width), h(height), target(target_), epoch(Graphics::rendererEpoch()) {}
 
 Texture::~Texture() {
-    if (texture && Graphics::renderer()) SDL_DestroyTexture(texture);
+    if (texture && Graphics::renderer() && epoch == Graphics::rendererEpoch()) SDL_DestroyTexture(texture);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +31,7 @@ private:
     SDL_Texture* texture;
     int w, h;
     bool target;
+    uint64_t epoch;
 };
 
 }  // namespace engine
