@@ -126,6 +126,8 @@ bool Application::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) A().quit = true;
         if (e.type == SDL_WINDOWEVENT) WindowEvent(e.window);
+        // The device dropped every texture: rasterize the art again on demand.
+        if (e.type == SDL_RENDER_DEVICE_RESET) ArtCache::Clear();
         Input::HandleEvent(e);
     }
     return !A().quit;
