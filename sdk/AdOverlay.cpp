@@ -1,5 +1,6 @@
 #include "sdk/AdOverlay.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/AdMediation.h"
+#include "sdk/AppOpenAd.h"
+#include "sdk/BannerView.h"
 #include "sdk/ConsentDialog.h"
 
 namespace sdk {
@@ -93,7 +96,22 @@ void BuildAd(AdOverlay& overlay, RectTransform* canvas) {
     overlay.txtKind = Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 60}, {800, 120}), "", 64, gold));
     Label(Box("Sample", creative, {0.5f, 0.5f}, {0, -70}, {800, 80}), "Sample advertisement", 44, muted, false);
     overlay.txtCountdown = Handle<Text>(Label(Box("Countdown", panel, {0.5f, 0}, {0, 260}, {1000, 90}), "", 56, light));
-    ButtonAt(panel, "Close", {1, 1}, {-80, -80}, {120, 120}, "X", Color::FromHex("3A4270"), [] { AdMediation::CloseAd(); });
+    ButtonAt(panel, "Close", {1, 1}, {-80, -80}, {120, 120}, "X", Color::FromHex("3A4270"), [] {
+        AdMediation::CloseAd();
+        AppOpenAd::CloseCurrent();
+    });
+}
+
+void BuildBanner(AdOverlay& overlay, RectTransform* canvas) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Banner", canvas)->transform());
+    rt->SetAnchors({0, 0}, {1, 0});
+    rt->SetPivot({0.5f, 0});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({0, 150});
+    Fill(rt, nullptr, Color::FromHex("F2F2F2"));
+    RectTransform* label = Box("Label", rt, {0.5f, 0.5f}, {}, {1000, 60});
+    Label(label, "Banner advertisement", 40, Color::FromHex("303030"), false);
+    overlay.bannerPanel = Handle<GameObject>(rt->gameObject());
 }
 
 void BuildConsent(AdOverlay& overlay, RectTransform* canvas) {
@@ -128,6 +146,7 @@ AdOverlay* AdOverlay::Ensure() {
     DontDestroyOnLoad(root);
     auto* overlay = root->AddComponent<AdOverlay>();
     auto* rt = static_cast<RectTransform*>(root->transform());
+    BuildBanner(*overlay, rt);
     BuildAd(*overlay, rt);
     BuildConsent(*overlay, rt);
     Slot() = Handle<AdOverlay>(overlay);
@@ -137,9 +156,22 @@ AdOverlay* AdOverlay::Ensure() {
 
 void AdOverlay::Update() { Refresh(); }
 
+void AdOverlay::RefreshBanner() {
+    const BannerView* banner = BannerView::VisibleBanner();
+    GameObject* panel = bannerPanel.Get();
+    if (!panel) return;
+    panel->SetActive(banner != nullptr);
+    const int height = banner ? banner->size().height * 1080 / std::max(1, banner->size().width) : -1;
+    if (banner && height != shownBannerHeight) {
+        static_cast<RectTransform*>(panel->transform())->SetSizeDelta({0, static_cast<float>(height)});
+    }
+    shownBannerHeight = height;
+}
+
 void AdOverlay::Refresh() {
-    const FullScreenAd* ad = AdMediation::CurrentAd();
+    const FullScreenAd* ad = AdMediation::CurrentAd() ? AdMediation::CurrentAd() : AppOpenAd::CurrentAd();
     const bool consent = ConsentDialog::IsOpen();
+    RefreshBanner();
     const int state = ad ? 1 + static_cast<int>(ad->format()) : 0;
     const int seconds = ad ? ad->RemainingSeconds() : -1;
     if (GameObject* p = adPanel.Get()) p->SetActive(ad != nullptr);
@@ -153,7 +185,9 @@ void AdOverlay::Refresh() {
     if (!ad || (state == shownState && seconds == shownSeconds)) return;
     if (state != shownState) {
         if (Text* t = txtPlacement.Get()) t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
-        if (Text* t = txtKind.Get()) t->SetText(ad->IsRewarded() ? "REWARDED VIDEO" : "INTERSTITIAL");
+        if (Text* t = txtKind.Get())
+            t->SetText(ad->IsRewarded() ? "REWARDED VIDEO"
+                                        : ad->format() == FullScreenAd::Format::APP_OPEN ? "APP OPEN" : "INTERSTITIAL");
     }
     if (Text* t = txtCountdown.Get()) {
         if (ad->IsRewarded() && seconds > 0)

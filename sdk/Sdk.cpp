@@ -3,7 +3,9 @@
 #include "sdk/AdMediation.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/Analytics.h"
+#include "sdk/AppOpenAd.h"
 #include "sdk/Attribution.h"
+#include "sdk/BannerView.h"
 #include "sdk/ConsentDialog.h"
 #include "sdk/ConsentInformation.h"
 #include "sdk/MobileAds.h"
@@ -31,6 +33,7 @@ void Seed() {
 void ForgetStandIns() {
     Scheduler::Reset();
     AdMediation::ResetState();
+    AppOpenAd::ResetState();
     MobileAds::ResetState();
     ConsentDialog::ResetState();
     ConsentInformation::ResetState();
@@ -49,8 +52,11 @@ void Sdk::Init(const SdkOptions& options) {
 void Sdk::Tick(float dt) {
     Scheduler::Tick(dt);
     AdMediation::Update(dt);
+    AppOpenAd::Update(dt);
     ConsentDialog::Update(dt);
-    if (State().options.overlay && (AdMediation::CurrentAd() || ConsentDialog::IsOpen())) AdOverlay::Ensure();
+    const bool drawn = AdMediation::CurrentAd() || AppOpenAd::CurrentAd() || ConsentDialog::IsOpen() ||
+                       BannerView::VisibleBanner();
+    if (State().options.overlay && drawn) AdOverlay::Ensure();
 }
 
 void Sdk::Reset() {

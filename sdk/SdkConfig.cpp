@@ -131,6 +131,11 @@ void ReadConfig(const Json& root, SdkConfig& c) {
         Read(*r, "fetchLatency", "remoteConfig.", c.remoteConfig.fetchLatency, 0, 3600);
         Read(*r, "activateLatency", "remoteConfig.", c.remoteConfig.activateLatency, 0, 3600);
     }
+    if (const Json* v = Section(root, "review", "")) {
+        Read(*v, "latency", "review.", c.review.latency, 0, 3600);
+        Read(*v, "requestError", "review.", c.review.requestError);
+        Read(*v, "launchError", "review.", c.review.launchError);
+    }
     if (const Json* s = Section(root, "services", "")) {
         Read(*s, "dependencyStatus", "services.", c.services.dependencyStatus);
         Read(*s, "latency", "services.", c.services.latency, 0, 3600);
@@ -170,7 +175,8 @@ Json SdkConfig::DefaultsJson() {
                  {"adNetwork", "the ad-network SDK: start-up, adapters, native loads"},
                  {"consent", "the ad network's consent module"},
                  {"remoteConfig", "remote configuration; its server is remote_config.json in the data folder"},
-                 {"services", "the services SDK's dependency check"}};
+                 {"services", "the services SDK's dependency check"},
+                 {"review", "the in-app review service"}};
     j["seed"] = c.seed;
     j["network"] = c.network;
     j["autoAnswerDelay"] = c.autoAnswerDelay;
@@ -220,6 +226,13 @@ Json SdkConfig::DefaultsJson() {
                        {"latency", "seconds the dependency check takes"}}},
                      {"dependencyStatus", c.services.dependencyStatus},
                      {"latency", c.services.latency}};
+    j["review"] = {{"_doc",
+                    {{"latency", "seconds each review step takes"},
+                     {"requestError", "true makes the review request fail"},
+                     {"launchError", "true makes the review launch fail"}}},
+                   {"latency", c.review.latency},
+                   {"requestError", c.review.requestError},
+                   {"launchError", c.review.launchError}};
     return j;
 }
 

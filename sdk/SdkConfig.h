@@ -51,6 +51,11 @@ struct SdkConfig {
         double fetchLatency = 0.5;
         double activateLatency = 0.05;
     };
+    struct Review {
+        double latency = 0.3;
+        bool requestError = false;
+        bool launchError = false;
+    };
     struct Services {
         std::string dependencyStatus = "available";
         double latency = 0.1;
@@ -64,6 +69,7 @@ struct SdkConfig {
     Consent consent;
     RemoteConfig remoteConfig;
     Services services;
+    Review review;
 
     bool NetworkReachable() const { return network != "none"; }
 

@@ -16,6 +16,8 @@
 #include "engine/ui/UIRenderer.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdOverlay.h"
+#include "sdk/BannerView.h"
+#include "sdk/MobileAds.h"
 #include "sdk/ConsentDialog.h"
 #include "sdk/ConsentInformation.h"
 #include "tests/sdk/SdkTest.h"
@@ -140,4 +142,24 @@ TEST_F(AdOverlayTest, ConsentDialogAnswersFromItsButtons) {
         EXPECT_EQ(answer, accept);
         EXPECT_FALSE(AdOverlay::Current()->consentPanel->activeSelf());
     }
+}
+
+TEST_F(AdOverlayTest, VisibleBannerHasAPlaceholderOfItsSizeAtTheBottom) {
+    Knobs().adNetwork.initLatency = 0;
+    Knobs().adNetwork.loadLatency = 0;
+    sdk::MobileAds::SetRaiseAdEventsOnMainThread(true);
+    sdk::MobileAds::Initialize(nullptr);
+    Frames(2);
+    auto banner = sdk::BannerView::Create("banner", sdk::BannerView::AdSize::AnchoredAdaptive(540));
+    banner->LoadAd({});
+    Frames(3);
+    ASSERT_NE(AdOverlay::Current(), nullptr);
+    EXPECT_TRUE(AdOverlay::Current()->bannerPanel->activeSelf());
+    Draw("banner");
+    SDL_Color inside = Pixel(20, 1920 - 20), above = Pixel(20, 1920 - 200);
+    EXPECT_GT(inside.r, 200);
+    EXPECT_LT(above.r, 100);
+    banner->Hide();
+    Frames(1);
+    EXPECT_FALSE(AdOverlay::Current()->bannerPanel->activeSelf());
 }

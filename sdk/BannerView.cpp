@@ -1,0 +1,76 @@
+#include "sdk/BannerView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "sdk/MobileAds.h"
+#include "sdk/Scheduler.h"
+#include "sdk/Sdk.h"
+
+namespace sdk {
+
+namespace {
+std::vector<BannerView*>& All() {
+    static std::vector<BannerView*> all;
+    return all;
+}
+}  // namespace
+
+BannerView::AdSize BannerView::AdSize::AnchoredAdaptive(int width) {
+    return {width, std::clamp(static_cast<int>(std::lround(width * 0.15)), 50, 90)};
+}
+
+BannerView::BannerView(std::string adUnitId, AdSize size) : unitId(std::move(adUnitId)), adSize(size) {
+    All().push_back(this);
+}
+
+BannerView::~BannerView() { std::erase(All(), this); }
+
+std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size) {
+    return std::make_shared<BannerView>(std::move(adUnitId), size);
+}
+
+const BannerView* BannerView::VisibleBanner() {
+    for (const BannerView* b : All()) {
+        if (b->IsVisible() && b->IsLoaded()) return b;
+    }
+    return nullptr;
+}
+
+void BannerView::LoadAd(const AdRequest& request) {
+    if (destroyed) return;
+    auto it = request.extras.find("collapsible");
+    collapsible = it != request.extras.end() && it->second == "bottom";
+    const bool fails = Sdk::Chance() < Sdk::Config().adNetwork.loadFailureRate;
+    std::weak_ptr<BannerView> weak = weak_from_this();
+    Scheduler::After(Sdk::Config().adNetwork.loadLatency, [weak, fails] {
+        auto self = weak.lock();
+        if (!self || self->destroyed) return;
+        std::string error;
+        if (!MobileAds::IsInitialized()) error = "Mobile Ads SDK is not initialized.";
+        else if (!Sdk::Config().NetworkReachable()) error = "Network error.";
+        else if (fails) error = "No fill.";
+        if (!error.empty()) return MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoadFailed.Emit(error); });
+        self->loaded = true;
+        MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoaded.Emit(); });
+        if (self->visible) {
+            self->paid = true;
+            const AdValue value{static_cast<int64_t>(std::llround(Sdk::Range(0.0002, 0.002) * 1e6)), "USD",
+                                AdValue::PrecisionType::ESTIMATED};
+            MobileAds::RaiseAdEvent([&] {
+                self->OnAdImpressionRecorded.Emit();
+                self->OnAdPaid.Emit(value);
+            });
+        }
+    });
+}
+
+void BannerView::Show() { visible = true; }
+void BannerView::Hide() { visible = false; }
+void BannerView::Destroy() {
+    destroyed = true;
+    visible = false;
+}
+
+}  // namespace sdk
