@@ -35,7 +35,8 @@ std::unique_ptr<SoundCatalog> SoundCatalog::Read() {
         if (!clip.is_object() || !clip.contains("name") || !clip.contains("file")) continue;
         if (!clip["name"].is_string() || !clip["file"].is_string()) continue;
         const std::string name = clip["name"].get<std::string>();
-        if (catalog->files.emplace(name, clip["file"].get<std::string>()).second) catalog->names.push_back(name);
+        if (catalog->files.emplace(name, clip["file"].get<std::string>()).second)
+            catalog->names.push_back(name);
     }
     catalog->aliases = ReadMap(index, "aliases");
     catalog->roles = ReadMap(index, "roles");

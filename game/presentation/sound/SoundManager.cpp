@@ -18,8 +18,8 @@ SoundManager::SoundManager(const SoundManager& other)
       soundAudioSource(other.soundAudioSource),
       soundButton(other.soundButton) {}
 
-void SoundManager::PlayMusic(const std::shared_ptr<engine::AudioClip>& audioClip, float volumeScale, bool loop,
-                             float fadeDuration) {
+void SoundManager::PlayMusic(const std::shared_ptr<engine::AudioClip>& audioClip, float volumeScale,
+                             bool loop, float fadeDuration) {
     engine::AudioSource* music = musicAudioSource.Get();
     if (!music || !audioClip) return;
     if (!MusicEnabled()) {
@@ -27,8 +27,7 @@ void SoundManager::PlayMusic(const std::shared_ptr<engine::AudioClip>& audioClip
         return;
     }
     if (fadeDuration <= 0) {
-        if (fadeCoroutine) engine::RoutineScheduler::Stop(fadeCoroutine);
-        fadeCoroutine = {};
+        StopFade();
         music->SetVolume(MusicVolume() * volumeScale);
         if (music->clip != audioClip || music->loop != loop || !music->isPlaying()) {
             music->clip = audioClip;
@@ -54,8 +53,7 @@ void SoundManager::StopMusic(float fadeDuration, std::function<void()> onComplet
     engine::AudioSource* music = musicAudioSource.Get();
     if (!music || fadeDuration <= 0) {
         if (music) {
-            if (fadeCoroutine) engine::RoutineScheduler::Stop(fadeCoroutine);
-            fadeCoroutine = {};
+            StopFade();
             music->Stop();
         }
         if (onComplete) onComplete();
@@ -120,8 +118,7 @@ void SoundManager::SetVibrateEnabled(bool value) { SettingS().VibrateEnabled = v
 
 void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float duration,
                         std::function<void()> onCompleted) {
-    if (fadeCoroutine) StopRoutine(fadeCoroutine);
-    fadeCoroutine = {};
+    StopFade();
     if (!audio) return;
     if (!isActiveAndEnabled()) {
         // No frames to fade over: land on the end at once so the chain still goes on.
@@ -129,8 +126,16 @@ void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float 
         if (onCompleted) onCompleted();
         return;
     }
-    fadeCoroutine = StartRoutine(FadeRoutine(engine::Handle<engine::AudioSource>(audio), from, to, duration,
-                                             std::move(onCompleted)));
+    // A fade that ends in its first step may start the next one from its completion; that one is current.
+    const int generation = ++fadeGeneration;
+    engine::RoutineHandle started = StartRoutine(
+        FadeRoutine(engine::Handle<engine::AudioSource>(audio), from, to, duration, std::move(onCompleted)));
+    if (generation == fadeGeneration) fadeCoroutine = started;
+}
+
+void SoundManager::StopFade() {
+    if (fadeCoroutine) StopRoutine(fadeCoroutine);
+    fadeCoroutine = {};
 }
 
 engine::Routine SoundManager::FadeRoutine(engine::Handle<engine::AudioSource> audio, float from, float to,
@@ -184,7 +189,8 @@ std::unique_ptr<engine::GameObject> SoundManager::CreateTemplate(std::shared_ptr
 SoundManager* SoundManager::Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click) {
     auto* music = engine::GameObject::Create("Music", root->transform())->AddComponent<engine::AudioSource>();
     music->loop = true;
-    auto* effects = engine::GameObject::Create("Sound", root->transform())->AddComponent<engine::AudioSource>();
+    auto* effects =
+        engine::GameObject::Create("Sound", root->transform())->AddComponent<engine::AudioSource>();
     auto* manager = root->AddComponent<SoundManager>();
     manager->musicAudioSource = music;
     manager->soundAudioSource = effects;

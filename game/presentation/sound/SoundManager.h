@@ -49,7 +49,8 @@ public:
     bool VibrateEnabled();
     void SetVibrateEnabled(bool value);
 
-    void Fade(engine::AudioSource* audio, float from, float to, float duration, std::function<void()> onCompleted);
+    void Fade(engine::AudioSource* audio, float from, float to, float duration,
+              std::function<void()> onCompleted);
     void SaveData();
     void LoadData();
 
@@ -66,8 +67,11 @@ public:
 
 private:
     static SoundManager* Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click);
-    engine::Routine FadeRoutine(engine::Handle<engine::AudioSource> audio, float from, float to, float duration,
-                                std::function<void()> onCompleted);
+    // Stops the running fade without its completion.
+    void StopFade();
+    engine::Routine FadeRoutine(engine::Handle<engine::AudioSource> audio, float from, float to,
+                                float duration, std::function<void()> onCompleted);
 
     std::optional<SettingSave> settingS;
+    int fadeGeneration = 0;
 };

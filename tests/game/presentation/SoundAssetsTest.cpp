@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -47,7 +47,8 @@ Wav ReadWav(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Wav w;
-    if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE") return w;
+    if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE")
+        return w;
     for (size_t at = 12; at + 8 <= b.size();) {
         const std::string id(b.data() + at, 4);
         const size_t size = U32(b, at + 4);
@@ -99,19 +100,23 @@ TEST_F(SoundAssets, IndexNamesEveryClipTheGameNeeds) {
     std::set<std::string> names;
     for (const auto& c : clips) EXPECT_TRUE(names.insert(c["name"].get<std::string>()).second) << c["name"];
     for (const char* needed :
-         {"Click", "Coin", "Gem", "PowerUp", "PowerDown", "Hit_weapon00", "Hit_weapon01", "Hit_weapon02",
-          "Hit_weapon03", "Hit_weapon04", "EnemyDie", "Key", "PrincessHappy", "Teleport", "Jump", "Door",
-          "Victory", "Defeat", "WheelTick", "Bell", "Kick", "Fall", "Laugh", "Landing", "RoomOpen", "ItemPickup", "WeaponPickup"})
+         {"Click",         "Coin",         "Gem",          "PowerUp",      "PowerDown", "Hit_weapon00",
+          "Hit_weapon01",  "Hit_weapon02", "Hit_weapon03", "Hit_weapon04", "EnemyDie",  "Key",
+          "PrincessHappy", "Teleport",     "Jump",         "Door",         "Victory",   "Defeat",
+          "WheelTick",     "Bell",         "Kick",         "Fall",         "Laugh",     "Landing",
+          "RoomOpen",      "ItemPickup",   "WeaponPickup"})
         EXPECT_TRUE(names.count(needed)) << needed;
     // A clip named "Walk" is reported as an error whenever it plays.
     EXPECT_FALSE(names.count("Walk"));
     for (const char* map : {"aliases", "roles"}) {
         ASSERT_TRUE(index[map].is_object()) << map;
-        for (const auto& [key, name] : index[map].items()) EXPECT_TRUE(names.count(name.get<std::string>())) << key;
+        for (const auto& [key, name] : index[map].items())
+            EXPECT_TRUE(names.count(name.get<std::string>())) << key;
     }
     for (const char* group : {"home", "game"}) {
         ASSERT_EQ(index["music"][group].size(), 2u) << group;
-        for (const auto& name : index["music"][group]) EXPECT_TRUE(names.count(name.get<std::string>())) << name;
+        for (const auto& name : index["music"][group])
+            EXPECT_TRUE(names.count(name.get<std::string>())) << name;
     }
 }
 

@@ -27,7 +27,9 @@ namespace {
 using engine::AudioSystem;
 using Clip = std::shared_ptr<engine::AudioClip>;
 
-Clip FakeClip(const std::string& name) { return std::make_shared<engine::AudioClip>(name, name + ".wav", 0.1f, 22050, 1); }
+Clip FakeClip(const std::string& name) {
+    return std::make_shared<engine::AudioClip>(name, name + ".wav", 0.1f, 22050, 1);
+}
 
 class SoundComponentsTest : public testing_support::EngineFixture {
 protected:
@@ -72,7 +74,8 @@ TEST_F(SoundComponentsTest, AnimationEventsFindTheirSoundByExactName) {
 }
 
 TEST_F(SoundComponentsTest, AnEventWithSeveralSoundsDrawsAmongAllOfThem) {
-    EventInfoSound info{"step", {GameSound{FakeClip("S0")}, GameSound{FakeClip("S1")}, GameSound{FakeClip("S2")}}};
+    EventInfoSound info{"step",
+                        {GameSound{FakeClip("S0")}, GameSound{FakeClip("S1")}, GameSound{FakeClip("S2")}}};
     std::map<std::string, int> drawn;
     for (int i = 0; i < 300; ++i) {
         const GameSound* s = info.GetSound();
@@ -160,7 +163,8 @@ TEST_F(SoundComponentsTest, CatalogGivesClipsByNameAndTheMusicGroups) {
 TEST_F(SoundComponentsTest, BrokenIndexGivesNoClipsAndALogLine) {
     const auto root = engine::Resources::AssetRoot();
     const auto fake = dataDir / "assets";
-    for (const char* text : {"{\"clips\": 7}", "not json", R"({"clips":[{"name":"Coin","file":5},3],"music":[]})"}) {
+    for (const char* text :
+         {"{\"clips\": 7}", "not json", R"({"clips":[{"name":"Coin","file":5},3],"music":[]})"}) {
         std::filesystem::create_directories(fake / "Sounds");
         engine::FileUtil::WriteAtomic(fake / "Sounds" / "sounds.json", text);
         engine::Resources::SetAssetRoot(fake);

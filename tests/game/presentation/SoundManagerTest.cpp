@@ -92,8 +92,9 @@ TEST_F(SoundManagerTest, MalformedStoredSettingFallsBackToDefaultsWithALogLine) 
     EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "[SOUND]"));
     // The bad text is replaced by a good record on the next save.
     manager->SaveData();
-    EXPECT_EQ(PlayerPrefs::GetString("SETTING"),
-              R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
+    EXPECT_EQ(
+        PlayerPrefs::GetString("SETTING"),
+        R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
 }
 
 TEST_F(SoundManagerTest, VolumesAreClampedAndApplyToTheirSource) {
@@ -166,6 +167,18 @@ TEST_F(SoundManagerTest, SecondTrackWithinTheCrossFadeReplacesThePendingOne) {
     EXPECT_EQ(AudioSystem::CountPlays(trackA->name()), 0);
     EXPECT_EQ(AudioSystem::CountPlays(trackB->name()), 1);
     EXPECT_FLOAT_EQ(Music()->volume(), 0.5f);
+}
+
+TEST_F(SoundManagerTest, AFadeStartedFromAnInstantFadesCompletionIsTheOneThatRuns) {
+    Make();
+    manager->PlayMusic(trackA, 1.0f, true, 0.0f);
+    manager->Fade(Music(), 1.0f, 0.0f, 0.0f, [this] { manager->Fade(Music(), 0.0f, 1.0f, 1.0f, nullptr); });
+    Frames(6);
+    // Stopping replaces the chained fade-in; nothing may keep raising the volume afterwards.
+    manager->StopMusic(0.1f, nullptr);
+    Frames(90);
+    EXPECT_FALSE(Music()->isPlaying());
+    EXPECT_FLOAT_EQ(Music()->volume(), 0.0f);
 }
 
 TEST_F(SoundManagerTest, PlayMusicWithoutFadeStartsAtOnce) {

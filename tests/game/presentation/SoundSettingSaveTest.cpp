@@ -8,8 +8,9 @@
 namespace {
 
 TEST(SoundSettingSave, DefaultsWriteTheFiveFieldsInOrder) {
-    EXPECT_EQ(SettingSave{}.ToJson(),
-              R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
+    EXPECT_EQ(
+        SettingSave{}.ToJson(),
+        R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
 }
 
 TEST(SoundSettingSave, RoundTripKeepsEveryField) {
@@ -28,7 +29,8 @@ TEST(SoundSettingSave, RoundTripKeepsEveryField) {
 
 TEST(SoundSettingSave, MissingKeysKeepDefaultsAndVolumesAreClamped) {
     engine::LogCapture log;
-    const SettingSave s = SettingSave::FromJson(R"({"SoundEnabled":false,"MusicVolume":1.5,"SoundVolume":-0.2})");
+    const SettingSave s =
+        SettingSave::FromJson(R"({"SoundEnabled":false,"MusicVolume":1.5,"SoundVolume":-0.2})");
     EXPECT_TRUE(s.MusicEnabled);
     EXPECT_FALSE(s.SoundEnabled);
     EXPECT_TRUE(s.VibrateEnabled);
@@ -68,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, SoundSettingSaveMalformed,
     ::testing::Values(MalformedCase{"not json", "[SOUND]"},
                       MalformedCase{R"({"MusicEnabled":false,)", "[SOUND]"},
-                      MalformedCase{"[true,true,true,1,1]", "[SOUND]"},
-                      MalformedCase{"42", "[SOUND]"},
+                      MalformedCase{"[true,true,true,1,1]", "[SOUND]"}, MalformedCase{"42", "[SOUND]"},
                       MalformedCase{R"({"MusicEnabled":"no","MusicVolume":"loud"})", "MusicEnabled"},
                       MalformedCase{R"({"SoundEnabled":1,"SoundVolume":null})", "SoundVolume"}));
 
