@@ -4,6 +4,7 @@
 
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
@@ -13,6 +14,10 @@ namespace {
 
 class PlayerSaveFileTest : public testing_support::EngineFixture {
 protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::Clear();
+    }
     std::filesystem::path SavePath() const { return dataDir / DataManager::FILE_DATA_NAME; }
     void WriteSave(const std::string& text) {
         std::filesystem::create_directories(dataDir);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
 #include "game/actors/CharItem.h"
@@ -22,6 +23,11 @@ protected:
         AddTemplate<EnemyNormal>(CharID::ENEMY1_0);
         AddTemplate<CharItem>(CharID::COIN);
         AddTemplate<CharItem>(CharID::ITEMKEY);
+    }
+    // The manager's first frame loads the shipped catalogues; they must not outlive the test.
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::Clear();
     }
 
     template <class T>
