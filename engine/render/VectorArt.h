@@ -54,6 +54,15 @@ struct VectorShape {
 
 // Vector art as data: shapes in art units (y down, origin top left) over a canvas of `size`.
 // Rasterized by ArtRasterizer; drawn as a sprite of size / pixelsPerUnit world units.
+// JSON form (assets/art/*.json):
+//   {"size": [w, h], "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [l, b, r, t],
+//    "shapes": [{"rect": [x, y, w, h], "radius": r} | {"ellipse": [x, y, w, h]} | {"circle": [cx, cy, r]}
+//               | {"polygon": [[x, y], ...], "closed": true}
+//               | {"path": [["M", x, y], ["L", x, y], ["C", x1, y1, x2, y2, x, y], ["Q", x1, y1, x, y],
+//                           ["A", cx, cy, r, degFrom, degTo], ["Z"]]},
+//               each with "fill", "stroke" (paints), "width", "opacity", "join": "round" | "miter"]}
+//   paint: "#RRGGBB[AA]" | {"linear": [x0, y0, x1, y1], "stops": [[0, colour], [1, colour]]}
+//          | {"radial": [cx, cy, r], "stops": [...]}
 class VectorArt {
 public:
     Vec2 size{100, 100};

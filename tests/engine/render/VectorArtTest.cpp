@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/VectorArt.h"
@@ -148,6 +149,56 @@ TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {
     EXPECT_EQ(ArtCache::size(), 1u);
     ArtCache::Trim(10);
     EXPECT_EQ(ArtCache::size(), 0u);
+}
+
+}  // namespace
+
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace {
+
+class SpriteLibraryTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldRoot = Resources::AssetRoot();
+        std::filesystem::create_directories(dataDir / "art");
+        Resources::SetAssetRoot(dataDir);
+        SpriteLibrary::Clear();
+    }
+    void TearDown() override {
+        SpriteLibrary::Clear();
+        Resources::SetAssetRoot(oldRoot);
+        EngineFixture::TearDown();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        FileUtil::WriteAtomic(dataDir / "art" / (name + ".json"), text);
+    }
+    std::filesystem::path oldRoot;
+};
+
+TEST_F(SpriteLibraryTest, LoadsArtFilesOnceAndRefusesBadNames) {
+    Write("coin", R"({"size": [64, 32], "pixelsPerUnit": 32, "shapes": [{"circle": [16, 16, 14], "fill": "#FFC94A"}]})");
+    Write("broken", R"({"size": [64], "shapes": []})");
+    auto coin = SpriteLibrary::Get("coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->size(), Vec2(64, 32));
+    EXPECT_FLOAT_EQ(coin->pixelsPerUnit(), 32);
+    EXPECT_EQ(SpriteLibrary::Get("coin"), coin) << "cached";
+    Debug::SetEcho(false);
+    LogCapture log;
+    EXPECT_EQ(SpriteLibrary::Get("broken"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Get("missing"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Get("../secret"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Get("missing"), nullptr);
+    Debug::SetEcho(true);
+    EXPECT_TRUE(log.Contains("[Art] broken"));
+    EXPECT_EQ(log.Count("missing asset art/missing.json"), 1) << "logged once";
+    EXPECT_TRUE(log.Contains("refused sprite name"));
+    auto made = Sprite::FromArt(std::make_shared<VectorArt>());
+    SpriteLibrary::Register("made", made);
+    EXPECT_EQ(SpriteLibrary::Get("made"), made);
 }
 
 }  // namespace
