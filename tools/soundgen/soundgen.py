@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Generates the game's sound effects and music into assets/Sounds with an index, sounds.json.
 
-Usage: tools/soundgen/soundgen.py [--out DIR] [--only NAME ...] [--jobs N]
-Output is deterministic: the same sources give the same files.
+Usage: tools/soundgen/soundgen.py [--out DIR] [--only NAME ...] [--jobs N] [--preview FILE]
+Output is deterministic: the same sources give the same files. --preview also writes one WAV to listen
+through: every effect, then each track's loop point (its last and first four seconds back to back).
 """
 import argparse
 import json
@@ -61,6 +62,18 @@ def build_track(entry):
     return {"name": name, "type": "music", "loop": True, "group": group, "use": use}, data
 
 
+def _preview(results):
+    gap = [0.0] * int(0.4 * SR)
+    out = []
+    for info, data in results:
+        if not info["loop"]:
+            out += data + gap
+    for info, data in results:
+        if info["loop"]:
+            out += gap + data[-4 * SR:] + data[: 4 * SR] + gap
+    return out
+
+
 def _job(args):
     kind, index = args
     if kind == "sfx":
@@ -74,6 +87,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "Sounds"))
     parser.add_argument("--only", nargs="*", default=None)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--preview", default=None)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
@@ -92,6 +106,9 @@ def main():
         seam = _seam_ratio(data) if info["loop"] else 0.0
         print(f"{info['name']:<14} {info['seconds']:7.2f}s peak {20 * math.log10(peak(data)):6.2f} dBFS "
               f"rms {20 * math.log10(max(rms(data), 1e-9)):6.2f} dBFS" + (f" seam {seam:.4f}" if seam else ""))
+
+    if args.preview:
+        write_wav(args.preview, _preview(results))
 
     index_path = os.path.join(args.out, "sounds.json")
     old = {}
