@@ -69,6 +69,29 @@ TEST_F(RoomLookTest, LockedRoomsAreDarkerAndEveryRoomHasWallsAndFloor) {
     EXPECT_LT(lockedLight * 2, openLight) << "the lock overlay darkens a locked room";
 }
 
+TEST_F(RoomLookTest, BigRoomIsDrawnAtTwiceTheSize) {
+    const auto cell = [](int type) { return nlohmann::json{{"type", type}, {"lstCharData", nlohmann::json::array()}}; };
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back({{"lstCellLevel", {cell(1), cell(3), cell(4)}}});
+    rows.push_back({{"lstCellLevel", {cell(1), cell(5), cell(6)}}});
+    tmpl = LevelTemplateBuilder::Build({{"level", 9}, {"codition", 0}, {"lstLevelRow", rows}}, "big");
+    LevelGame* level = engine::Instantiate(tmpl->GetComponent<LevelGame>());
+    for (const auto& room : level->LstRoom()) room->SetUnLock(true);
+    Frames(1);
+    Draw();
+    IMG_SavePNG(surface, "room_look_big.png");
+    Room* big = level->GetRoomByIndex({2, 1});
+    ASSERT_NE(big, nullptr);
+    auto* wall = big->gameObject()->transform()->Find("wall")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    const engine::Rect bounds = wall->localBounds();
+    EXPECT_FLOAT_EQ(bounds.width, 2 * RoomDirectionSupport::WIDTH_CELL);
+    EXPECT_FLOAT_EQ(bounds.height, 2 * RoomDirectionSupport::HIGH_CELL);
+    EXPECT_NE(big->gameObject()->transform()->Find("doorLeft"), nullptr);
+    EXPECT_EQ(big->gameObject()->transform()->Find("doorRight"), nullptr);
+    // Between the small rooms and the big one the back wall shows, not the background.
+    EXPECT_GT(Brightness(At(big->transform()->position() + engine::Vec3(0, 1.5f, 0))), 150);
+}
+
 TEST_F(RoomLookTest, DoorsOnlyTowardsNeighbouringCells) {
     LevelGame* level = PlaceLevel("001.json");
     const LevelGameData& data = level->LevelData();
