@@ -1,0 +1,164 @@
+#include "game/presentation/effects/ParticleBurst.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/time/Time.h"
+#include "game/core/ParticleRecycle.h"
+
+namespace {
+using engine::Color;
+using engine::Paint;
+using engine::Vec2;
+
+std::shared_ptr<engine::Sprite> Shape(const char* kind) {
+    auto art = std::make_shared<engine::VectorArt>();
+    art->size = {32, 32};
+    art->pixelsPerUnit = 32;
+    Paint white = Paint::Solid(Color::White());
+    std::string k = kind;
+    if (k == "star") {
+        std::vector<Vec2> pts;
+        for (int i = 0; i < 10; ++i) {
+            float r = i % 2 ? 6.5f : 15.0f, a = engine::Mathf::PI * (0.5f + 0.2f * static_cast<float>(i));
+            pts.push_back({16 + r * std::cos(a), 16 - r * std::sin(a)});
+        }
+        art->AddPolygon(pts, white);
+    } else if (k == "spark") {
+        art->AddPolygon({{16, 1}, {21, 16}, {16, 31}, {11, 16}}, white);
+    } else if (k == "plus") {
+        art->AddRoundedRect({12, 3, 8, 26}, 3, white).AddRoundedRect({3, 12, 26, 8}, 3, white);
+    } else if (k == "ring") {
+        art->AddEllipse({4, 4, 24, 24}, {}, white, 4);
+    } else {
+        art->AddEllipse({2, 2, 28, 28}, white);
+    }
+    art->name = std::string("particle_") + kind;
+    return engine::Sprite::FromArt(art);
+}
+
+const std::shared_ptr<engine::Sprite>& Cached(const char* kind) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
+    auto& s = cache[kind];
+    if (!s) s = Shape(kind);
+    return s;
+}
+}  // namespace
+
+ParticleBurst::ParticleBurst(const ParticleBurst& o)
+    : engine::Renderer(o), sprite(o.sprite), count(o.count), lifetime(o.lifetime), speedMin(o.speedMin),
+      speedMax(o.speedMax), angleFrom(o.angleFrom), angleTo(o.angleTo), gravity(o.gravity), sizeStart(o.sizeStart),
+      sizeEnd(o.sizeEnd), spawnRadius(o.spawnRadius), colorStart(o.colorStart), colorEnd(o.colorEnd),
+      playOnEnable(o.playOnEnable), useUnscaledTime(o.useUnscaledTime) {}
+
+void ParticleBurst::Configure(Kind kind) {
+    struct Preset {
+        const char* shape;
+        int count;
+        float life, vmin, vmax, from, to, gravity, s0, s1, radius;
+        const char* c0;
+        const char* c1;
+    };
+    static const Preset presets[] = {
+        {"spark", 16, 0.6f, 2.0f, 5.0f, 0, 360, 0, 0.35f, 0.05f, 0.1f, "FFF176FF", "FFB30000"},      // THUNDER
+        {"star", 14, 0.5f, 1.0f, 2.5f, 0, 360, 0, 0.28f, 0.02f, 0.3f, "FFFFFFFF", "80D8FF00"},       // BLINK
+        {"plus", 10, 0.9f, 0.8f, 1.8f, 60, 120, -1.0f, 0.25f, 0.1f, 0.4f, "69F0AEFF", "00E67600"},   // POWER_UP
+        {"circle", 10, 0.9f, 0.5f, 1.5f, 240, 300, 1.5f, 0.22f, 0.05f, 0.4f, "FF5252FF", "B7000000"}, // POWER_DOWN
+        {"circle", 24, 0.7f, 2.0f, 4.5f, 0, 360, 2.0f, 0.4f, 0.08f, 0.1f, "FFAB40FF", "DD2C0000"},   // EXPLOSION
+        {"circle", 8, 0.45f, 0.6f, 1.4f, 160, 200, -0.5f, 0.25f, 0.45f, 0.05f, "E0D6C8C0", "E0D6C800"}, // LANDING
+        {"spark", 8, 0.3f, 1.5f, 3.5f, 0, 360, 0, 0.3f, 0.05f, 0.05f, "FFFFFFFF", "FFEB3B00"},       // HIT
+        {"star", 6, 1.0f, 0.2f, 0.6f, 0, 360, -0.3f, 0.2f, 0.0f, 0.5f, "FFF59DFF", "FFF59D00"},      // SPARKLE
+    };
+    const Preset& p = presets[static_cast<int>(kind)];
+    sprite = Cached(p.shape);
+    count = p.count;
+    lifetime = p.life;
+    speedMin = p.vmin;
+    speedMax = p.vmax;
+    angleFrom = p.from;
+    angleTo = p.to;
+    gravity = p.gravity;
+    sizeStart = p.s0;
+    sizeEnd = p.s1;
+    spawnRadius = p.radius;
+    colorStart = engine::Color::FromHex(p.c0);
+    colorEnd = engine::Color::FromHex(p.c1);
+    if (kind == Kind::LANDING) {
+        // Dust goes both ways along the floor.
+        angleFrom = -20;
+        angleTo = 200;
+    }
+}
+
+void ParticleBurst::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void ParticleBurst::Play() {
+    particles.resize(static_cast<size_t>(std::max(0, count)));
+    for (Particle& p : particles) {
+        float a = engine::Random::Range(angleFrom, angleTo) * engine::Mathf::Deg2Rad;
+        float v = engine::Random::Range(speedMin, speedMax);
+        float r = engine::Random::Range(0.0f, spawnRadius);
+        p.pos = {std::cos(a) * r, std::sin(a) * r};
+        p.vel = {std::cos(a) * v, std::sin(a) * v};
+        p.age = 0;
+        p.life = lifetime * engine::Random::Range(0.7f, 1.0f);
+        p.angle = engine::Random::Range(0.0f, 360.0f);
+        p.spin = engine::Random::Range(-180.0f, 180.0f);
+    }
+    playing = !particles.empty();
+}
+
+void ParticleBurst::Stop() {
+    particles.clear();
+    playing = false;
+}
+
+int ParticleBurst::aliveCount() const {
+    int n = 0;
+    for (const Particle& p : particles) n += p.age < p.life;
+    return n;
+}
+
+void ParticleBurst::Update() {
+    if (!playing) return;
+    float dt = useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    bool alive = false;
+    for (Particle& p : particles) {
+        if (p.age >= p.life) continue;
+        p.age += dt;
+        p.vel.y -= gravity * dt;
+        p.pos += p.vel * dt;
+        p.angle += p.spin * dt;
+        alive |= p.age < p.life;
+    }
+    if (!alive) Finish();
+}
+
+void ParticleBurst::Finish() {
+    playing = false;
+    if (auto* recycle = gameObject()->GetComponent<ParticleRecycle>()) recycle->OnParticleSystemStopped();
+}
+
+void ParticleBurst::Draw(const engine::RenderView& view) {
+    if (!playing || !sprite) return;
+    engine::Affine2D m = view.worldToPixel * transform()->localToWorld();
+    for (const Particle& p : particles) {
+        if (p.age >= p.life) continue;
+        float t = engine::Mathf::Clamp01(p.age / p.life);
+        float s = engine::Mathf::Lerp(sizeStart, sizeEnd, t) * 0.5f;
+        engine::Affine2D q = m * engine::Affine2D::TRS(p.pos, p.angle, {s, s});
+        Vec2 c[4] = {q.Apply({-1, 1}), q.Apply({1, 1}), q.Apply({1, -1}), q.Apply({-1, -1})};
+        float px = Vec2::Distance(c[0], c[1]) / sprite->size().x;
+        SDL_Texture* tex = nullptr;
+        engine::Rect uv;
+        if (!sprite->Resolve(px, px, tex, uv)) continue;
+        engine::Graphics::batch().DrawQuad(tex, c, uv, Color::Lerp(colorStart, colorEnd, t));
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "game/presentation/effects/ParticleBurst.h"
+
+class HeroRig;
+class EnemyRig;
+class RigBase;
+class RigUIBase;
+class ItemUiBase;
+class HomeHeroRig;
+
+// Dresses character objects with their skeletons and the template data of their rigs (animation
+// names, overlay, bone followers, event sounds and effects). Skeleton files are under skeletons/.
+class CastRigs {
+public:
+    static constexpr const char* HERO = "skeletons/hero";
+    static constexpr int ORDER = 10;
+
+    // The hero: a main skeleton, the overlay for moves with root motion, hip and left-leg followers.
+    static HeroRig* BuildHero(engine::GameObject& hero, int order = ORDER);
+    // An enemy of an animation family (typeAni); `variantSkin` like "skin_1" tells variants apart.
+    static EnemyRig* BuildEnemy(engine::GameObject& enemy, const std::string& typeAni,
+                                const std::string& variantSkin = "", const std::string& skinWeapon = "",
+                                int order = ORDER);
+    static RigBase* BuildPrincess(engine::GameObject& princess, int order = ORDER);
+    // A world rig of any cast skeleton with one idle.
+    static RigBase* BuildSimple(engine::GameObject& go, const std::string& skeleton, const std::string& idle,
+                                int order = ORDER);
+
+    // Canvas skeletons for the screens.
+    static RigUIBase* BuildUI(engine::GameObject& go, const std::string& skeleton, const std::string& idle,
+                              float scale = 100);
+    static ItemUiBase* BuildRewardItem(engine::GameObject& go, float scale = 100);
+    static HomeHeroRig* BuildHomeHero(engine::GameObject& go, float scale = 100);
+
+    // The weapon skin an enemy family holds ("" when it fights bare-handed).
+    static std::string EnemyWeaponSkin(const std::string& typeAni);
+    // A pooled effect template (particle burst that recycles itself when done).
+    static engine::GameObject* Effect(ParticleBurst::Kind kind);
+};

@@ -1,0 +1,86 @@
+#include "game/presentation/rig/RigUIBase.h"
+
+#include <algorithm>
+
+#include "engine/log/Debug.h"
+#include "engine/tween/TweenManager.h"
+
+RigUIBase::RigUIBase(const RigUIBase& other)
+    : engine::Behaviour(other), animmation(other.animmation), animIdle(other.animIdle), ignoreSlots(other.ignoreSlots),
+      lstSlotWeapon(other.lstSlotWeapon) {}
+
+void RigUIBase::Start() { HookState(); }
+
+void RigUIBase::HookState() {
+    engine::SkeletonGraphic* g = AnimSke();
+    if (!g || !g->state() || hookedState == g->state()) return;
+    hookedState = g->state();
+    g->state()->onComplete += [self = engine::Handle<RigUIBase>(this)](engine::TrackEntry*) {
+        RigUIBase* rig = self.Get();
+        if (!rig || !rig->evtComplate) return;
+        Callback once = std::move(rig->evtComplate);
+        rig->evtComplate = nullptr;
+        once();
+    };
+}
+
+float RigUIBase::SetAnim(int, const std::string& animationName, bool loop, Callback callBack) {
+    engine::SkeletonGraphic* g = AnimSke();
+    if (!g || !g->valid()) {
+        if (callBack) callBack();
+        return 0;
+    }
+    HookState();
+    engine::TrackEntry* e = g->state()->SetAnimation(0, animationName, loop);
+    if (!e) {
+        // A missing animation still reports, next frame, so chains go on without recursing.
+        if (callBack) engine::Tweens::DelayedCall(0, std::move(callBack), true).SetTarget(this);
+        return 0;
+    }
+    if (callBack) e->onComplete += [callBack](engine::TrackEntry*) { callBack(); };
+    return e->animationDuration();
+}
+
+float RigUIBase::AnimIdle(int trackIndex, bool loop, Callback callBack) {
+    return SetAnim(trackIndex, animIdle, loop, std::move(callBack));
+}
+
+void RigUIBase::AddSkin(const std::string& skinAdd) {
+    engine::SkeletonGraphic* g = AnimSke();
+    if (!g || !g->valid()) return;
+    if (g->skeleton()->SetSkin(skinAdd)) g->skeleton()->SetSlotsToSetupPose();
+}
+
+void RigUIBase::SetSkin(const std::string& skinName, const std::vector<std::string>& lstSkin) {
+    engine::SkeletonGraphic* g = AnimSke();
+    if (!g || !g->valid()) return;
+    auto skin = std::make_shared<engine::Skin>(skinName);
+    for (const std::string& n : lstSkin)
+        if (auto part = g->skeleton()->data().FindSkin(n)) skin->AddSkin(*part);
+    g->skeleton()->SetSkin(skin);
+    g->skeleton()->SetSlotsToSetupPose();
+}
+
+void RigUIBase::Stop() {
+    evtComplate = nullptr;
+    if (engine::SkeletonGraphic* g = AnimSke(); g && g->state()) g->state()->ClearTracks();
+}
+
+void RigUIBase::SetSkinByColor(engine::Color color) {
+    engine::SkeletonGraphic* g = AnimSke();
+    if (!g || !g->valid()) return;
+    auto listed = [](const std::vector<std::string>& list, const std::string& n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    for (engine::Slot& slot : g->skeleton()->slots()) {
+        const std::string& name = slot.data->name;
+        if (listed(ignoreSlots, name) || name.find("eff") != std::string::npos) {
+            engine::Debug::Log("Ignore " + name);
+            continue;
+        }
+        slot.color = listed(lstSlotWeapon, name) ? engine::Color(0, 0, 1, 1) : color;
+    }
+}
+
+void RigUIBase::OnDisable() { evtComplate = nullptr; }
+void RigUIBase::OnDestroy() { evtComplate = nullptr; }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "game/presentation/effects/ControllerLights.h"
+#include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/ItemUiBase.h"
+#include "game/presentation/rig/RigUIBase.h"
+#include "game/core/PoolManager.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class RigUITest : public testing_support::EngineFixture {};
+}  // namespace
+
+TEST_F(RigUITest, CompletionCallsBackEveryLoopAndEvtComplateOnce) {
+    GameObject* go = GameObject::Create("hand");
+    RigUIBase* rig = CastRigs::BuildUI(*go, "hand", "idle");
+    int loops = 0, once = 0;
+    rig->evtComplate = [&] { ++once; };
+    rig->AnimIdle(3, true, [&] { ++loops; });  // the track index is ignored
+    EXPECT_NE(rig->AnimSke()->state()->GetCurrent(0), nullptr);
+    Step(3.05f);
+    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(once, 1);
+    rig->evtComplate = [&] { ++once; };
+    rig->Stop();
+    Step(2);
+    EXPECT_EQ(once, 1);
+}
+
+TEST_F(RigUITest, SkinByColourSkipsEffectSlotsAndTintsWeapons) {
+    GameObject* go = GameObject::Create("hero");
+    RigUIBase* rig = CastRigs::BuildUI(*go, "hero", "idle_0");
+    rig->lstSlotWeapon = {"weapon"};
+    rig->ignoreSlots = {"hat"};
+    LogCapture capture;
+    Color red(1, 0, 0, 1);
+    rig->SetSkinByColor(red);
+    Skeleton* sk = rig->AnimSke()->skeleton();
+    EXPECT_EQ(sk->FindSlot("body")->color, red);
+    EXPECT_EQ(sk->FindSlot("weapon")->color, Color(0, 0, 1, 1));
+    EXPECT_EQ(sk->FindSlot("hat")->color, Color::White());
+    EXPECT_EQ(sk->FindSlot("effect")->color, Color::White());
+    EXPECT_TRUE(capture.Contains("Ignore effect"));
+    EXPECT_TRUE(capture.Contains("Ignore hat"));
+}
+
+TEST_F(RigUITest, RewardItemPlaysItsNamedAnimations) {
+    GameObject* go = GameObject::Create("reward");
+    ItemUiBase* item = CastRigs::BuildRewardItem(*go);
+    for (const std::string* name : {&item->StrCoinIdle(), &item->StrGemIdle(), &item->StrPCoinIdle(),
+                                    &item->StrPGemIdle(), &item->StrChestGoldIdle(), &item->StrChestGemIdle()}) {
+        int done = 0;
+        EXPECT_GT(item->SetAnim(*name, false, [&] { ++done; }), 0) << *name;
+        Step(1.3f);
+        EXPECT_EQ(done, 1) << *name;
+    }
+}
+
+TEST_F(RigUITest, ControllerLightsPlaysItsListInOrderForever) {
+    GameObject* go = GameObject::Create("lights");
+    go->SetActive(false);
+    RigUIBase* rig = CastRigs::BuildUI(*go, "lights", "blink");
+    auto* lights = go->AddComponent<ControllerLights>();
+    lights->uiRig = rig;
+    lights->lstAnim = {"blink", "chase", "alternate"};
+    std::vector<std::string> seen;
+    rig->AnimSke()->state()->onStart += [&](TrackEntry* e) { seen.push_back(e->animation->name); };
+    go->SetActive(true);
+    Step(3.5f);  // 0.8 + 1.0 + 0.8 + 0.8 ...
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen[0], "blink");
+    EXPECT_EQ(seen[1], "chase");
+    EXPECT_EQ(seen[2], "alternate");
+    EXPECT_EQ(seen[3], "blink");
+    go->SetActive(false);
+    size_t n = seen.size();
+    Step(3);
+    EXPECT_EQ(seen.size(), n);  // disabled: no more chaining
+}
