@@ -13,20 +13,20 @@ GameObject::~GameObject() {
     while (!components.empty()) components.pop_back();
 }
 
-std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName, std::unique_ptr<Transform> t) {
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName, std::unique_ptr<Transform> t,
+                                                       Component::Cloner cloner) {
     std::unique_ptr<GameObject> go(new GameObject());
     go->name = std::move(objectName);
     go->transformComponent = t.get();
     t->owner = go.get();
-    if (!t->cloner) t->cloner = [](const Component& c) -> std::unique_ptr<Component> {
-        return std::make_unique<Transform>(static_cast<const Transform&>(c));
-    };
+    t->cloner = cloner;
     go->components.push_back(std::move(t));
     return go;
 }
 
-GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t, Transform* parent) {
-    auto owned = CreateDetached(std::move(objectName), std::move(t));
+GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t, Component::Cloner cloner,
+                                   Transform* parent) {
+    auto owned = CreateDetached(std::move(objectName), std::move(t), cloner);
     GameObject* go = owned.get();
     if (parent) {
         go->transformComponent->parentTransform = parent;

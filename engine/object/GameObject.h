@@ -18,12 +18,12 @@ public:
     // the template and nothing runs.
     template <class TransformT = Transform>
     static GameObject* Create(std::string objectName, Transform* parent = nullptr) {
-        return CreateWith(std::move(objectName), std::make_unique<TransformT>(), parent);
+        return CreateWith(std::move(objectName), std::make_unique<TransformT>(), &CloneAs<TransformT>, parent);
     }
     // A template: a tree kept inactive outside any scene; the caller (Resources, a test) owns it.
     template <class TransformT = Transform>
     static std::unique_ptr<GameObject> CreateTemplate(std::string objectName) {
-        return CreateDetached(std::move(objectName), std::make_unique<TransformT>());
+        return CreateDetached(std::move(objectName), std::make_unique<TransformT>(), &CloneAs<TransformT>);
     }
 
     ~GameObject() override;
@@ -79,8 +79,10 @@ private:
     friend class Component;
 
     GameObject() = default;
-    static GameObject* CreateWith(std::string objectName, std::unique_ptr<Transform> t, Transform* parent);
-    static std::unique_ptr<GameObject> CreateDetached(std::string objectName, std::unique_ptr<Transform> t);
+    static GameObject* CreateWith(std::string objectName, std::unique_ptr<Transform> t, Component::Cloner cloner,
+                                  Transform* parent);
+    static std::unique_ptr<GameObject> CreateDetached(std::string objectName, std::unique_ptr<Transform> t,
+                                                      Component::Cloner cloner);
     void AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t flags);
     void MarkPendingDestroy() override;
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/tools/LevelNotation.h"
 
 namespace {
@@ -31,7 +33,8 @@ class LevelToolCli : public ::testing::Test {
   protected:
     void SetUp() override {
         if (Tool().empty()) GTEST_SKIP() << "parapet-levels is not built";
-        dir = std::filesystem::temp_directory_path() / "levels-cli";
+        // CTest runs cases as parallel processes: each gets a folder of its own.
+        dir = std::filesystem::temp_directory_path() / ("levels-cli-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -109,8 +109,8 @@ TEST_F(RecyclingListTest, ViewsBuiltInCodeSitAtTheirRowAndAreReused) {
 TEST_F(RecyclingListTest, ViewsFromATemplateSitAtTheirRow) {
     ScrollTo(900);
     ASSERT_FALSE(list->activeCellViews().empty());
-    if (!dynamic_cast<RectTransform*>(list->activeCellViews()[0]->transform()))
-        GTEST_SKIP() << "Instantiate copies a RectTransform as a plain Transform";
+    ASSERT_NE(dynamic_cast<RectTransform*>(list->activeCellViews()[0]->transform()), nullptr)
+        << "copies of UI templates keep their RectTransform";
     ExpectRowsInPlace(list);
 }
 
