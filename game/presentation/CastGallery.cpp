@@ -26,7 +26,7 @@ engine::GameObject* Place(const std::string& name, int slot, const std::string& 
     text->transform()->SetLocalPosition({0, -0.22f, 0});
     auto* tm = text->AddComponent<engine::TextMesh>();
     tm->SetText(label);
-    tm->fontSize = 0.2f;
+    tm->fontSize = 2.6f;
     tm->SetColor(engine::Color::FromHex("FFF3B0"));
     tm->sortingOrder = 100;
     return go;
@@ -74,27 +74,36 @@ void Fights(int& slot) {
                             {"orc", "weapon00", "weapon/weapon00_0", false}};
     for (const Fight& f : fights) {
         std::string name = RigBase::GetAnimByEnemyAndWeapon(f.family, f.win, f.weapon);
-        engine::GameObject* go = Place("fight", slot++, name.substr(name.find('/') + 1));
+        engine::GameObject* go = Place("fight", slot++, std::string(f.win ? "beats " : "loses to ") + f.family);
         EnemyRig* enemy = CastRigs::BuildEnemy(*go, f.family);
         enemy->Add();
         enemy->SetAnim(0, name, true, nullptr);
         HeroRig* hero = CastRigs::BuildHero(*go, CastRigs::ORDER + 5);
         hero->SetSkin("Coppy", {"skin/skin_01", f.skin});
         hero->SetAnim(0, name, true, nullptr);
-        for (engine::SkeletonAnimation* sa : {enemy->Anim(), hero->Anim()}) sa->Tick(0.55f);
+        // Held on one frame of the fight.
+        for (engine::SkeletonAnimation* sa : {enemy->Anim(), hero->Anim()}) {
+            sa->Tick(0.55f);
+            sa->timeScale = 0;
+        }
     }
     engine::GameObject* go = Place("jump", slot++, "jump_up");
     HeroRig* hero = CastRigs::BuildHero(*go);
     hero->SetAnim(0, "jump_up", true, nullptr);
-    hero->Anim()->Tick(0.3f);
+    hero->Anim()->Tick(0.45f);
+    hero->Anim()->timeScale = 0;
 }
 
 void Screens(int& slot) {
-    CastRigs::BuildSimple(*Place("hand", slot++, "hand tap"), "hand", "tap")->SetAnim(0, "tap", true, nullptr);
+    engine::GameObject* hand = Place("hand", slot++, "hand tap");
+    CastRigs::BuildSimple(*hand, "hand", "tap")->Anim()->transform()->SetLocalPosition({0, 0.9f, 0});
+    hand->GetComponentInChildren<RigBase>()->SetAnim(0, "tap", true, nullptr);
     CastRigs::BuildSimple(*Place("chest", slot++, "chest_gold_open"), "ui_rewards", "chest_gold")
         ->SetAnim(0, "chest_gold_open", true, nullptr);
     CastRigs::BuildSimple(*Place("pile", slot++, "pgem_idle"), "ui_rewards", "pgem_idle")->SetAnim(0, "pgem_idle", true, nullptr);
-    CastRigs::BuildSimple(*Place("lights", slot++, "lights"), "lights", "chase")->SetAnim(0, "chase", true, nullptr);
+    engine::GameObject* lights = Place("lights", slot++, "lights");
+    lights->transform()->SetLocalScale({0.55f, 0.55f, 1});
+    CastRigs::BuildSimple(*lights, "lights", "chase")->SetAnim(0, "chase", true, nullptr);
 }
 
 void Build(engine::Scene&) {
