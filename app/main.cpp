@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     engine::Runtime::BroadcastApplicationQuit();
     engine::PlayerPrefs::Save();
     engine::Runtime::Reset();
+    // Templates hold renderers: release them while the render registries still exist.
+    engine::Resources::Clear();
     engine::AudioSystem::Shutdown();
     engine::Application::Shutdown();
     return code;

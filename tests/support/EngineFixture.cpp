@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
 #include "engine/time/Time.h"
 
 namespace testing_support {
@@ -28,6 +29,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     engine::Runtime::Reset();
+    engine::Resources::Clear();
     engine::PlayerPrefs::Reload();
     engine::Clock::UseSystemClock();
     std::error_code ec;
