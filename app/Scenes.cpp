@@ -10,12 +10,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
+#include "game/presentation/CastGallery.h"
 #include "sdk/AdGallery.h"
 #include "engine/scene/SceneManager.h"
 
 void RegisterScenes(const Options&) {
     engine::Gallery::Register();
     sdk::AdGallery::Register();
+    CastGallery::Register();
     // An empty scene so the binary runs before the game's scenes are registered.
     if (!engine::SceneManager::HasScene("Logo"))
         engine::SceneManager::RegisterScene("Logo", 0, [](engine::Scene&) {});
