@@ -14,6 +14,8 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "sdk/AdGallery.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/BannerView.h"
@@ -162,4 +164,27 @@ TEST_F(AdOverlayTest, VisibleBannerHasAPlaceholderOfItsSizeAtTheBottom) {
     banner->Hide();
     Frames(1);
     EXPECT_FALSE(AdOverlay::Current()->bannerPanel->activeSelf());
+}
+
+TEST_F(AdOverlayTest, GalleryScenesPutEachOverlayOnScreen) {
+    sdk::AdGallery::Register();
+    struct Case {
+        const char* scene;
+        bool ad, consent;
+        const char* kind;
+    };
+    for (const Case& c : {Case{"ads", true, false, "INTERSTITIAL"}, Case{"ads_rewarded", true, false, "REWARDED VIDEO"},
+                          Case{"ads_consent", false, true, ""}}) {
+        SCOPED_TRACE(c.scene);
+        AdMediation::CloseAd();
+        ConsentDialog::Decline();
+        ASSERT_TRUE(engine::SceneManager::LoadScene(c.scene));
+        Frames(3);
+        ASSERT_NE(AdOverlay::Current(), nullptr);
+        EXPECT_EQ(AdOverlay::Current()->adPanel->activeSelf(), c.ad);
+        EXPECT_EQ(AdOverlay::Current()->consentPanel->activeSelf(), c.consent);
+        if (c.ad) {
+            EXPECT_EQ(AdOverlay::Current()->txtKind->text(), c.kind);
+        }
+    }
 }
