@@ -26,7 +26,8 @@ public:
     // The enabling step; the registry already keeps the asset loaded.
     virtual void OnEnable() {}
     ~SingletonSO() override {
-        if (instance.Get() == static_cast<T*>(this)) instance = nullptr;
+        // Compare as plain objects: the derived part is already gone here.
+        if (instance.GetObject() == static_cast<engine::Object*>(this)) instance = nullptr;
     }
 
 protected:
