@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/presentation/effects/ControllerLights.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/HomeHeroRig.h"
 #include "game/presentation/rig/ItemUiBase.h"
 #include "game/presentation/rig/RigUIBase.h"
 #include "game/core/PoolManager.h"
@@ -82,4 +83,27 @@ TEST_F(RigUITest, ControllerLightsPlaysItsListInOrderForever) {
     size_t n = seen.size();
     Step(3);
     EXPECT_EQ(seen.size(), n);  // disabled: no more chaining
+}
+
+TEST_F(RigUITest, HomeHeroDrawsANewAnimationOnlyAfterALoopLongerThanTheDelay) {
+    struct Case {
+        float delay;
+        bool changes;
+    };
+    for (const Case& c : {Case{5.0f, false}, Case{1.0f, true}}) {
+        Runtime::Reset();
+        GameObject* go = GameObject::Create("home");
+        HomeHeroRig* home = CastRigs::BuildHomeHero(*go);
+        home->lstAnim = {"idle_0"};  // 1.2 s a loop
+        home->timeDoAnim = 2;
+        home->timeDelay = c.delay;
+        int starts = 0;
+        home->rig->AnimSke()->state()->onStart += [&](TrackEntry*) { ++starts; };
+        Frames(1);
+        ASSERT_EQ(starts, 1);
+        EXPECT_EQ(home->rig->AnimSke()->skeleton()->skin()->name, "Coppy");
+        EXPECT_NE(home->rig->AnimSke()->skeleton()->FindSlot("weapon")->attachment, nullptr);
+        Step(6.1f);
+        EXPECT_EQ(starts > 1, c.changes) << c.delay;
+    }
 }
