@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "engine/io/PlayerPrefs.h"
@@ -22,8 +23,9 @@ using ErrorInfo = AdMediation::ErrorInfo;
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
 std::string Text(float value) {
-    std::string s = std::to_string(value);
-    return s;
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 void ReadSetting(const char* key, std::string& field) { field = engine::PlayerPrefs::GetString(key, field); }
@@ -105,17 +107,18 @@ void GameAds::InitializeInterstitialAds() {
     Connect(events.OnAdDisplayFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error, const AdInfo&) {
         Debug::Log("GameAds Interstitial failed to display with error code: :" + std::to_string(error.code));
         ads.isInterShowing = false;
-        ads.LoadInterstitial();
         ads.lastTimeShowInter = Now();
+        ads.LoadInterstitial();
         // The caller was told the advertisement showed; it still has to go on.
         if (auto cb = std::exchange(ads.interCallback, nullptr)) cb();
     });
     Connect(events.OnAdHiddenEvent, [](GameAds& ads, const std::string&, const AdInfo&) {
         Debug::Log("GameAds Interstitial dismissed");
         ads.isInterShowing = false;
-        if (auto cb = std::exchange(ads.interCallback, nullptr)) cb();
-        ads.LoadInterstitial();
         ads.lastTimeShowInter = Now();
+        ads.LoadInterstitial();
+        // State first: the caller may ask for the next advertisement from its callback.
+        if (auto cb = std::exchange(ads.interCallback, nullptr)) cb();
     });
     Connect(events.OnAdRevenuePaidEvent, [](GameAds& ads, const std::string&, const AdInfo& info) {
         Debug::Log("GameAds Interstitial RevenuePaid");
@@ -151,8 +154,8 @@ void GameAds::InitializeRewardedAds() {
         Debug::Log("GameAds Rewarded failed to display with error code: :" + std::to_string(error.code));
         ads.isRewardShowing = false;
         ads.receiveReward = false;
-        ads.LoadRewardedAd();
         ads.lastTimeShowReward = Now();
+        ads.LoadRewardedAd();
         if (auto cb = std::exchange(ads.rewardCallBack, nullptr)) cb(false);
     });
     Connect(events.OnAdDisplayedEvent, [](GameAds& ads, const std::string&, const AdInfo&) {
@@ -167,8 +170,8 @@ void GameAds::InitializeRewardedAds() {
         auto cb = std::exchange(ads.rewardCallBack, nullptr);
         bool rewarded = std::exchange(ads.receiveReward, false);
         ads.isRewardShowing = false;
-        ads.LoadRewardedAd();
         ads.lastTimeShowReward = Now();
+        ads.LoadRewardedAd();
         if (cb) cb(rewarded);
     });
     Connect(events.OnAdReceivedRewardEvent,

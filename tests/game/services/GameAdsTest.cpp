@@ -79,6 +79,25 @@ TEST_F(GameAdsTest, TimeCapRefusesInterstitialsTooSoonAfterStartOrEitherAdvertis
     EXPECT_TRUE(Inter("game_lose", &completed));
 }
 
+TEST_F(GameAdsTest, ACloseCallbackAskingForAnotherAdvertisementMeetsTheCap) {
+    GameAds* ads = StartAds();
+    Step(30);
+    bool chained = true;
+    engine::LogCapture log;
+    ASSERT_TRUE(ads->ShowInterstitial("game_win", [&] { chained = GameAds::Instance()->ShowInterstitial("game_start", nullptr); }));
+    CloseAfter(6);
+    EXPECT_FALSE(chained);
+    EXPECT_TRUE(log.Contains("GameAds Interstitial Too Close Ads"));
+    std::optional<bool> again;
+    ads->ShowRewarded([&](bool) { GameAds::Instance()->ShowRewarded([&](bool ok) { again = ok; }, std::nullopt, "Victory"); },
+                      std::nullopt, "Victory");
+    CloseAfter(11);
+    EXPECT_EQ(again, false);  // the next one is still loading
+    EXPECT_FALSE(log.Contains("[GameAds] Reward Ad is showing"));
+    EXPECT_TRUE(log.Contains("GameAds Rewarded IsRewardedAdReady false"));
+    EXPECT_FALSE(ads->IsRewardShowing());
+}
+
 TEST_F(GameAdsTest, SwitchedOffInterstitialsSucceedAtOnce) {
     StartAds();
     Step(30);
