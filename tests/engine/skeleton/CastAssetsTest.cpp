@@ -79,6 +79,12 @@ TEST_F(CastAssetsTest, HeroHasEverySkinAndWeaponTheCataloguesName) {
         std::snprintf(name, sizeof name, "skin/skin_%02d", i);
         EXPECT_TRUE(hero->FindSkin(name)) << name;
     }
+    auto skins = Resources::LoadJson("Items/Skins.json");
+    ASSERT_TRUE(skins && skins->is_array());
+    for (const json& s : *skins) {
+        EXPECT_TRUE(SkeletonData::Load(s.value("skeletonAsset", ""))) << s.value("skeletonAsset", "");
+        EXPECT_TRUE(hero->FindSkin(s.value("nameSkin", ""))) << s.value("nameSkin", "");
+    }
     json weapons = Catalogue("Weapons.json");
     ASSERT_FALSE(weapons.empty());
     for (const json& w : weapons) {
