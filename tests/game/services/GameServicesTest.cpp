@@ -34,6 +34,28 @@ TEST_F(ServicesTest, FirstStartWithoutNetworkStoresTheDefaults) {
     EXPECT_EQ(PlayerPrefs::GetString("config_rate"), ConfigRate{}.ToJson());
 }
 
+TEST_F(ServicesTest, AnOfflineRestartKeepsTheLastFetchedRecords) {
+    WriteDataFile(sdk::RemoteConfig::FILE_NAME, R"({"config_ads": {"TimeCapping": 40}})");
+    AddServices();
+    Step(3);
+    ASSERT_EQ(GameServices::ConfigAds().TimeCapping, 40);
+    PlayerPrefs::Save();
+
+    // Next run, no network: the service still has the values it activated last time.
+    engine::Runtime::Reset();
+    MainThreadDispatcher::Clear();
+    sdk::Sdk::Reset();
+    PlayerPrefs::Reload();
+    Knobs().network = "none";
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    root = engine::GameObject::Create("Services");
+    root->AddComponent<MainThreadDispatcher>();
+    auto* services = AddServices();
+    Step(3);
+    EXPECT_TRUE(services->IsInitialized());
+    EXPECT_EQ(GameServices::ConfigAds().TimeCapping, 40);
+}
+
 TEST_F(ServicesTest, FetchedRecordsReplaceTheStoredOnesAndAreFilledWithDefaults) {
     ConfigAds earlier;
     earlier.TimeCapping = 90;
