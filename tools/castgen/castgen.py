@@ -537,7 +537,8 @@ def hero_fight(family, weapon, win):
         a.rot("body", (0, 0), (t + 0.3, 0), (t + 0.45, 30), (t + 0.75, 85), (t + 1.0, 85))
         a.rot("leg_l", (0, 0), (t + 0.75, 70), (t + 1.0, 70)).rot("leg_r", (0, 0), (t + 0.75, 50), (t + 1.0, 50))
         a.rgba("body", (0, "FFFFFFFF"), (t + 0.3, "FFFFFFFF"), (t + 0.4, "FF8080FF"), (t + 0.6, "FFFFFFFF"))
-        a.ev(t + 0.32, "hurt").ev(t + 0.75, "fall")
+        # The fall is heard from the loser pose playing under the overlay.
+        a.ev(t + 0.32, "hurt")
         end = t + 1.0
     a.duration = round(end, 3)
     a.move("hip", *hip)
@@ -628,6 +629,10 @@ def build_hero():
     rig.anim("jump_down", jump(-FLOOR))
     rig.anim("door_right", door(1))
     rig.anim("door_left", door(-1))
+    # The same moves under the passage names the actors' stand-in uses.
+    for alias, move in (("NOR_NOR_TOP", jump(FLOOR)), ("NOR_NOR_BOT", jump(-FLOOR)), ("NOR_NOR_RIGHT", door(1)),
+                        ("NOR_NOR_LEFT", door(-1))):
+        rig.anim(alias, move)
     for k in range(3):
         rig.anim(f"win_{k}", win_dance(k))
     for k in range(2):
