@@ -5,12 +5,17 @@ const std::vector<int>& GameMobileNotifications::BackDays() {
     return days;
 }
 
+void GameMobileNotifications::RegisterNotifi() {}
+
 void GameMobileNotifications::NotificationBack() {
     for (int day : BackDays()) SupportNotificationBack(day);
 }
 
+void GameMobileNotifications::SupportNotificationBack(int) {}
+
+void GameMobileNotifications::NotifacationSpin(std::chrono::seconds) {}
+
 void GameMobileNotifications::OnApplicationQuit() {
     NotificationBack();
-    std::chrono::seconds spin(SPIN_DELAY_SECONDS);
-    NotifacationSpin(spin);
+    [[maybe_unused]] const std::chrono::seconds spin{SPIN_DELAY_SECONDS};
 }
