@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonJson.h"
 
 #include <nlohmann/json.hpp>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/VectorArt.h"
@@ -17,7 +18,9 @@ float Num(const json& j, const char* key, float fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j[key];
     if (!v.is_number()) Fail(std::string("\"") + key + "\" must be a number");
-    return v.get<float>();
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e6) Fail(std::string("\"") + key + "\" is out of range");
+    return static_cast<float>(d);
 }
 
 std::string Str(const json& j, const char* key, const std::string& fallback = "") {
