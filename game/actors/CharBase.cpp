@@ -1,12 +1,18 @@
 #include "game/actors/CharBase.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "game/actors/ActorRig.h"
+#include "game/actors/TextNumber.h"
 #include "game/level/Room.h"
 
 void CharBase::Show(::Room* roomValue, int powerValue) {
     SetUpDefault();
     power = powerValue;
+    if (TextNumber* label = TxtPower()) label->Show(powerValue, "", false, 0.5f, nullptr);
     room = roomValue;
 }
+
+TextNumber* CharBase::TxtPower() const { return txtPower.Get(); }
 
 Room* CharBase::Room() const { return room.Get(); }
 
@@ -15,4 +21,14 @@ void CharBase::SetRoom(::Room* value) { room = value; }
 void CharBase::GetItem(std::function<void()> callback) {
     gameObject()->SetActive(false);
     if (callback) callback();
+}
+
+void CharBase::SetOrder(int order) {
+    engine::GameObject* shown = display.Get();
+    if (!shown) return;
+    if (auto* rig = shown->GetComponent<ActorRig>()) {
+        rig->SetOrder(order);
+    } else if (auto* sprite = shown->GetComponent<engine::SpriteRenderer>()) {
+        sprite->sortingOrder = order;
+    }
 }

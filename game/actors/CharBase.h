@@ -8,6 +8,7 @@
 #include "game/data/CharID.h"
 
 class Room;
+class TextNumber;
 
 // Everything that stands in a room: catalogue identity, display texts, power and its room.
 class CharBase : public engine::Behaviour {
@@ -17,8 +18,8 @@ public:
     std::string nameChar;
     std::string description;
     engine::Handle<engine::GameObject> display;
-    // The power label (a TextNumber) when the template has one.
-    engine::Handle<engine::Component> txtPower;
+    // The power label when the template has one.
+    engine::Handle<TextNumber> txtPower;
     // Run-time state.
     int power = 0;
     engine::Handle<::Room> room;
@@ -38,7 +39,9 @@ public:
     // Taking the character: the base hides it, then calls back.
     virtual void GetItem(std::function<void()> callback);
 
-    engine::Component* TxtPower() const { return txtPower.Get(); }
+    TextNumber* TxtPower() const;
+    // Sorting order of the display's drawing.
+    void SetOrder(int order);
     ::Room* Room() const;
     void SetRoom(::Room* value);
 

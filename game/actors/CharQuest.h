@@ -12,12 +12,10 @@ public:
     CharStack charStack;
     bool IsComplete = false;
 
-    void Show(::Room* roomValue, int powerValue) override {
-        CharBase::Show(roomValue, powerValue);
-        IsComplete = false;
-    }
-    virtual void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) {
-        (void)hero;
-        if (callback) callback(IsComplete);
-    }
+    void Show(::Room* roomValue, int powerValue) override;
+    // Takes the requirement out of the hero's bag when it is there; answers whether it did.
+    virtual void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback);
+
+protected:
+    bool TakeRequirement(HeroMain* hero);
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/actors/ActorRig.h"
 #include "game/actors/CharBase.h"
 #include "game/actors/CharStack.h"
 #include "game/actors/EnemyReward.h"
@@ -12,20 +13,17 @@ class EnemyNormal : public CharBase {
 public:
     using DieCallback = std::function<void(std::optional<CharStack>)>;
 
-    // The enemy's skeletal animation (an EnemyRig).
-    engine::Handle<engine::Component> e_rig;
+    // The enemy's skeletal animation.
+    engine::Handle<ActorRig> e_rig;
     bool isDead = false;
     engine::Handle<::EnemyReward> enemyReward;
     std::string typeAni;
 
-    engine::Component* E_Rig() const { return e_rig.Get(); }
+    ActorRig* E_Rig() const { return e_rig.Get(); }
     bool IsDead() const { return isDead; }
-    std::optional<CharStack> GetReward() const {
-        const ::EnemyReward* table = enemyReward.Get();
-        return table ? table->GetReward() : std::nullopt;
-    }
-    virtual void Die(DieCallback callback) {
-        isDead = true;
-        if (callback) callback(std::nullopt);
-    }
+    std::optional<CharStack> GetReward() const;
+    // Publishes the kill, fades out, then leaves the board and its room.
+    virtual void Die(DieCallback callback);
+    void DoAttack(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack,
+                  ActorRig::EventCallback eventCallback, float timeScale, float mixDuration, bool finalDie);
 };

@@ -11,5 +11,11 @@ public:
     std::string soundUp;
 
     bool IsMutible() const { return isMutible; }
-    virtual void Harmful() {}
+    void Show(::Room* roomValue, int powerValue) override;
+    // Sound by the sign of Power, then the character leaves the board and its room.
+    virtual void Harmful();
+
+    // "x3" for a multiplier, "x0.5" for a divider of -2 (single-precision short form).
+    static std::string MultiplierText(int power);
+    static bool Multiplies(int power) { return power >= 1; }
 };

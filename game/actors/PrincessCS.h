@@ -1,15 +1,24 @@
 #pragma once
 #include <string>
 
+#include "engine/tween/Tween.h"
+#include "game/actors/ActorRig.h"
 #include "game/actors/CharQuest.h"
 
 // The princess: freed when the hero brings her requirement.
 class PrincessCS : public CharQuest {
 public:
-    // Her skeletal animation (a RigBase).
-    engine::Handle<engine::Component> rigbase;
+    engine::Handle<ActorRig> rigbase;
     std::string animIdle = "idle";
     std::string animUnLock = "unlock";
     std::string animHappy = "happy";
     std::string animKey = "key";
+    engine::TweenHandle tween;
+
+    PrincessCS() = default;
+    PrincessCS(const PrincessCS& other);
+
+    void Show(::Room* roomValue, int powerValue) override;
+    void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) override;
+    void OnDisable() override;
 };

@@ -7,4 +7,5 @@ public:
     int powerRandom = 0;
 
     int Power() const override { return powerRandom; }
+    void Harmful() override;
 };

@@ -8,4 +8,6 @@
 class RandomSkin : public CharBase {
 public:
     std::vector<ItemID> nameSkin;
+
+    void GetItem(std::function<void()> callback) override;
 };

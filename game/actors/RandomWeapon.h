@@ -7,4 +7,6 @@
 class RandomWeapon : public CharItem {
 public:
     std::vector<::CharID> nameSkin;
+
+    void GetItem(std::function<void()> callback) override;
 };

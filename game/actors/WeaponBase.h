@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ public:
 
     const std::string& SkinWeapon() const { return skinWeapon; }
     virtual std::string NameIdle() const;
+    // The weapon part of fight names; a catalogue template never starts, so it is derived on demand.
+    std::string AnimW() const;
+    void Start() override;
+    void Show(::Room* roomValue, int powerValue) override;
+    // Without Ads the weapon leaves at once; with Ads only after a watched advertisement (or with a
+    // network connection). Answers whether it was equipped.
+    void Equipment(std::function<void(bool)> callback);
     // "weapon/weapon01_0" gives "weapon01".
     static std::string AnimWFromSkin(const std::string& skin);
 };

@@ -1,0 +1,26 @@
+#include "engine/core/Random.h"
+#include "game/actors/HeroActorRig.h"
+#include "game/actors/HeroMain.h"
+#include "game/actors/PlayArt.h"
+#include "game/actors/RandomWeapon.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/Room.h"
+
+namespace {
+template <class T>
+const T* PickOne(const std::vector<T>& list) {
+    if (list.empty()) return nullptr;
+    return &list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+}  // namespace
+
+void RandomWeapon::GetItem(std::function<void()> callback) {
+    CharItem::GetItem(nullptr);
+    HeroMain* hero = GamePlayManager::CurrentHero();
+    if (hero) PlayArt::Thunder(hero->transform()->position());
+    if (const ::CharID* id = PickOne(nameSkin); id && hero) {
+        hero->weaponID = *id;
+        hero->GetWeapon(*id, 0);
+    }
+    if (callback) callback();
+}

@@ -1,0 +1,85 @@
+#include "game/actors/TextNumber.h"
+
+#include <cstdlib>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenManager.h"
+
+TextNumber::TextNumber(const TextNumber& other)
+    : engine::Behaviour(other), txtNumber(other.txtNumber), cur_int(other.cur_int),
+      colorDisplay(other.colorDisplay), colorUndisplay(other.colorUndisplay) {}
+
+engine::TextMesh* TextNumber::TxtNumber() const { return txtNumber.Get(); }
+
+std::string TextNumber::Format(int number) {
+    const long long value = number;
+    std::string digits = std::to_string(std::llabs(value));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void TextNumber::Awake() {
+    if (engine::TextMesh* text = txtNumber.Get()) SetColor(text->color);
+}
+
+void TextNumber::SetColor(engine::Color color) {
+    colorDisplay = color;
+    colorDisplay.a = 1;
+    colorUndisplay = color;
+    colorUndisplay.a = 0;
+    if (engine::TextMesh* text = txtNumber.Get()) text->SetColor(colorDisplay);
+}
+
+void TextNumber::OnDisable() { tween.Kill(false); }
+void TextNumber::OnDestroy() { tween.Kill(false); }
+
+void TextNumber::SetText(const std::string& value) {
+    if (engine::TextMesh* text = txtNumber.Get()) text->SetText(value);
+}
+
+void TextNumber::SetTextActive(bool active) {
+    if (engine::TextMesh* text = txtNumber.Get()) text->gameObject()->SetActive(active);
+}
+
+void TextNumber::Show(int number, const std::string& str_befor, bool smooth, float time, std::function<void()> callback) {
+    if (number >= 1) SetTextActive(true);
+    if (!smooth) {
+        cur_int = number;
+        SetText(str_befor + Format(number));
+        if (callback) callback();
+        return;
+    }
+    if (tween.IsActive()) tween.Kill(true);
+    engine::Handle<TextNumber> self(this);
+    tween = engine::Tweens::To<int>([from = cur_int]() { return from; },
+                                    [self](const int& v) {
+                                        if (TextNumber* label = self.Get()) label->SetText(std::to_string(v));
+                                    },
+                                    number, time);
+    tween.SetTarget(this).OnComplete([self, number, str_befor, callback]() {
+        if (TextNumber* label = self.Get()) {
+            label->cur_int = number;
+            label->SetText(str_befor + Format(number));
+            if (number == 0) label->SetTextActive(false);
+        }
+        if (callback) callback();
+    });
+}
+
+void TextNumber::Show(const std::string& value, std::function<void()> callback) {
+    if (engine::TextMesh* text = txtNumber.Get()) text->sortingOrder = 1;
+    cur_int = 0;
+    SetText(value);
+    if (callback) callback();
+}
+
+void TextNumber::TurnOnOff(bool display) {
+    engine::TextMesh* text = txtNumber.Get();
+    if (display) {
+        if (text) text->SetColor(colorDisplay);
+        return;
+    }
+    if (text) text->SetColor(colorUndisplay);
+    tween.Kill(false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class TextMesh;
+}
+
+// The power number over a board character; counts from the last settled number to a new one.
+class TextNumber : public engine::Behaviour {
+public:
+    engine::Handle<engine::TextMesh> txtNumber;
+    int cur_int = 0;
+    engine::TweenHandle tween;
+    engine::Color colorDisplay;
+    engine::Color colorUndisplay;
+
+    TextNumber() = default;
+    TextNumber(const TextNumber& other);
+
+    engine::TextMesh* TxtNumber() const;
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void Show(int number, const std::string& str_befor, bool smooth, float time, std::function<void()> callback);
+    void Show(const std::string& text, std::function<void()> callback);
+    void TurnOnOff(bool display);
+    // The label text colour (before the display alpha); used by pick-ups for blue and red labels.
+    void SetColor(engine::Color color);
+
+    // "{0:#,##0}": thousands grouped with commas, a leading minus for negatives.
+    static std::string Format(int number);
+
+private:
+    void SetText(const std::string& text);
+    void SetTextActive(bool active);
+};

@@ -1,0 +1,291 @@
+#include "game/level/GamePlayManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Instantiate.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "game/actors/HeroActorRig.h"
+#include "game/actors/HeroBag.h"
+#include "game/actors/HeroMain.h"
+#include "game/actors/HeroMove.h"
+#include "game/actors/PlayHooks.h"
+#include "game/actors/PrincessCS.h"
+#include "game/actors/BossNormal.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/input/CameraMain.h"
+#include "game/input/InputHero.h"
+#include "game/level/LevelGame.h"
+#include "game/services/GameServices.h"
+
+GamePlayManager::GamePlayManager(const GamePlayManager& other)
+    : Singleton<GamePlayManager>(other), levelLoad(other.levelLoad) {}
+
+GamePlayManager* GamePlayManager::Current() { return HasInstance() ? Instance() : nullptr; }
+
+HeroMain* GamePlayManager::CurrentHero() {
+    GamePlayManager* manager = Current();
+    return manager ? manager->Hero() : nullptr;
+}
+
+HeroMain* GamePlayManager::Hero() const { return hero.Get(); }
+LevelGame* GamePlayManager::CurrentLevel() const { return levelGame.Get(); }
+
+void GamePlayManager::SetHero(HeroMain* value) {
+    HeroMain* previous = hero.Get();
+    if (previous && previous != value) engine::Object::Destroy(previous->gameObject());
+    hero = value;
+}
+
+void GamePlayManager::Start() {
+    LoadGameLevelSave();
+    PlayGame();
+}
+
+void GamePlayManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::P)) SkipLevel();
+}
+
+void GamePlayManager::OnApplicationFocus(bool focused) {
+    if (!focused) SaveGameLevelSave();
+}
+
+void GamePlayManager::OnApplicationQuit() { SaveGameLevelSave(); }
+
+void GamePlayManager::OnDestroy() {
+    winDelay.Kill(false);
+    SaveGameLevelSave();
+    Singleton<GamePlayManager>::OnDestroy();
+}
+
+bool GamePlayManager::BuildLevel(LevelGame* levelTemplate) {
+    if (LevelGame* old = levelGame.Get()) engine::Object::Destroy(old->gameObject());
+    levelGame = nullptr;
+    if (HeroMain* oldHero = hero.Get()) engine::Object::Destroy(oldHero->gameObject());
+    hero = nullptr;
+    if (!levelTemplate) {
+        engine::Debug::LogError("[GamePlay] no level template for counter " + std::to_string(levelLoad));
+        return false;
+    }
+    LevelGame* level = engine::Instantiate(levelTemplate, transform());
+    level->transform()->SetLocalPosition(engine::Vec3(0, 0, 0));
+    level->onHeroCreated = [self = engine::Handle<GamePlayManager>(this)](CharBase* created) {
+        if (GamePlayManager* manager = self.Get()) manager->SetHero(dynamic_cast<HeroMain*>(created));
+    };
+    levelGame = level;
+    InputHero::PrepareFloors(level);
+    EventKey::LoadLevel start;
+    start.LevelGame = levelTemplate;
+    start.StatusLevel = StatusLoadLevel::START;
+    EventDispatcher::Dispatch(start);
+    return true;
+}
+
+void GamePlayManager::PlayGame() {
+    winDelay.Kill(false);
+    if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
+    DataManager* data = DataManager::Instance();
+    if (!data) return;
+    levelLoad = data->PlayerData().Level;
+    if (!BuildLevel(data->GetLevelGameByLevel(levelLoad))) return;
+    const bool resume = LevelSave().Level == levelLoad;
+    if (resume) {
+        ResumeFromSave();
+    } else {
+        levelGame->LoadDataBase();
+        if (HeroMain* h = Hero(); h && h->Room()) {
+            h->Room()->SetUnLock(true);
+            levelGame->UnLockByRoom(h->Room());
+        }
+    }
+    if (!Hero()) {
+        engine::Debug::LogError("[GamePlay] level " + std::to_string(levelGame->Level()) +
+                                " has no hero; it cannot be played");
+        return;
+    }
+    FinishLoad(!resume);
+    timePlayerAction = engine::Time::realtimeSinceStartup();
+}
+
+void GamePlayManager::ResumeFromSave() {
+    const LevelGameSave& save = LevelSave();
+    levelGame->LoadDataSave(save);
+    HeroMain* h = Hero();
+    if (!h) return;
+    if (save.SkinID != ItemID::NONE) h->skinID = save.SkinID;
+    if (HeroActorRig* rig = h->Hr_Rig()) {
+        rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(save.SkinID)),
+                      HeroActorRig::WeaponSkinName(static_cast<int>(save.WeaponID))});
+    }
+    h->GetWeapon(save.WeaponID, 0);
+    if (HeroBag* bag = h->Hr_Bag()) {
+        bag->Clear();
+        bag->AddRange(save.lstItemBag);
+    }
+    for (const Vector2Int& index : save.lstRoomUnLock) {
+        if (::Room* room = levelGame->GetRoomByIndex(index)) room->SetUnLock(true);
+    }
+}
+
+void GamePlayManager::FinishLoad(bool fresh) {
+    engine::Handle<GamePlayManager> self(this);
+    engine::Handle<LevelGame> level = levelGame;
+    auto announceEnd = [level]() {
+        EventKey::LoadLevel end;
+        end.LevelGame = level.Get();
+        end.StatusLevel = StatusLoadLevel::END;
+        EventDispatcher::Dispatch(end);
+    };
+    DataManager* data = DataManager::Instance();
+    ::PlayerData& player = data->PlayerData();
+    if (levelGame->Level() == 2 && !player.ShowCreative) {
+        player.ShowCreative = true;
+        PlayHooks::CreativeShow(levelGame.Get(), announceEnd);
+        return;
+    }
+    const bool tutorial = fresh && levelGame->Level() == 1 && data->FirstOpen();
+    SetupviewLevel([announceEnd, tutorial]() {
+        announceEnd();
+        if (tutorial) PlayHooks::TutorialLevel0();
+    });
+}
+
+void GamePlayManager::Replay() {
+    LevelSave().Level = -1;
+    PlayGame();
+}
+
+void GamePlayManager::SkipLevel() {
+    if (DataManager* data = DataManager::Instance()) data->PlayerData().Level += 1;
+    PlayGame();
+}
+
+void GamePlayManager::SetupviewLevel(std::function<void()> callback) {
+    HeroMain* h = Hero();
+    if (!h) return;
+    h->SetStatus(HeroMain::Status::HELLO);
+    engine::Handle<HeroMain> heroHandle(h);
+    auto done = [heroHandle, callback]() {
+        if (HeroMain* current = heroHandle.Get()) current->SetStatus(HeroMain::Status::IDLE);
+        if (callback) callback();
+    };
+    CameraMain* camera = CameraMain::Current();
+    LevelGame* level = levelGame.Get();
+    if (!camera || !level) return done();
+    camera->ViewAllLevel(h->Room(), level->LevelData(), done);
+}
+
+bool GamePlayManager::CheckWin() const {
+    const LevelGame* level = levelGame.Get();
+    if (!level) return false;
+    const LevelWinCodition codition = level->LevelData().Codition();
+    for (const auto& roomHandle : level->LstRoom()) {
+        const ::Room* room = roomHandle.Get();
+        if (!room) continue;
+        for (const auto& c : room->LstCharBase()) {
+            const CharBase* character = c.Get();
+            if (!character) continue;
+            if (codition == LevelWinCodition::KILLBOSS) {
+                if (const auto* boss = dynamic_cast<const BossNormal*>(character); boss && !boss->IsDead()) return false;
+            } else if (codition == LevelWinCodition::SAVEPRINCESS) {
+                if (const auto* p = dynamic_cast<const PrincessCS*>(character); p && !p->IsComplete) return false;
+            } else if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character); enemy && !enemy->IsDead()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void GamePlayManager::AffterClearFloor(bool value) {
+    (void)value;
+    if (CheckWin()) return SetUpWin();
+    const ConfigAds config = GameServices::ConfigAds();
+    const float now = engine::Time::realtimeSinceStartup();
+    if (config.TurnAdsInGame && now - timePlayerAction > config.TimeClearRoom) {
+        if (PlayHooks::Interstitial("InGame")) timePlayerAction = now;
+    }
+}
+
+bool GamePlayManager::ShouldRate(int level, int levelStartRate, int loopRate, bool rated) {
+    if (rated || level < levelStartRate) return false;
+    const int rest = loopRate > 0 ? level % loopRate : level;
+    return rest == levelStartRate;
+}
+
+void GamePlayManager::SetUpWin() {
+    LevelSave().Level = -1;
+    HeroMain* h = Hero();
+    if (h) h->SetUpWin();
+    winDelay.Kill(false);
+    winDelay = engine::Tweens::DelayedCall(
+        2.0f,
+        [self = engine::Handle<GamePlayManager>(this)]() {
+            GamePlayManager* manager = self.Get();
+            DataManager* data = DataManager::Instance();
+            if (!manager || !data) return;
+            if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_win");
+            data->PlayerData().PassLevel(manager->levelLoad);
+            std::optional<CharStack> coin, gem;
+            if (HeroMain* current = manager->Hero(); current && current->Hr_Bag()) {
+                if (const CharStack* s = current->Hr_Bag()->GetCharStackByCharID(CharID::COIN)) coin = *s;
+                if (const CharStack* s = current->Hr_Bag()->GetCharStackByCharID(CharID::GEM)) gem = *s;
+            }
+            PlayHooks::VictoryFrame(manager->levelLoad, coin, gem);
+            const ConfigRate rate = GameServices::ConfigRate();
+            if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate, data->PlayerData().RateApp)) {
+                PlayHooks::RateFrame();
+            }
+        },
+        true);
+    winDelay.SetTarget(this);
+}
+
+void GamePlayManager::SetUpLoser() {
+    LevelSave().Level = -1;
+    if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_lose");
+    PlayHooks::DefeatFrame();
+}
+
+void GamePlayManager::Revive(bool addPower) {
+    HeroMain* h = Hero();
+    if (!addPower || !h) return;
+    h->SetStatus(HeroMain::Status::ACTION);
+    engine::Handle<HeroMain> heroHandle(h);
+    auto powered = [heroHandle]() {
+        HeroMain* current = heroHandle.Get();
+        if (!current) return;
+        current->SetStatus(HeroMain::Status::IDLE);
+        if (HeroActorRig* rig = current->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
+        current->AddPower(5);
+    };
+    auto arrived = [heroHandle, powered]() {
+        HeroMain* current = heroHandle.Get();
+        if (!current) return;
+        if (HeroActorRig* rig = current->Hr_Rig()) return static_cast<void>(rig->DOAnimPower(0, false, powered));
+        powered();
+    };
+    const engine::Vec3 target = h->Room() ? h->Room()->GlobalHeroPositon() : h->transform()->position();
+    if (HeroMove* move = h->Hr_Move()) return move->DOAnimMove(target, arrived);
+    arrived();
+}
+
+void GamePlayManager::LoadGameLevelSave() { store.LoadGameLevelSave(); }
+
+std::optional<LevelSaveStore::HeroState> GamePlayManager::HeroState() const {
+    const HeroMain* h = hero.Get();
+    if (!h) return std::nullopt;
+    LevelSaveStore::HeroState state;
+    state.skinID = h->SkinID();
+    state.weaponID = h->WeaponID();
+    state.bag = h->LstItemBag();
+    state.finished = h->STTHero() == HeroMain::Status::WIN || h->STTHero() == HeroMain::Status::DIE;
+    return state;
+}
+
+void GamePlayManager::CreateLevelSave() {
+    if (auto state = HeroState()) store.CreateLevelSave(levelGame.Get(), levelLoad, *state);
+}
+
+void GamePlayManager::SaveGameLevelSave() { store.SaveGameLevelSave(levelGame.Get(), levelLoad, HeroState()); }

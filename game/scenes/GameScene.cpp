@@ -1,0 +1,79 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/actors/PlayCast.h"
+#include "game/core/PoolManager.h"
+#include "game/data/DataManager.h"
+#include "game/input/CameraController2D.h"
+#include "game/input/CameraMain.h"
+#include "game/input/InputHero.h"
+#include "game/input/InputManager.h"
+#include "game/input/InputZoom.h"
+#include "game/level/GamePlayManager.h"
+
+namespace {
+using engine::GameObject;
+
+void EnsureManagers() {
+    if (!DataManager::HasInstance() && !engine::FindObjectOfType<DataManager>(true)) {
+        GameObject* go = GameObject::Create("DataManager");
+        engine::DontDestroyOnLoad(go);
+        go->AddComponent<DataManager>();
+    }
+    if (DataManager* data = DataManager::Instance()) data->Initialize();
+    if (!PoolManager::HasInstance() && !engine::FindObjectOfType<PoolManager>(true)) {
+        GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    }
+}
+
+CameraMain* BuildCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition({0, 0, CameraMain::VALUE_AXIS_Z});
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->backgroundColor = engine::Color::FromHex("1B1F2E");
+    go->AddComponent<engine::Physics2DRaycaster>()->eventMask = 1 << PlayCast::LAYER_INPUT;
+    auto* controller = go->AddComponent<CameraController2D>();
+    controller->targetCamera = cam;
+    controller->SetEnabled(false);
+    auto* main = go->AddComponent<CameraMain>();
+    main->mainCamera = cam;
+    main->controller = controller;
+    return main;
+}
+
+InputHero* BuildInputSurface(CameraMain* camera) {
+    // A collider that always covers the view, behind everything, so world presses reach the input.
+    GameObject* go = GameObject::Create("InputSurface", camera->transform());
+    go->transform()->SetLocalPosition({0, 0, 1000});
+    go->layer = PlayCast::LAYER_INPUT;
+    go->AddComponent<engine::BoxCollider2D>()->SetSize({100000, 100000});
+    return go->AddComponent<InputHero>();
+}
+}  // namespace
+
+void GameScene::Build(engine::Scene&) {
+    EnsureManagers();
+    CameraMain* camera = BuildCamera();
+    InputHero* inputHero = BuildInputSurface(camera);
+    GameObject* inputGo = GameObject::Create("InputManager");
+    auto* zoom = inputGo->AddComponent<InputZoom>();
+    zoom->cameraMain = camera;
+    zoom->SetEnabled(false);
+    auto* input = inputGo->AddComponent<InputManager>();
+    input->inputHero = inputHero;
+    input->inputZoom = zoom;
+    GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+}
+
+void RegisterGameScene() {
+    PlayCast::RegisterClasses();
+    if (!engine::SceneManager::HasScene(GameScene::NAME)) {
+        engine::SceneManager::RegisterScene(GameScene::NAME, GameScene::BUILD_INDEX, &GameScene::Build);
+    }
+}

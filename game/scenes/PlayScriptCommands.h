@@ -1,0 +1,14 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+// The scripted-session commands that act on the board through the pointer path (tap-room X Y,
+// drag-hero X Y, swipe left|right|up|down, wait-idle [S]) and the state fields of play (level, hero,
+// rooms, notice). Call once before the script loads.
+void RegisterPlayScriptCommands();
+
+class PlayScriptCommands {
+public:
+    static nlohmann::ordered_json LevelState();
+    static nlohmann::ordered_json HeroState();
+    static nlohmann::ordered_json RoomsState();
+};

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "game/input/CameraController2D.h"
+#include "game/level/RoomDirectionSupport.h"
+#include "tests/game/level/PlayFixture.h"
+
+namespace {
+
+constexpr int N = 1;
+constexpr int X = 0;
+constexpr float W = 5.025f;
+constexpr float H = 3.05f;
+
+class CameraFramingTest : public PlayFixture {
+protected:
+    void Grid(std::vector<std::vector<nlohmann::json>> rows) {
+        layout = Layout(std::move(rows));
+        Start(&layout);
+        camera = CameraMain::Instance();
+        ASSERT_NE(camera, nullptr);
+    }
+    void Frame(int x, int y, engine::Vec3& centre, float& size) {
+        camera->GetInfoCameraByRoom(RoomAt(x, y), Level()->LevelData(), centre, size);
+    }
+    float Aspect() const { return camera->Aspect(); }
+    nlohmann::json layout;
+    CameraMain* camera = nullptr;
+};
+
+TEST(CameraSizeRuleTest, FitsTheWholeArea) {
+    EXPECT_FLOAT_EQ(CameraMain::GetOrthogSizeByWH(16.075f, 10.15f, 0.5625f), 0.5f * 16.075f / 0.5625f);
+    EXPECT_FLOAT_EQ(CameraMain::GetOrthogSizeByWH(4, 20, 0.5625f), 10);
+}
+
+TEST_F(CameraFramingTest, NormalRoomWithNeighboursOnAllSides) {
+    const auto h = [] { return Cell(N, {{CharID::HERO, 5}}); };
+    Grid({{Cell(X), Cell(N), Cell(X)}, {Cell(N), h(), Cell(N)}, {Cell(X), Cell(N), Cell(X)}});
+    engine::Vec3 centre;
+    float size = 0;
+    Frame(1, 1, centre, size);
+    const engine::Vec3 p = RoomAt(1, 1)->transform()->position();
+    EXPECT_NEAR(centre.x, p.x, 1e-4);
+    EXPECT_NEAR(centre.y, p.y, 1e-4);
+    EXPECT_FLOAT_EQ(centre.z, -10);
+    EXPECT_NEAR(size, CameraMain::GetOrthogSizeByWH(3 * W + 1, 3 * H + 1, Aspect()), 1e-4);
+    EXPECT_NEAR(3 * W + 1, 16.075f, 1e-4);
+    EXPECT_NEAR(3 * H + 1, 10.15f, 1e-4);
+}
+
+TEST_F(CameraFramingTest, TopLeftCornerLooksRightAndDown) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N)}, {Cell(N), Cell(X)}});
+    engine::Vec3 centre;
+    float size = 0;
+    Frame(0, 0, centre, size);
+    const engine::Vec3 p = RoomAt(0, 0)->transform()->position();
+    EXPECT_NEAR(centre.x - p.x, 2.5125f, 1e-4);
+    EXPECT_NEAR(centre.y - p.y, -1.525f, 1e-4);
+    EXPECT_NEAR(size, CameraMain::GetOrthogSizeByWH(2 * W + 1, 2 * H + 1, Aspect()), 1e-4);
+}
+
+TEST_F(CameraFramingTest, DiagonalBigRoomWidensTheFrame) {
+    Grid({{Cell(X), Cell(3), Cell(4)}, {Cell(X), Cell(5), Cell(6)}, {Cell(N, {{CharID::HERO, 5}}), Cell(X), Cell(X)}});
+    engine::Vec3 centre;
+    float size = 0;
+    Frame(0, 2, centre, size);
+    const engine::Vec3 p = RoomAt(0, 2)->transform()->position();
+    EXPECT_NEAR(centre.x - p.x, 2 * 0.5f * W, 1e-4) << "two cells right";
+    EXPECT_NEAR(centre.y - p.y, 2 * 0.5f * H, 1e-4) << "two cells up";
+    EXPECT_NEAR(size, CameraMain::GetOrthogSizeByWH(3 * W + 1, 3 * H + 1, Aspect()), 1e-4);
+}
+
+TEST_F(CameraFramingTest, BottomRowRoomWithARoomAboveRisesOneCell) {
+    Grid({{Cell(N)}, {Cell(N, {{CharID::HERO, 5}})}});
+    Step(4);
+    const engine::Vec3 p = RoomAt(0, 1)->transform()->position();
+    const engine::Vec3 cam = camera->Cam()->transform()->position();
+    EXPECT_NEAR(cam.x, p.x, 1e-3);
+    EXPECT_NEAR(cam.y, p.y + 0.5f * H + H, 1e-3) << "framing (up 1) plus the bottom-row lift";
+}
+
+TEST_F(CameraFramingTest, ReframingTheSameRoomCallsBackAtOnce) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N)}});
+    Step(4);
+    bool done = false;
+    camera->UpdateCameraByRoom(RoomAt(0, 0), [&] { done = true; });
+    EXPECT_TRUE(done);
+}
+
+TEST_F(CameraFramingTest, WholeLevelViewThenTheHerosRoom) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N), Cell(N)}, {Cell(N), Cell(N), Cell(N), Cell(N)}});
+    bool done = false;
+    camera->ViewAllLevel(RoomAt(0, 0), Level()->LevelData(), [&] { done = true; });
+    const engine::Camera* cam = camera->Cam();
+    EXPECT_EQ(cam->transform()->position(), engine::Vec3(0, 0, -10));
+    EXPECT_NEAR(cam->orthographicSize, CameraMain::GetOrthogSizeByWH(4 * W + 1, 2 * H + 1, Aspect()), 1e-4);
+    Step(1.9f);
+    EXPECT_FALSE(done);
+    Step(3);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(CameraFramingTest, ZoomModeBoundariesKeepTheLevelReachable) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N), Cell(N)}, {Cell(N), Cell(N), Cell(N), Cell(N)}});
+    camera->SetupBound(Level()->LevelData());
+    CameraController2D* c = camera->controller.Get();
+    const float w = 4 * W + 1, h = 2 * H + 1, s = CameraMain::GetOrthogSizeByWH(w, h, Aspect());
+    EXPECT_NEAR(c->topBoundary, std::max(h / 2, s), 1e-4);
+    EXPECT_NEAR(c->bottomBoundary, -c->topBoundary, 1e-4);
+    EXPECT_NEAR(c->rightBoundary, std::max(w / 2, s * Aspect()), 1e-4);
+    c->SetEnabled(true);
+    camera->Zoom(-0.5f);
+    EXPECT_LT(camera->Cam()->orthographicSize, s);
+    camera->Zoom(-1.0f);
+    EXPECT_GE(camera->Cam()->orthographicSize, c->minSize) << "a lower bound holds";
+    camera->AddMoveCamera({-1000, 0, 0});
+    Frames(1);
+    const float halfW = camera->Cam()->orthographicSize * Aspect();
+    EXPECT_LE(camera->Cam()->transform()->position().x, c->rightBoundary - halfW + 1e-3);
+}
+
+}  // namespace
