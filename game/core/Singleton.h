@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "game/core/SingletonClaim.h"
 #include "game/core/TypeName.h"
 
 // A manager that lives in a loaded scene (or is created by the start-up driver), reached through one
@@ -23,14 +24,7 @@ public:
 
     // The creation step: the first object claims the slot; a second one removes itself.
     void Awake() override {
-        if (!instance) {
-            instance = static_cast<T*>(this);
-            OnAwake();
-        } else if (instance.Get() != this) {
-            engine::Debug::LogWarning("[SINGLETON] There is more than one instance of class " + TypeName<T>() +
-                                      " in the scene!");
-            engine::Object::Destroy(gameObject());
-        }
+        if (ClaimSingletonSlot<T>(instance, static_cast<T*>(this))) OnAwake();
     }
     virtual void OnAwake() {}
     // The destruction step empties the slot unconditionally.

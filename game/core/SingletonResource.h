@@ -4,6 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
+#include "game/core/SingletonClaim.h"
 #include "game/core/TypeName.h"
 
 // A manager created on first use from the template registered under its class name.
@@ -26,14 +27,7 @@ public:
     static bool HasInstance() { return static_cast<bool>(instance); }
 
     void Awake() final {
-        if (!instance) {
-            instance = static_cast<T*>(this);
-            OnAwake();
-        } else if (instance.Get() != this) {
-            engine::Debug::LogWarning("[SINGLETON] There is more than one instance of class " + TypeName<T>() +
-                                      " in the scene!");
-            engine::Object::Destroy(gameObject());
-        }
+        if (ClaimSingletonSlot<T>(instance, static_cast<T*>(this))) OnAwake();
     }
     virtual void OnAwake() {}
     void OnDestroy() override { instance = nullptr; }
