@@ -445,7 +445,7 @@ def get_damage(duration=0.6):
 def teleport(out):
     s0, s1 = (1, 0.1) if out else (0.1, 1)
     a = Anim(0.6).scale("hip", (0, s0, s0 if out else 1.6), (0.6, s1, 1.6 if out else 1), curve=EASE)
-    a.rot("body", (0, 0), (0.6, 360 if out else -360))
+    a.rot("arm_l", (0, 0), (0.3, 160), (0.6, 0)).rot("arm_r", (0, 0), (0.3, -160), (0.6, 0))
     return a.ev(0.05, "tele")
 
 
@@ -479,8 +479,10 @@ def win_dance(kind):
         return (Anim(1.2).rot("body", (0, -8), (0.6, 8), (1.2, -8), curve=EASE)
                 .rot("arm_l", (0, 120), (0.3, 160), (0.6, 120), (0.9, 160), (1.2, 120))
                 .rot("arm_r", (0, -30), (0.6, -60), (1.2, -30)).rot("head", (0, -6), (0.6, 6), (1.2, -6)))
-    return (Anim(1.0).rot("body", (0, 0), (0.5, 360), (1.0, 360)).move("body", (0, 0, 0), (0.5, 0, 0.25), (1.0, 0, 0))
-            .rot("arm_l", (0, 90), (1.0, 90)).rot("arm_r", (0, -90), (1.0, -90)))
+    # A back flip: the hip carries the legs round with the body.
+    return (Anim(1.0).rot("hip", (0, 0), (0.15, 0), (0.65, 360), (1.0, 360), curve=EASE)
+            .move("hip", (0, 0, 0), (0.15, 0, -0.05), (0.4, 0, 0.55), (0.65, 0, 0), (1.0, 0, 0))
+            .rot("arm_l", (0, 90), (0.4, 170), (1.0, 90)).rot("arm_r", (0, -90), (0.4, -170), (1.0, -90)))
 
 
 def lose_fall(kind):
@@ -641,7 +643,7 @@ def build_hero():
     rig.anim("dance", win_dance(1))
     rig.anim("drop_start_1", Anim(0.5).rot("body", (0, 0), (0.5, 25)).move("body", (0, 0, 0), (0.5, -0.1, 0.05)).ev(0.4, "kick"))
     rig.anim("drop_start_2", Anim(0.4).rot("body", (0, 25), (0.4, 120)).move("hip", (0, 0, 0), (0.4, 0, 0.3)))
-    rig.anim("drop", Anim(0.6).rot("body", (0, 0), (0.3, 180), (0.6, 360)).rot("arm_l", (0, 150), (0.6, 150)).rot("arm_r", (0, -150), (0.6, -150)))
+    rig.anim("drop", Anim(0.6).rot("hip", (0, 0), (0.3, 180), (0.6, 360)).rot("arm_l", (0, 150), (0.6, 150)).rot("arm_r", (0, -150), (0.6, -150)))
     rig.anim("drop_end", select_end())
     for fam in FAMILIES:
         for w in WEAPONS:
