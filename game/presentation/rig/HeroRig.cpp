@@ -101,11 +101,11 @@ float HeroRig::DOAnimAnimNOR_NOR_RIGHT(int t, bool l, Callback cb) { return Play
 float HeroRig::DOAnimAnimNOR_NOR_LEFT(int t, bool l, Callback cb) { return Play(animNOR_NOR_LEFT, t, l, std::move(cb)); }
 
 float HeroRig::DOAnimAnimNOR_NOR_TOP(int t, bool l, Callback cb) {
-    return SetAnimCachePosition(t, animNOR_NOR_TOP, l, std::move(cb), nullptr, 1, 0, false, true, false);
+    return SetAnimCachePosition(t, animNOR_NOR_TOP, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true, false);
 }
 
 float HeroRig::DOAnimAnimNOR_NOR_BOT(int t, bool l, Callback cb) {
-    return SetAnimCachePosition(t, animNOR_NOR_BOT, l, std::move(cb), nullptr, 1, 0, false, true, false);
+    return SetAnimCachePosition(t, animNOR_NOR_BOT, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true, false);
 }
 
 float HeroRig::DOAnimTeleBefor(int t, bool l, Callback cb) {
@@ -153,6 +153,15 @@ float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animation
         if (HeroRig* rig = self.Get()) rig->OnOverlayDone(cacheX, cacheY, callBack);
     };
     return overlay->RigBase::SetAnimEntry(trackIndex, animationName, loop, onDone, onEvent, timeScale, mixDuration);
+}
+
+float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
+                                    EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
+                                    bool cacheY, bool die) {
+    EntryEventCallback onEvent;
+    if (eventCallback) onEvent = [eventCallback](engine::TrackEntry*, const engine::Event& evt) { eventCallback(evt.name()); };
+    return SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack), std::move(onEvent), timeScale,
+                                mixDuration, cacheX, cacheY, die);
 }
 
 void HeroRig::OnOverlayDone(bool cacheX, bool cacheY, const Callback& callBack) {

@@ -60,6 +60,10 @@ public:
     float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                                EntryEventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
                                bool cacheY, bool die);
+    // The same with the event's name only, as the actors' seam passes it.
+    float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
+                               EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
+                               bool cacheY, bool die);
     float SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                        EntryEventCallback eventCallback, float timeScale = 1, float mixDuration = 0) override;
     void HalderEventAttack(const engine::Event& evt);

@@ -192,7 +192,7 @@ TEST_F(HeroRigTest, FloorChangesMoveTheHeroExactlyOneFloorOnYOnly) {
 
 TEST_F(HeroRigTest, LostFightLeavesTheLoserPoseUnderneath) {
     Vec3 before = hero->transform()->position();
-    rig->SetAnimCachePosition(0, "orc/orc_lose_weapon00", false, nullptr, nullptr, 1, 0, true, false, true);
+    rig->SetAnimCachePosition(0, "orc/orc_lose_weapon00", false, nullptr, HeroRig::EventCallback{}, 1, 0, true, false, true);
     const std::string& under = rig->Anim()->state()->GetCurrent(0)->animation->name;
     EXPECT_EQ(under.rfind("lose_", 0), 0u);
     Step(3);
