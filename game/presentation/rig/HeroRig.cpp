@@ -73,6 +73,11 @@ float HeroRig::SetAnimEntry(int trackIndex, const std::string& animationName, bo
     return RigBase::SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), onEvent, timeScale, mixDuration);
 }
 
+void HeroRig::SetOrder(int order) {
+    RigBase::SetOrder(order);
+    if (RigBase* overlay = rigSp.Get()) overlay->SetOrder(order + 1);
+}
+
 void HeroRig::HalderEventAttack(const engine::Event& evt) {
     const GameSound* sound = nullptr;
     if (SoundAnimSp* table = soundAnimSp.Get()) sound = table->GetSound(evt);

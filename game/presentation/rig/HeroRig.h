@@ -67,6 +67,8 @@ public:
     float SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                        EntryEventCallback eventCallback, float timeScale = 1, float mixDuration = 0) override;
     void HalderEventAttack(const engine::Event& evt);
+    // The overlay draws just above the main skeleton.
+    void SetOrder(int order) override;
 
     void Start() override;
 
