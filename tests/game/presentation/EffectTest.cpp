@@ -14,8 +14,6 @@
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/EnemyRig.h"
-#include "game/core/PoolManager.h"
-#include "game/presentation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -7,11 +7,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/core/PoolManager.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/EnemyRig.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/RigBase.h"
-#include "game/core/PoolManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,8 +8,6 @@
 #include "game/presentation/rig/HomeHeroRig.h"
 #include "game/presentation/rig/ItemUiBase.h"
 #include "game/presentation/rig/RigUIBase.h"
-#include "game/core/PoolManager.h"
-#include "game/presentation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
