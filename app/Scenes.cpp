@@ -13,10 +13,14 @@
 #include "game/presentation/CastGallery.h"
 #include "sdk/AdGallery.h"
 #include "engine/scene/SceneManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/PlayScriptCommands.h"
 
 void RegisterScenes(const Options&) {
     engine::Gallery::Register();
     sdk::AdGallery::Register();
+    RegisterPlayScriptCommands();
+    RegisterGameScenes();
     CastGallery::Register();
     // An empty scene so the binary runs before the game's scenes are registered.
     if (!engine::SceneManager::HasScene("Logo"))

@@ -1,0 +1,57 @@
+#include "game/meta/ItemListener.h"
+
+#include "engine/tween/TweenManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+
+int ItemListener::CurrentAmount(ItemID id) {
+    DataManager* dm = DataManager::Current();
+    if (!dm) return 0;
+    for (const ItemStack& s : dm->PlayerData().Eventory)
+        if (s.ItemID() == id) return s.Amount();
+    return 0;
+}
+
+std::string ItemListener::Format(long long value, const std::string& format) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (format.find(',') != std::string::npos)
+        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void ItemListener::ShowValue(int value, const std::string& fmt) {
+    if (engine::Text* t = txt_Amount.Get()) t->SetText(Format(value, fmt));
+}
+
+void ItemListener::OnEnable() {
+    ShowValue(CurrentAmount(itemID), "0");
+    EventDispatcher::AddListener(this, &ItemListener::OnItemChange);
+}
+
+void ItemListener::OnDisable() {
+    EventDispatcher::RemoveListener(this, &ItemListener::OnItemChange);
+    tween.Kill(false);
+}
+
+void ItemListener::Start() {
+    cur_int = CurrentAmount(itemID);
+    ShowValue(cur_int, format);
+}
+
+void ItemListener::OnItemChange(const EventKey::IteamChange&) {
+    tween.Complete();
+    int target = CurrentAmount(itemID);
+    engine::Handle<ItemListener> self(this);
+    tween = engine::Tweens::To<int>([self] { return self ? self->cur_int : 0; },
+                                    [self](const int& v) {
+                                        if (ItemListener* l = self.Get()) l->ShowValue(v, l->format);
+                                    },
+                                    target, 0.5f)
+                .SetTarget(this)
+                .OnComplete([self, target] {
+                    if (ItemListener* l = self.Get()) {
+                        l->cur_int = target;
+                        l->ShowValue(target, l->format);
+                    }
+                });
+}

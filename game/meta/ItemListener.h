@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventKey.h"
+#include "game/data/ItemID.h"
+
+// A currency counter: shows the player's amount of one item and counts to the new amount on every
+// inventory change.
+class ItemListener : public engine::Behaviour {
+public:
+    ItemID itemID = ItemID::COIN;
+    engine::Handle<engine::Text> txt_Amount;
+    std::string format = "0";
+    engine::Handle<engine::Button> btn_Shop;
+    int cur_int = 0;
+    engine::TweenHandle tween;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnItemChange(const EventKey::IteamChange& e);
+
+    static int CurrentAmount(ItemID id);
+    // "0": plain decimal; "#,##0": thousands separators.
+    static std::string Format(long long value, const std::string& format);
+
+private:
+    void ShowValue(int value, const std::string& fmt);
+};

@@ -1,0 +1,37 @@
+#include "game/scenes/GameScenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/script/ScriptRunner.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneScreens.h"
+#include "game/scenes/HomeScene.h"
+#include "game/scenes/LogoScene.h"
+#include "game/scenes/WorldMapScene.h"
+#include "game/data/DataManager.h"
+#include "game/screens/FrameManager.h"
+
+void RegisterGameScenes() {
+    RegisterGameScene();
+    engine::SceneManager::RegisterScene(LogoScene::NAME, LogoScene::BUILD_INDEX, LogoScene::Build);
+    engine::SceneManager::RegisterScene(HomeScene::NAME, HomeScene::BUILD_INDEX, HomeScene::Build);
+    engine::SceneManager::RegisterScene(WorldMapScene::NAME, WorldMapScene::BUILD_INDEX, WorldMapScene::Build);
+    engine::SceneManager::RegisterScene(GameScene::NAME, GameScene::BUILD_INDEX, [](engine::Scene& scene) {
+        GameScene::Build(scene);
+        GameSceneScreens::Build(scene);
+    });
+    GameSceneScreens::InstallPlayHooks();
+    engine::ScriptRunner::RegisterStateField("frames", [] {
+        nlohmann::json out = nlohmann::json::array();
+        if (FrameManager::HasInstance())
+            for (const std::string& name : FrameManager::Instance()->OpenFrameNames()) out.push_back(name);
+        return out;
+    });
+    engine::ScriptRunner::RegisterStateField("inventory", [] {
+        nlohmann::json out = nlohmann::json::object();
+        if (DataManager* dm = DataManager::Current())
+            for (const ItemStack& s : dm->PlayerData().Eventory) out[std::to_string(static_cast<int>(s.ItemID()))] = s.Amount();
+        return out;
+    });
+}

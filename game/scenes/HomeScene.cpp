@@ -1,0 +1,13 @@
+#include "game/scenes/HomeScene.h"
+
+#include "game/scenes/ScreenScene.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "game/screens/ui/UIKit.h"
+
+void HomeScene::Build(engine::Scene&) {
+    engine::RectTransform* canvas = UIKit::ScreenCanvas("HomeCanvas", 0);
+    FrameBase* home = ScreenTemplates::HomeFrame();
+    ScreenScene::BuildFrames(canvas, home,
+                             {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame()});
+    ScreenScene::BannerArea(canvas);
+}

@@ -1,0 +1,146 @@
+#include "game/scenes/ManagerTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/core/PoolManager.h"
+#include "game/core/startup/SceneManagerLoad.h"
+#include "game/data/DataManager.h"
+#include "game/meta/CollectionController.h"
+#include "game/meta/CollectionSpark.h"
+#include "game/meta/ItemListener.h"
+#include "game/presentation/sound/SoundCatalog.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/scenes/SceneArt.h"
+#include "game/screens/TextNotify.h"
+#include "game/screens/ui/UIKit.h"
+#include "game/screens/ui/UIPalette.h"
+#include "game/services/GDPRScript.h"
+#include "game/services/GameAds.h"
+#include "game/services/GameAttribution.h"
+#include "game/services/GameMobileNotifications.h"
+#include "game/services/GameServices.h"
+#include "game/services/MainThreadDispatcher.h"
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+
+namespace {
+
+GameObject* Cached(const std::string& name, const std::function<void(GameObject*)>& build) {
+    std::string path = "Managers/" + name;
+    if (GameObject* t = engine::Resources::Load(path)) return t;
+    auto tmpl = GameObject::CreateTemplate(name);
+    build(tmpl.get());
+    return engine::Resources::AddTemplate(path, std::move(tmpl));
+}
+
+template <class T>
+GameObject* Plain(const std::string& name) {
+    return Cached(name, [](GameObject* go) { go->AddComponent<T>(); });
+}
+
+GameObject* SceneLoader() {
+    return Cached("SceneManagerLoad", [](GameObject* go) {
+        auto* loader = go->AddComponent<SceneManagerLoad>();
+        RectTransform* bg = UIKit::ManagerCanvas("LoadBackground", go->transform(), -100);
+        UIKit::AddImage(UIKit::Fill("Sky", bg), SceneArt::Sky());
+        UIKit::AddImage(UIKit::Rect("Castle", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}), SceneArt::CastleView());
+        loader->background = bg->gameObject();
+        RectTransform* fadeCanvas = UIKit::ManagerCanvas("FadeCanvas", go->transform(), 1000);
+        engine::Image* fade = UIKit::AddImage(UIKit::Fill("Fade", fadeCanvas), nullptr, engine::Color(0, 0, 0, 0));
+        loader->fade = fade;
+    });
+}
+
+void Counter(RectTransform* bar, CollectionController* cc, ItemID id, float x) {
+    RectTransform* pill = UIKit::Rect(id == ItemID::GEM ? "Gems" : "Coins", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0},
+                                      {400, 110});
+    UIKit::AddImage(pill, UIKit::Panel(UIPalette::Night(), UIPalette::PanelDark(), UIPalette::Edge(), 50));
+    RectTransform* icon = UIKit::Rect("Icon", pill, {0, 0.5f}, {0.5f, 0.5f}, {30, 4}, {130, 130});
+    UIKit::AddImage(icon, UIKit::Icon(id == ItemID::GEM ? "icons/gem" : "icons/coin"));
+    (id == ItemID::GEM ? cc->packItemGem : cc->packItem) = icon;
+    RectTransform* amount = UIKit::Rect("Amount", pill, {0, 0}, {0, 0}, {}, {});
+    amount->Stretch(110, 0, 30, 0);
+    auto* listener = pill->gameObject()->AddComponent<ItemListener>();
+    listener->itemID = id;
+    listener->format = "#,##0";
+    listener->txt_Amount = UIKit::Label(amount, "0", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
+}
+
+GameObject* Collection() {
+    return Cached("CollectionController", [](GameObject* go) {
+        auto* cc = go->AddComponent<CollectionController>();
+        RectTransform* canvas = UIKit::ManagerCanvas("CollectionCanvas", go->transform(), 500);
+        cc->rectTransform = canvas;
+        RectTransform* dim = UIKit::Fill("Dim", canvas);
+        UIKit::AddImage(dim, nullptr, UIPalette::Dim());
+        cc->backGround = dim->gameObject();
+        RectTransform* bar = UIKit::Rect("CurrencyBar", canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 130});
+        cc->areaViewInfo = bar;
+        cc->posShow = {0, -30};
+        cc->posHide = {0, 260};
+        // Out of sight until a scene with the counters loads.
+        bar->SetAnchoredPosition(cc->posHide);
+        cc->speedMove = 1400;
+        Counter(bar, cc, ItemID::COIN, -230);
+        Counter(bar, cc, ItemID::GEM, 230);
+        cc->coinAmount = bar;
+        cc->fRandom = 70;
+        RectTransform* item = UIKit::Rect("FlyingIcon", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 120});
+        auto* fly = item->gameObject()->AddComponent<CollectionItem>();
+        fly->img = UIKit::AddImage(item, UIKit::Icon("icons/coin"));
+        fly->timeTarget = 0.6f;
+        fly->audioClip = SoundCatalog::Get("Coin");
+        RectTransform* spark = UIKit::Rect("Spark", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {170, 170});
+        UIKit::AddImage(spark, UIKit::Icon("star"), engine::Color(1, 0.95f, 0.7f, 1));
+        spark->gameObject()->AddComponent<CollectionSpark>();
+        spark->gameObject()->SetActive(false);
+        fly->parPref = spark->gameObject();
+        item->gameObject()->SetActive(false);
+        cc->collecItemPref = fly;
+    });
+}
+
+GameObject* Notice() {
+    return Cached("TextNotify", [](GameObject* go) {
+        auto* notify = go->AddComponent<TextNotify>();
+        RectTransform* canvas = UIKit::ManagerCanvas("NoticeCanvas", go->transform(), 600);
+        RectTransform* holder = UIKit::Rect("Anchor", canvas, {0.5f, 0.58f}, {0.5f, 0.5f}, {}, {1000, 10});
+        RectTransform* label = UIKit::Rect("Notice", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 140});
+        engine::Text* t = UIKit::Label(label, "", UIKit::HEADING, UIPalette::Gold());
+        t->outlineWidth = 8;
+        static_cast<RectTransform*>(t->transform())->Stretch();
+        notify->txt_Notify = t;
+        notify->hightMore = 260;
+        notify->timeDisapear = 1.8f;
+    });
+}
+
+GameObject* Sound() {
+    if (GameObject* t = engine::Resources::Load("Managers/SoundManager")) return t;
+    return engine::Resources::AddTemplate("Managers/SoundManager", SoundManager::CreateTemplate(SoundCatalog::Get("Click")));
+}
+
+}  // namespace
+
+std::vector<GameObject*> ManagerTemplates::All() {
+    return {
+        Plain<DataManager>("DataManager"),
+        SceneLoader(),
+        Plain<PoolManager>("PoolManager"),
+        Sound(),
+        Plain<GameServices>("GameServices"),
+        Plain<GameAttribution>("GameAttribution"),
+        Plain<GameAds>("GameAds"),
+        Plain<MainThreadDispatcher>("MainThreadDispatcher"),
+        // Consent runs once the advertisement manager exists, since its answer starts it.
+        Plain<GDPRScript>("GDPRScript"),
+        Collection(),
+        Notice(),
+        Plain<GameMobileNotifications>("GameMobileNotifications"),
+    };
+}

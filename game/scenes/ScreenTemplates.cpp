@@ -1,0 +1,384 @@
+#include "game/scenes/ScreenTemplates.h"
+
+#include <functional>
+
+#include "engine/io/Resources.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/presentation/sound/SoundCatalog.h"
+#include "game/scenes/SceneArt.h"
+#include "game/screens/ButtonClose.h"
+#include "game/screens/CastleFrame.h"
+#include "game/screens/ContinentsFrame.h"
+#include "game/screens/EventFrame.h"
+#include "game/screens/GameFrame.h"
+#include "game/screens/GameFrameCheat.h"
+#include "game/screens/GameFrameMinimap.h"
+#include "game/screens/HomeButtonRig.h"
+#include "game/screens/HomeFrame.h"
+#include "game/screens/HomeUIManager.h"
+#include "game/screens/LoserFrame.h"
+#include "game/screens/PopupRewardFrame.h"
+#include "game/screens/TabMember.h"
+#include "game/screens/VictoryFrame.h"
+#include "game/screens/ui/UIKit.h"
+#include "game/screens/ui/UIPalette.h"
+
+using engine::RectTransform;
+using engine::Vec2;
+using Style = UIKit::Style;
+
+namespace {
+
+template <class F>
+F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
+    std::string path = "Screens/" + name;
+    if (F* f = engine::Resources::Load<F>(path)) return f;
+    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>(name);
+    // Stretched, with the reference size as its margin so the template lays out at 1080x1920 on its own;
+    // the frame manager fits each copy to the canvas.
+    auto* root = static_cast<RectTransform*>(tmpl->transform());
+    root->Stretch();
+    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
+    F* frame = tmpl->AddComponent<F>();
+    build(tmpl.get(), frame);
+    engine::Resources::AddTemplate(path, std::move(tmpl));
+    return frame;
+}
+
+
+// A full-screen dimmer that also stops touches reaching what lies under a pop-up.
+void Dimmer(engine::GameObject* frame) {
+    UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
+}
+
+engine::Text* Ribbon(engine::Transform* parent, const std::string& text, Vec2 pos, float width, Style style) {
+    RectTransform* band = UIKit::Rect("Ribbon", parent, {0.5f, 1}, {0.5f, 0.5f}, pos, {width, 150});
+    UIKit::AddImage(band, UIKit::Pill(style));
+    return UIKit::Label(band, text, UIKit::HEADING, UIPalette::Text());
+}
+
+ItemStackView* StackView(engine::Transform* parent, const std::string& name, ItemID id, Vec2 pos) {
+    RectTransform* box = UIKit::Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {300, 300});
+    UIKit::AddImage(box, UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Edge(), 36));
+    auto* view = box->gameObject()->AddComponent<ItemStackView>();
+    view->icon = UIKit::AddImage(UIKit::Rect("Icon", box, {0.5f, 1}, {0.5f, 1}, {0, -24}, {170, 170}),
+                                 UIKit::Icon(id == ItemID::GEM ? "icons/gem" : "icons/coin"));
+    RectTransform* amount = UIKit::Rect("Amount", box, {0.5f, 0}, {0.5f, 0}, {0, 18}, {280, 90});
+    view->txt_Amount = UIKit::Label(amount, "0", UIKit::HEADING, id == ItemID::GEM ? UIPalette::Teal() : UIPalette::Gold());
+    return view;
+}
+
+engine::Button* CloseButton(engine::Transform* card) {
+    engine::Button* b = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
+    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
+    return b;
+}
+
+template <class F>
+F* InfoFrame(const std::string& name, const std::string& title, const std::string& icon, const std::string& body) {
+    return Cached<F>(name, [&](engine::GameObject* go, F* frame) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), title, {0, 60}, {900, 1000}, Style::TEAL);
+        UIKit::AddImage(UIKit::Rect("Art", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {420, 420}), UIKit::Icon(icon));
+        RectTransform* text = UIKit::Rect("Body", card, {0.5f, 0}, {0.5f, 0}, {0, 170}, {780, 240});
+        UIKit::Label(text, body, UIKit::BODY, UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
+        CloseButton(card);
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        frame->showAnimation = show;
+        frame->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
+
+void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) {
+    struct Entry {
+        engine::Handle<engine::Button>* field;
+        const char* name;
+        const char* icon;
+        const char* caption;
+        Style style;
+        bool left;
+    };
+    Entry entries[] = {
+        {&f->btn_Spin, "Spin", "spin", "SPIN", Style::VIOLET, true},
+        {&f->btn_Daily, "Daily", "daily", "DAILY", Style::CORAL, true},
+        {&f->btn_Quest, "Quest", "quest", "QUESTS", Style::TEAL, true},
+        {&f->btn_Event, "Event", "event", "EVENT", Style::GOLD, true},
+        {&f->btn_Shop, "Shop", "shop", "SHOP", Style::GOLD, false},
+        {&f->btn_ADShop, "ADShop", "ads", "FREE", Style::CORAL, false},
+        {&f->btn_Castle, "Castle", "castle", "CASTLE", Style::VIOLET, false},
+        {&f->btn_Setting, "Setting", "setting", "SETTINGS", Style::DARK, false},
+    };
+    int row[2] = {0, 0};
+    for (Entry& e : entries) {
+        int& r = row[e.left ? 0 : 1];
+        RectTransform* column =
+            UIKit::Rect(std::string(e.name) + "Slot", go->transform(), {e.left ? 0.0f : 1.0f, 1}, {0.5f, 0.5f},
+                        {e.left ? 120.0f : -120.0f, -430.0f - 250.0f * static_cast<float>(r++)}, {170, 170});
+        engine::Button* b = UIKit::IconButton(column, e.name, e.icon, e.caption, e.style, {0.5f, 0.5f}, {0, 0});
+        *e.field = b;
+        anim->lstRig.push_back(b->gameObject()->AddComponent<HomeButtonRig>());
+        UIAnimation* show = f->showAnimation.Get();
+        UIAnimation* hide = f->hideAnimation.Get();
+        UIKit::SlideMotion(go, column, {e.left ? -320.0f : 320.0f, 0}, &show, &hide, 0.05f * static_cast<float>(r));
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+    }
+}
+
+}  // namespace
+
+FrameBase* ScreenTemplates::HomeFrame() {
+    return Cached<::HomeFrame>("HomeFrame", [](engine::GameObject* go, ::HomeFrame* f) {
+        engine::Transform* root = go->transform();
+        UIKit::AddImage(UIKit::Fill("Sky", root), SceneArt::Sky());
+        UIKit::AddImage(UIKit::Rect("Castle", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {1080, 1080}), SceneArt::CastleView());
+        RectTransform* title = UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 20}, {900, 200});
+        engine::Text* t = UIKit::Label(title, "PARAPET", UIKit::TITLE * 1.3f, UIPalette::Gold());
+        t->outlineWidth = 10;
+        RectTransform* sub = UIKit::Rect("Subtitle", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 200}, {900, 80});
+        UIKit::Label(sub, "CASTLE OF A HUNDRED ROOMS", UIKit::SMALL, UIPalette::Text());
+
+        auto* anim = go->AddComponent<HomeUIManager>();
+        HomeSideButtons(go, f, anim);
+
+        RectTransform* playSlot = UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {640, 330});
+        RectTransform* levelBand = UIKit::Rect("Level", playSlot, {0.5f, 1}, {0.5f, 1}, {0, 0}, {420, 110});
+        UIKit::AddImage(levelBand, UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Gold(), 40));
+        RectTransform* levelWord = UIKit::Rect("Word", levelBand, {0, 0.5f}, {0, 0.5f}, {40, 0}, {200, 90});
+        UIKit::Label(levelWord, "LEVEL", UIKit::BODY, UIPalette::Muted(), engine::TextAnchor::MIDDLE_LEFT);
+        RectTransform* levelNum = UIKit::Rect("Number", levelBand, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 90});
+        f->textLevel = UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
+        f->btn_Play = UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {640, 200}, "play");
+        anim->lstRig.push_back(f->btn_Play->gameObject()->AddComponent<HomeButtonRig>());
+        f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "link", "RATE", Style::TEAL, {1, 0},
+                                            {-120, UIKit::BANNER_HEIGHT + 150}, 130);
+        UIAnimation* show = f->showAnimation.Get();
+        UIAnimation* hide = f->hideAnimation.Get();
+        UIKit::SlideMotion(go, playSlot, {0, -700}, &show, &hide, 0.1f);
+        UIKit::SlideMotion(go, title, {0, 420}, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        f->lstMusicHome = SoundCatalog::Music("home");
+        go->SetActive(false);
+    });
+}
+
+FrameBase* ScreenTemplates::CastleFrame() {
+    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "castle", "Rebuild the towers of your kingdom.\nComing soon!");
+}
+
+FrameBase* ScreenTemplates::EventFrame() {
+    return InfoFrame<::EventFrame>("EventFrame", "EVENT", "event", "Seasonal events open here.\nStay tuned, hero!");
+}
+
+FrameBase* ScreenTemplates::ContinentsFrame() {
+    return Cached<::ContinentsFrame>("ContinentsFrame", [](engine::GameObject* go, ::ContinentsFrame* f) {
+        engine::Transform* root = go->transform();
+        UIKit::AddImage(UIKit::Fill("Sea", root), SceneArt::Sea());
+        RectTransform* title = UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 150});
+        Ribbon(title, "CHOOSE YOUR KINGDOM", {0, -75}, 980, Style::VIOLET);
+
+        RectTransform* view = UIKit::Rect("ScrollView", root, {0, 0}, {0.5f, 0.5f}, {}, {});
+        f->rectScrollView = view;
+        f->FitScrollView(1920);
+        view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+        UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
+        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1500});
+        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        scroll->content = content;
+        scroll->viewport = view;
+        auto* tabs = go->AddComponent<TabManager>();
+        f->tabManager = tabs;
+        const auto& lands = SceneArt::Continents();
+        for (size_t i = 0; i < lands.size(); ++i) {
+            const auto& land = lands[i];
+            RectTransform* slot = UIKit::Rect(land.name, content, {0.5f, 1}, {0.5f, 0.5f}, land.position, {440, 400});
+            RectTransform* glow = UIKit::Rect("Selected", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {470, 430});
+            UIKit::AddImage(glow, SceneArt::SelectionRing());
+            UIKit::AddImage(UIKit::Rect("Land", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {400, 340}), land.art);
+            RectTransform* label = UIKit::Rect("Name", slot, {0.5f, 0}, {0.5f, 0.5f}, {0, 10}, {440, 90});
+            UIKit::AddImage(label, UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Edge(), 30));
+            UIKit::Label(label, land.name, UIKit::SMALL, UIPalette::Text());
+            auto* button = slot->gameObject()->AddComponent<engine::Button>();
+            slot->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.01f);
+            auto* member = slot->gameObject()->AddComponent<TabMember>();
+            member->index = static_cast<int>(i);
+            member->objTurnOn = glow->gameObject();
+            member->button = button;
+            glow->gameObject()->SetActive(false);
+            tabs->lstTabmenber.push_back(member);
+        }
+        RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 620}, {1000, 90});
+        UIKit::Label(hint, "Tap a kingdom to begin your quest", UIKit::BODY, UIPalette::Text());
+        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 430}, {620, 190}, "play");
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::SlideMotion(go, title, {0, 300}, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
+
+FrameBase* ScreenTemplates::GameFrame() {
+    return Cached<::GameFrame>("GameFrame", [](engine::GameObject* go, ::GameFrame* f) {
+        engine::Transform* root = go->transform();
+        RectTransform* head = UIKit::Rect("Head", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 210});
+        UIKit::AddImage(head, UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Gold(), 50));
+        RectTransform* title = UIKit::Rect("Title", head, {0.5f, 1}, {0.5f, 1}, {0, -12}, {720, 110});
+        f->txt_UI = UIKit::Label(title, "LEVEL 1", UIKit::HEADING, UIPalette::Gold());
+        RectTransform* goal = UIKit::Rect("Goal", head, {0.5f, 0}, {0.5f, 0}, {0, 18}, {720, 80});
+        f->txt_Codition = UIKit::Label(goal, "KILL ALL ENEMIES", UIKit::SMALL, UIPalette::Text());
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::SlideMotion(go, head, {0, 320}, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+
+        struct Side {
+            engine::Handle<engine::Button>* field;
+            const char* name;
+            const char* icon;
+            const char* caption;
+            Style style;
+            bool left;
+            float y;
+        };
+        Side sides[] = {
+            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, true, -330},
+            {&f->btn_Replay, "Replay", "replay", "REPLAY", Style::VIOLET, true, -580},
+            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, false, -620},
+            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, false, -870},
+            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, false, -1120},
+        };
+        for (Side& s : sides) {
+            float x = s.left ? 115.0f : -115.0f;
+            RectTransform* slot = UIKit::Rect(std::string(s.name) + "Slot", root, {s.left ? 0.0f : 1.0f, 1},
+                                              {0.5f, 0.5f}, {x, s.y}, {160, 160});
+            *s.field = UIKit::IconButton(slot, s.name, s.icon, s.caption, s.style, {0.5f, 0.5f}, {0, 0}, 150);
+            auto* icon = slot->gameObject()->AddComponent<GameFrameIcon>();
+            icon->target = slot;
+            icon->anchoShow = {x, s.y};
+            icon->anchoHide = {s.left ? -200.0f : 200.0f, s.y};
+            f->lstGFIcon.push_back(icon);
+        }
+        RectTransform* adBadge = UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
+        UIKit::AddImage(adBadge, UIKit::Icon("ads"));
+
+        f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
+                                            {0, UIKit::BANNER_HEIGHT + 140}, {640, 170}, "back");
+        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -270}, {700, 100});
+        UIKit::AddImage(warn, UIKit::Pill(Style::CORAL));
+        UIKit::Label(warn, "OVERVIEW - DRAG TO LOOK", UIKit::SMALL, UIPalette::Text());
+        f->iconZoomWaring = warn->gameObject();
+
+        // The minimap: a second camera draws the board into this texture.
+        RectTransform* mapMin = UIKit::Rect("MinimapSmall", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
+        RectTransform* mapMax = UIKit::Rect("MinimapLarge", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {240, 240});
+        RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
+        panel->SetLocalScale({0.8f, 0.8f, 0.8f});
+        panel->SetPivot({0.5f, 0.5f});
+        panel->SetAnchoredPosition({-150, -160});
+        mapMin->SetPivot({0.5f, 0.5f});
+        mapMin->SetAnchoredPosition({-150, -160});
+        UIKit::AddImage(panel, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 30));
+        RectTransform* screen = UIKit::Fill("Map", panel, 10, 10, 10, 10);
+        screen->gameObject()->AddComponent<engine::RawImage>();
+        auto* minimap = panel->gameObject()->AddComponent<GameFrameMinimap>();
+        minimap->btn_Minimap = panel->gameObject()->AddComponent<engine::Button>();
+        minimap->rect = panel;
+        minimap->rectMin = mapMin;
+        minimap->rectMax = mapMax;
+
+        RectTransform* cheatRoot = UIKit::Rect("Cheat", root, {0, 0}, {0, 0}, {20, UIKit::BANNER_HEIGHT + 20}, {300, 120});
+        auto* cheat = cheatRoot->gameObject()->AddComponent<GameFrameCheat>();
+        cheat->btn_Cheat = UIKit::MakeButton(cheatRoot, "CheatToggle", "DEV", Style::DARK, {0, 0}, {60, 60}, {120, 100});
+        cheat->btn_Next = UIKit::MakeButton(cheatRoot, "CheatNext", ">>", Style::DARK, {0, 0}, {200, 180}, {120, 100});
+        cheat->btn_Back = UIKit::MakeButton(cheatRoot, "CheatBack", "<<", Style::DARK, {0, 0}, {60, 180}, {120, 100});
+        cheat->lstObjectUnActive = {cheat->btn_Next->gameObject(), cheat->btn_Back->gameObject()};
+
+        f->lstSound = SoundCatalog::Music("game");
+        go->SetActive(false);
+    });
+}
+
+FrameBase* ScreenTemplates::VictoryFrame() {
+    return Cached<::VictoryFrame>("VictoryFrame", [](engine::GameObject* go, ::VictoryFrame* f) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), "VICTORY!", {0, 40}, {940, 1240}, Style::GOLD);
+        RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {620, 620});
+        UIKit::AddImage(rays, SceneArt::Rays());
+        RectTransform* chest = UIKit::Rect("Chest", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {360, 360});
+        UIKit::AddImage(chest, UIKit::Icon("chest"));
+        f->rigChestGem = chest;
+        f->itemStackCoinView = StackView(card, "CoinReward", ItemID::COIN, {-170, -40});
+        f->itemStackGemView = StackView(card, "GemReward", ItemID::GEM, {170, -40});
+        f->btn_Ads = UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 350}, {640, 180});
+        RectTransform* badge = UIKit::Rect("AdIcon", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {40, 4}, {110, 110});
+        f->iconAds = UIKit::AddImage(badge, UIKit::Icon("ads"));
+        RectTransform* free = UIKit::Rect("Free", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {22, 4}, {150, 80});
+        UIKit::AddImage(free, UIKit::Pill(Style::TEAL));
+        UIKit::Label(free, "FREE", UIKit::SMALL, UIPalette::Text());
+        f->txtNoAds = free->gameObject();
+        f->btn_BtnNextLevel = UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 150}, {520, 140});
+        f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
+        f->sound = SoundCatalog::Get("Victory");
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
+
+FrameBase* ScreenTemplates::LoserFrame() {
+    return Cached<::LoserFrame>("LoserFrame", [](engine::GameObject* go, ::LoserFrame* f) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), "DEFEATED", {0, 40}, {940, 1200}, Style::CORAL);
+        RectTransform* level = UIKit::Rect("Level", card, {0.5f, 1}, {0.5f, 1}, {0, -110}, {800, 100});
+        f->txtLevel = UIKit::Label(level, "Level 1", UIKit::HEADING, UIPalette::Text());
+        RectTransform* art = UIKit::Rect("Skull", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {300, 300});
+        UIKit::AddImage(art, SceneArt::BrokenSword());
+        RectTransform* tip = UIKit::Rect("Tip", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {820, 90});
+        UIKit::Label(tip, "Only a stronger hero wins a fight!", UIKit::SMALL, UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
+
+        f->btnRevive = UIKit::MakeButton(card, "Revive", "REVIVE", Style::GOLD, {0.5f, 0}, {0, 400}, {660, 180}, "ads");
+        RectTransform* power = UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
+        UIKit::AddImage(power, UIKit::Pill(Style::CORAL));
+        f->txtPower = UIKit::Label(power, "+5", UIKit::BODY, UIPalette::Text());
+        f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190}, {660, 170}, "replay");
+        RectTransform* gem = UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
+        UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}), UIKit::Icon("icons/gem"));
+        f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
+        f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
+        f->sound = SoundCatalog::Get("Defeat");
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
+
+FrameBase* ScreenTemplates::PopupRewardFrame() {
+    return Cached<::PopupRewardFrame>("PopupRewardFrame", [](engine::GameObject* go, ::PopupRewardFrame* f) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), "REWARD", {0, 40}, {900, 900}, Style::VIOLET);
+        RectTransform* row = UIKit::Rect("Rewards", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {820, 320});
+        f->containt = row;
+        ItemStackView* pref = StackView(row, "RewardView", ItemID::COIN, {0, 0});
+        pref->gameObject()->SetActive(false);
+        f->prefItemStackView = pref;
+        f->claim = UIKit::MakeButton(card, "Claim", "CLAIM", Style::TEAL, {0.5f, 0}, {0, 130}, {360, 160});
+        f->adsClaim = UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160}, "ads");
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}

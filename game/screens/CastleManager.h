@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/object/Component.h"
+
+// A scene component of the castle screens; it holds no logic.
+class CastleManager : public engine::Behaviour {};

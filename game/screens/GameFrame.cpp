@@ -1,0 +1,154 @@
+#include "game/screens/GameFrame.h"
+
+#include "engine/core/Random.h"
+#include "game/actors/HeroActorRig.h"
+#include "game/actors/HeroMain.h"
+#include "game/actors/PlayHooks.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/startup/SceneManagerLoad.h"
+#include "game/input/InputManager.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/LevelGame.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/screens/FrameManager.h"
+#include "game/services/GameAds.h"
+
+namespace {
+template <class Fn>
+void Bind(engine::Handle<engine::Button>& button, GameFrame* frame, Fn fn) {
+    if (engine::Button* b = button.Get())
+        b->onClick.AddListener([self = engine::Handle<GameFrame>(frame), fn] {
+            if (GameFrame* f = self.Get()) fn(f);
+        });
+}
+void SetActive(engine::Button* b, bool on) {
+    if (b) b->gameObject()->SetActive(on);
+}
+}  // namespace
+
+std::string GameFrame::GetCoditionByTypeCodition(LevelWinCodition codition) {
+    switch (codition) {
+        case LevelWinCodition::KILLBOSS: return "KILL THE BOSS";
+        case LevelWinCodition::SAVEPRINCESS: return "SAVE THE PRINCESS";
+        default: return "KILL ALL ENEMIES";
+    }
+}
+
+std::string GameFrame::LevelTitle(int levelLoad) { return "LEVEL " + std::to_string(levelLoad + 1); }
+
+int GameFrame::DrawPowerBonus(int heroPower) {
+    if (heroPower <= 1) return 1;
+    return engine::Random::Range(1, heroPower);
+}
+
+void GameFrame::Awake() {
+    Bind(btn_Home, this, [](GameFrame*) {
+        if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+    });
+    Bind(btn_Bag, this, [](GameFrame* f) {
+        // The bag screen comes with the shop; until its template exists nothing opens.
+        if (FrameManager* m = f->uiManager.Get()) m->PushNamed("BagFrame");
+    });
+    Bind(btn_Zoom, this, [](GameFrame* f) { f->ButtonZoom(); });
+    Bind(btn_Power, this, [](GameFrame* f) { f->ButtonPower(); });
+    Bind(btn_Replay, this, [](GameFrame*) {
+        if (GamePlayManager* gp = GamePlayManager::Current()) gp->Replay();
+    });
+    Bind(btn_BackPlay, this, [](GameFrame* f) { f->ButtunBackPlay(); });
+}
+
+void GameFrame::OnEnable() { EventDispatcher::AddListener(this, &GameFrame::EventPlayGame); }
+
+void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::EventPlayGame); }
+
+void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
+    FrameBase::OnShow(std::move(onCompleted), instant);
+    if (!lstSound.empty() && SoundManager::HasInstance()) {
+        auto clip = lstSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstSound.size())))];
+        SoundManager::Instance()->PlayMusic(clip, 0.25f, true, 0.5f);
+    }
+    SetActive(btn_BackPlay.Get(), false);
+    if (engine::GameObject* w = iconZoomWaring.Get()) w->SetActive(false);
+    if (GameAds* ads = GameAds::Instance()) ads->ShowBanner(true);
+}
+
+void GameFrame::EventPlayGame(const EventKey::LoadLevel& e) {
+    if (e.StatusLevel != StatusLoadLevel::START) {
+        OnOffGFIcon(true);
+        return;
+    }
+    GamePlayManager* gp = GamePlayManager::Current();
+    if (engine::Text* t = txt_UI.Get()) t->SetText(LevelTitle(gp ? gp->levelLoad : 0));
+    if (engine::Text* t = txt_Codition.Get())
+        t->SetText(GetCoditionByTypeCodition(e.LevelGame ? e.LevelGame->LevelData().Codition()
+                                                         : LevelWinCodition::KILLALLENEMY));
+    SetActive(btn_BackPlay.Get(), false);
+    if (engine::GameObject* w = iconZoomWaring.Get()) w->SetActive(false);
+    OnOffGFIcon(false);
+}
+
+void GameFrame::OnOffGFIcon(bool show) {
+    for (auto& icon : lstGFIcon)
+        if (GameFrameIcon* i = icon.Get()) i->Show(show);
+}
+
+void GameFrame::ButtonZoom() {
+    HeroMain* hero = GamePlayManager::CurrentHero();
+    if (!hero) return;
+    if (hero->STTHero() != HeroMain::Status::IDLE) {
+        PlayHooks::Notice("Hero is not ready !!!");
+        return;
+    }
+    SetActive(btn_BackPlay.Get(), true);
+    OnOffGFIcon(false);
+    if (engine::GameObject* w = iconZoomWaring.Get()) w->SetActive(true);
+    if (InputManager* input = InputManager::Instance()) {
+        input->Zoom = true;
+        input->SetUpZoom();
+    }
+}
+
+void GameFrame::ButtunBackPlay() {
+    SetActive(btn_BackPlay.Get(), false);
+    OnOffGFIcon(true);
+    if (engine::GameObject* w = iconZoomWaring.Get()) w->SetActive(false);
+    if (InputManager* input = InputManager::Instance()) {
+        input->Zoom = false;
+        input->SetUpNoZoom();
+    }
+}
+
+void GameFrame::ButtonPower() {
+    HeroMain* hero = GamePlayManager::CurrentHero();
+    if (!hero) return;
+    if (hero->STTHero() != HeroMain::Status::IDLE) {
+        PlayHooks::Notice("Hero isn't ready!!!");
+        return;
+    }
+    GameAds* ads = GameAds::Instance();
+    if (!ads) return;
+    engine::Handle<HeroMain> h(hero);
+    ads->ShowRewarded(
+        [h](bool earned) {
+            if (!earned) {
+                PlayHooks::Notice("Ads are not ready!");
+                return;
+            }
+            HeroMain* hero = h.Get();
+            if (!hero) return;
+            hero->SetStatus(HeroMain::Status::ACTION);
+            HeroActorRig* rig = hero->Hr_Rig();
+            auto finish = [h] {
+                HeroMain* hr = h.Get();
+                if (!hr) return;
+                hr->AddPower(DrawPowerBonus(hr->Power()));
+                hr->SetStatus(HeroMain::Status::IDLE);
+                if (HeroActorRig* r = hr->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
+            };
+            if (rig)
+                rig->DOAnimPower(0, false, finish);
+            else
+                finish();
+        },
+        std::nullopt, "ButtonPower");
+}

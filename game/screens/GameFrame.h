@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventKey.h"
+#include "game/level/LevelWinCodition.h"
+#include "game/screens/FrameBase.h"
+#include "game/screens/GameFrameIcon.h"
+
+// The HUD over the board: level title and goal, home, bag, overview, extra power and replay.
+class GameFrame : public FrameBase {
+public:
+    engine::Handle<engine::Text> txt_UI;
+    engine::Handle<engine::Text> txt_Codition;
+    engine::Handle<engine::Button> btn_Home;
+    engine::Handle<engine::Button> btn_Bag;
+    engine::Handle<engine::Button> btn_Zoom;
+    engine::Handle<engine::Button> btn_Power;
+    engine::Handle<engine::Button> btn_Replay;
+    engine::Handle<engine::Button> btn_BackPlay;
+    std::vector<engine::Handle<GameFrameIcon>> lstGFIcon;
+    engine::Handle<engine::GameObject> iconZoomWaring;
+    std::vector<std::shared_ptr<engine::AudioClip>> lstSound;
+
+    engine::Button* BtnZoom() const { return btn_Zoom.Get(); }
+    engine::Button* BtnBackPlay() const { return btn_BackPlay.Get(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnShow(std::function<void()> onCompleted, bool instant) override;
+
+    void EventPlayGame(const EventKey::LoadLevel& e);
+    void OnOffGFIcon(bool show);
+    void ButtonZoom();
+    void ButtunBackPlay();
+    void ButtonPower();
+
+    static std::string GetCoditionByTypeCodition(LevelWinCodition codition);
+    static std::string LevelTitle(int levelLoad);
+    // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
+    static int DrawPowerBonus(int heroPower);
+};

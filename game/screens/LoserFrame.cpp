@@ -1,0 +1,62 @@
+#include "game/screens/LoserFrame.h"
+
+#include "game/actors/PlayHooks.h"
+#include "game/core/startup/SceneManagerLoad.h"
+#include "game/data/DataManager.h"
+#include "game/level/GamePlayManager.h"
+#include "game/meta/CollectionController.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/services/GameAds.h"
+
+void LoserFrame::Awake() {
+    engine::Handle<LoserFrame> self(this);
+    auto bind = [self](engine::Handle<engine::Button>& button, void (LoserFrame::*fn)()) {
+        if (engine::Button* b = button.Get()) b->onClick.AddListener([self, fn] {
+                if (LoserFrame* f = self.Get()) (f->*fn)();
+            });
+    };
+    bind(btnRevive, &LoserFrame::BtnRevive);
+    bind(btn_Home, &LoserFrame::BtnHome);
+    bind(btnRestart, &LoserFrame::BtnRestart);
+}
+
+void LoserFrame::OnShow(std::function<void()> onCompleted, bool instant) {
+    FrameBase::OnShow(std::move(onCompleted), instant);
+    if (engine::Text* t = txtPower.Get()) t->SetText("+" + std::to_string(power));
+    if (engine::Text* t = txtGem.Get()) t->SetText("+" + std::to_string(gem.Amount()));
+    DataManager* dm = DataManager::Current();
+    if (engine::Text* t = txtLevel.Get()) t->SetText(LevelTitle(dm ? dm->PlayerData().Level : 0));
+    if (sound && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(sound, 1);
+}
+
+void LoserFrame::BtnHome() {
+    if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+}
+
+void LoserFrame::BtnRevive() {
+    GameAds* ads = GameAds::Instance();
+    if (!ads) return;
+    engine::Handle<LoserFrame> self(this);
+    ads->ShowRewarded(
+        [self](bool earned) {
+            if (!earned) return PlayHooks::Notice("Ads are not ready!");
+            if (LoserFrame* f = self.Get()) f->Hide(nullptr, false);
+            if (GamePlayManager* gp = GamePlayManager::Current()) gp->Revive(true);
+        },
+        std::nullopt, "BtnRevive");
+}
+
+void LoserFrame::BtnRestart() {
+    ItemStack reward = gem;
+    if (CollectionController* cc = CollectionController::Instance()) {
+        engine::Vec3 from = txtGem ? txtGem->transform()->position() : transform()->position();
+        cc->StartCollection(reward, from, [reward] {
+            if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(reward);
+        });
+    }
+    Hide(
+        [] {
+            if (GamePlayManager* gp = GamePlayManager::Current()) gp->Replay();
+        },
+        false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/actors/CharStack.h"
+#include "game/screens/FrameBase.h"
+#include "game/screens/ItemStackView.h"
+
+// The level reward after a win: coins and gems, credited when the player continues.
+class VictoryFrame : public FrameBase {
+public:
+    engine::Handle<engine::Button> btn_Home;
+    engine::Handle<engine::Button> btn_BtnNextLevel;
+    engine::Handle<engine::Button> btn_Ads;
+    engine::Handle<engine::Image> iconAds;
+    engine::Handle<engine::GameObject> txtNoAds;
+    std::shared_ptr<engine::AudioClip> sound;
+    engine::Handle<ItemStackView> itemStackCoinView;
+    engine::Handle<ItemStackView> itemStackGemView;
+    // The chest on the card; its animation is named by the reward kind.
+    engine::Handle<engine::Transform> rigChestGem;
+    std::string animCoin = "open_coin";
+    std::string animGem = "open_gem";
+    bool showNormal = false;
+    engine::TweenHandle tweenNext;
+    engine::TweenHandle tweenChest;
+    // The chest animation playing now (animCoin or animGem).
+    std::string chestAnim;
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnShow(std::function<void()> onCompleted, bool instant) override;
+    void OnShowReward(int level, std::optional<CharStack> charCoinStack, std::optional<CharStack> charGemStack);
+    void Btn_NextLevel();
+    void GetBonusReward();
+
+    static int CoinReward(int level, int bagCoins) { return 25 * level + 25 + bagCoins; }
+
+private:
+    // Locks the buttons, brings the currency panel in, flies both rewards doubled and credits
+    // `creditFactor` times the shown amounts, then starts the next level.
+    void Claim(int creditFactor);
+    void PlayChest(const std::string& anim);
+};
