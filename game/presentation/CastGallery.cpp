@@ -87,10 +87,10 @@ void Fights(int& slot) {
             sa->timeScale = 0;
         }
     }
-    engine::GameObject* go = Place("jump", slot++, "jump_up");
+    engine::GameObject* go = Place("flip", slot++, "win_2");
     HeroRig* hero = CastRigs::BuildHero(*go);
-    hero->SetAnim(0, "jump_up", true, nullptr);
-    hero->Anim()->Tick(0.45f);
+    hero->SetAnim(0, "win_2", true, nullptr);
+    hero->Anim()->Tick(0.4f);
     hero->Anim()->timeScale = 0;
 }
 
