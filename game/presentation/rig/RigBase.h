@@ -47,6 +47,8 @@ public:
 
     float SkeletonAlpha() const;
     void SetSkeletonAlpha(float value);
+    float Alpha() const { return SkeletonAlpha(); }
+    void SetAlpha(float value) { SetSkeletonAlpha(value); }
 
     static std::string GetAnimByEnemyAndWeapon(const std::string& enemyID, bool win, const std::string& weapon);
 
