@@ -136,6 +136,11 @@ HeroRig* CastRigs::BuildHero(engine::GameObject& hero, int order) {
     return rig;
 }
 
+std::string CastRigs::VariantSkin(const std::string& charIdName) {
+    size_t cut = charIdName.rfind('_');
+    return cut == std::string::npos ? "" : "skin_" + charIdName.substr(cut + 1);
+}
+
 std::string CastRigs::EnemyWeaponSkin(const std::string& typeAni) {
     static const std::map<std::string, std::string> held{{"goblin", "weapon/goblin"},     {"skeleton", "weapon/skeleton"},
                                                          {"orc", "weapon/orc"},           {"knight", "weapon/knight"},

@@ -35,6 +35,8 @@ public:
     static ItemUiBase* BuildRewardItem(engine::GameObject& go, float scale = 100);
     static HomeHeroRig* BuildHomeHero(engine::GameObject& go, float scale = 100);
 
+    // The variant skin of an enemy by its character name: "ENEMY0_2" gives "skin_2".
+    static std::string VariantSkin(const std::string& charIdName);
     // The weapon skin an enemy family holds ("" when it fights bare-handed).
     static std::string EnemyWeaponSkin(const std::string& typeAni);
     // A pooled effect template (particle burst that recycles itself when done).

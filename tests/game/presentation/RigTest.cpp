@@ -138,6 +138,8 @@ TEST_F(RigTest, EnemyWeaponSkinDefaultKeepsTheSkin) {
     EXPECT_EQ(keep->Anim()->skeleton()->FindSlot("weapon")->attachment, nullptr);
     ASSERT_NE(armed->Anim()->skeleton()->FindSlot("weapon")->attachment, nullptr);
     EXPECT_EQ(armed->Anim()->skeleton()->skin()->name, "skin_2");
+    EXPECT_EQ(CastRigs::VariantSkin("ENEMY0_2"), "skin_2");
+    EXPECT_EQ(CastRigs::VariantSkin("ENEMY9_0"), "skin_0");
 }
 
 // The hero's moves with root motion, on the real cast.
