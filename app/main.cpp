@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "app/Scenes.h"
+#include "app/SdkBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     engine::InputSystem::Install();
     engine::AudioSystem::Init(!opt.headless);
 
+    StartSdk(opt);
     RegisterScenes(opt);
     std::unique_ptr<engine::ScriptRunner> script;
     if (!opt.script.empty()) {
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     engine::Runtime::BroadcastApplicationQuit();
     engine::PlayerPrefs::Save();
     engine::Runtime::Reset();
+    StopSdk();
     // Templates hold renderers: release them while the render registries still exist.
     engine::Resources::Clear();
     engine::AudioSystem::Shutdown();
