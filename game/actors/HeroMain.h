@@ -7,6 +7,7 @@
 #include "game/actors/CharStack.h"
 #include "game/core/EventKey.h"
 #include "game/data/ItemID.h"
+#include "game/presentation/rig/IHeroLook.h"
 
 class HeroActorRig;
 class HeroSound;
@@ -21,7 +22,7 @@ class CharItem;
 class CharQuest;
 
 // The player's character: its status machine and the resolution of the first character of its room.
-class HeroMain : public CharBase {
+class HeroMain : public CharBase, public IHeroLook {
 public:
     enum class Status : int { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
     using Callback = std::function<void()>;
@@ -48,6 +49,8 @@ public:
     Status STTHero() const { return status; }
     ::CharID WeaponID() const { return weaponID; }
     ItemID SkinID() const { return skinID; }
+    ::CharID HeroWeaponID() const override { return weaponID; }
+    ItemID HeroSkinID() const override { return skinID; }
     const std::vector<CharStack>& LstItemBag() const;
 
     void OnEnable() override;

@@ -26,6 +26,8 @@
 #include "game/actors/RandomPower.h"
 #include "game/actors/RandomSkin.h"
 #include "game/actors/RandomWeapon.h"
+#include "game/actors/SkeletonHeroRig.h"
+#include "game/actors/SkeletonRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
 #include "game/data/CharTemplateBuilder.h"
@@ -97,7 +99,7 @@ template <class T>
 CharBase* Enemy(GameObject& root) {
     T* c = root.AddComponent<T>();
     const bool boss = std::is_same_v<T, BossNormal>;
-    c->e_rig = Rigged<ActorRig>(root, boss ? PlayArt::Body::BOSS : PlayArt::Body::ENEMY);
+    c->e_rig = Rigged<SkeletonRig>(root, boss ? PlayArt::Body::BOSS : PlayArt::Body::ENEMY);
     Label(root, *c, boss ? 2.8f : 2.25f);
     root.AddComponent<CharLook>();
     return c;
@@ -105,7 +107,8 @@ CharBase* Enemy(GameObject& root) {
 
 CharBase* Princess(GameObject& root) {
     auto* c = root.AddComponent<PrincessCS>();
-    c->rigbase = Rigged<ActorRig>(root, PlayArt::Body::PRINCESS);
+    c->rigbase = Rigged<SkeletonRig>(root, PlayArt::Body::PRINCESS);
+    root.AddComponent<CharLook>();
     return c;
 }
 
@@ -130,7 +133,7 @@ HeroNotify* NotifyTemplate(GameObject& root) {
 
 CharBase* Hero(GameObject& root) {
     auto* hero = root.AddComponent<HeroMain>();
-    HeroActorRig* rig = Rigged<HeroActorRig>(root, PlayArt::Body::HERO);
+    HeroActorRig* rig = Rigged<SkeletonHeroRig>(root, PlayArt::Body::HERO);
     engine::SpriteRenderer* weapon = Sprite("weapon", rig->transform(), Vec3(0.45f, kBodyY, 0), kOrder + 1);
     weapon->sprite = PlayArt::WeaponSprite();
     weapon->gameObject()->SetActive(false);
@@ -161,6 +164,7 @@ CharBase* Hero(GameObject& root) {
     collider->SetSize({0.9f, 1.3f});
     collider->SetOffset({0, kBodyY});
     root.layer = PlayCast::LAYER_HERO;
+    root.AddComponent<CharLook>();
     return hero;
 }
 }  // namespace

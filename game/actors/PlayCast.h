@@ -9,5 +9,8 @@ public:
     static constexpr int LAYER_FLOOR = 9;
     static constexpr int LAYER_INPUT = 10;
 
+    // Characters are drawn by the cast's skeletons when their data loads; off, by the stand-in art.
+    static inline bool useSkeletons = true;
+
     static void RegisterClasses();
 };

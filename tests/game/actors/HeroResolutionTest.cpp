@@ -5,6 +5,8 @@
 #include "game/actors/HarmfulBase.h"
 #include "game/actors/CharQuest.h"
 #include "game/actors/PrincessCS.h"
+#include "game/actors/SkeletonHeroRig.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
 #include "tests/game/level/PlayFixture.h"
@@ -224,6 +226,33 @@ TEST_F(HeroResolutionTest, PowerLabelCountsToTheNewPower) {
     Step(1);
     ASSERT_NE(Hero()->TxtPower(), nullptr);
     EXPECT_EQ(Hero()->TxtPower()->TxtNumber()->text, "1,234,567");
+}
+
+}  // namespace
+
+namespace {
+
+class HeroSkeletonTest : public HeroResolutionTest {
+protected:
+    void SetUp() override {
+        skeletons = true;
+        HeroResolutionTest::SetUp();
+    }
+};
+
+TEST_F(HeroSkeletonTest, CastSkeletonsRunTheSameChain) {
+    TwoRooms(10, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}});
+    auto* seam = dynamic_cast<SkeletonHeroRig*>(Hero()->Hr_Rig());
+    ASSERT_NE(seam, nullptr);
+    ASSERT_NE(seam->rig.Get(), nullptr) << "the cast's hero skeleton is attached";
+    EnterRightRoom();
+    Settle();
+    Step(2);
+    EXPECT_EQ(Status(), HeroMain::Status::IDLE);
+    EXPECT_EQ(Hero()->Power(), 14);
+    EXPECT_EQ(RoomAt(1, 0)->AmountCharBase(), 1);
+    const engine::Vec3 at = Hero()->transform()->position(), stand = RoomAt(1, 0)->GlobalHeroPositon();
+    EXPECT_NEAR(at.y, stand.y, 1e-3) << "a fight moves the hero on x only";
 }
 
 }  // namespace

@@ -55,12 +55,15 @@ protected:
         ConfigAds quiet;
         quiet.TurnAdsStartGame = quiet.TurnAdsEndGame = quiet.TurnAdsInGame = false;
         GameServices::SetConfigAds(quiet);
+        // The stand-in art times animations exactly; one test runs the cast's skeletons.
+        PlayCast::useSkeletons = skeletons;
         PlayCast::RegisterClasses();
         GameResources::RegisterBuilders();
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
+        PlayCast::useSkeletons = true;
         PlayHooks::Reset();
         EventDispatcher::Clear();
         engine::Resources::Clear();
@@ -145,6 +148,7 @@ protected:
         Input()->PointerUp({t.x, t.y + 0.5f});
     }
 
+    bool skeletons = false;
     DataManager* manager = nullptr;
     std::unique_ptr<engine::GameObject> tmpl;
     std::vector<std::string> notices;
