@@ -388,14 +388,11 @@ def aura(tier, gem_color):
     return [circle(C, C, 66, rad(C, C, 66, (0, gem_color + "90"), (1, gem_color + "00")))]
 
 
-def tier_marks(tier):
+def tier_marks(tier, spots=((126, 30), (34, 58), (104, 128))):
     out = []
-    if tier >= 1:
-        out.append(sparkle(126, 30, 12))
-    if tier >= 3:
-        out.append(sparkle(34, 58, 9))
-    if tier >= 4:
-        out.append(sparkle(104, 128, 8))
+    for need, (x, y), r in zip((1, 3, 4), spots, (12, 9, 8)):
+        if tier >= need:
+            out.append(sparkle(x, y, r))
     return out
 
 
@@ -426,22 +423,20 @@ def sword(tier, look=None):
 
 def axe(tier):
     metal, grip, gem = WEAPON_LOOKS[tier]
-    if tier < 2:
-        head_cmds = [["M", 0, -12], ["L", 46, -12], ["C", 42, 10, 44, 34, 52, 52], ["C", 28, 54, 12, 38, 8, 12],
-                     ["L", 0, 12], ["Z"]]
-    else:
-        head_cmds = [["M", 0, -12], ["L", 12, -14], ["C", 18, -36, 34, -52, 52, -52], ["C", 44, -20, 44, 20, 52, 52],
-                     ["C", 34, 52, 18, 36, 12, 14], ["L", 0, 12], ["Z"]]
+    blade = [["M", 4, -10], ["C", 0, -26, -12, -40, -24, -54], ["C", 0, -62, 28, -62, 46, -54],
+             ["C", 36, -40, 28, -26, 28, -10], ["Z"]]
+    flip = Xf.scale(1, -1)
     out = aura(tier, gem)
-    out.append(part(rrect_cmds(-94, -8, 150, 16, 7), "#a0703c", DIAGONAL))
-    out.append(part(rrect_cmds(-90, -10, 26, 20, 6), grip, DIAGONAL))
-    out.append(part(head_cmds, metal, DIAGONAL))
-    if tier >= 2:
-        out.append(path(DIAGONAL.cmds([["M", 49, -44], ["C", 42, -16, 42, 16, 49, 44]]), None, shade(metal, 1.6), 5))
-    else:
-        out.append(path(DIAGONAL.cmds([["M", 44, -4], ["C", 42, 14, 44, 32, 48, 44]]), None, shade(metal, 1.6), 5))
-    out.append(part(ellipse_cmds(14, 0, 7, 7), gem, DIAGONAL, line=4))
-    return out + tier_marks(tier)
+    out.append(part(rrect_cmds(-96, -8, 140, 16, 7), "#a0703c", DIAGONAL))
+    out.append(part(rrect_cmds(-92, -10, 26, 20, 6), grip, DIAGONAL))
+    sides = [Xf(), flip] if tier >= 2 else [Xf()]
+    for side in sides:
+        out.append(part(side.cmds(blade), metal, DIAGONAL))
+        edge = side.cmds([["M", -16, -50], ["Q", 11, -57, 38, -50]])
+        out.append(path(DIAGONAL.cmds(edge), None, shade(metal, 1.6), 5))
+    out.append(part(rrect_cmds(0, -13, 32, 26, 6), shade(metal, 0.8), DIAGONAL))
+    out.append(part(ellipse_cmds(16, 0, 7, 7), gem, DIAGONAL, line=4))
+    return out + tier_marks(tier, ((128, 36), (36, 40), (138, 138)))
 
 
 def spear(tier):
@@ -465,11 +460,11 @@ def staff(tier):
     cx, cy = DIAGONAL.pt(62, 0)
     out += [part(rrect_cmds(-94, -7, 132, 14, 7), "#8d5a34", DIAGONAL), part(rrect_cmds(-40, -10, 30, 20, 7), grip, DIAGONAL)]
     for s in (-1, 1):
-        out.append(part([["M", 34, 5 * s], ["C", 40, 34 * s, 70, 36 * s, 84, 18 * s], ["L", 74, 14 * s],
-                         ["C", 64, 22 * s, 48, 18 * s, 42, 2 * s], ["Z"]], metal, DIAGONAL, line=5))
+        prong = [(30, 7 * s), (42, 32 * s), (68, 34 * s), (80, 22 * s), (66, 22 * s), (48, 18 * s), (40, 3 * s)]
+        out.append(part(smooth_rect(prong, 4), metal, DIAGONAL, line=5))
     out += [circle(cx, cy, 23, rad(cx - 7, cy - 7, 30, (0, shade(gem, 1.6)), (0.6, gem), (1, shade(gem, 0.7))), OUTLINE),
             glint(cx - 7, cy - 8, 7, 5, 0.8)]
-    return out + tier_marks(tier)
+    return out + tier_marks(tier, ((40, 44), (128, 100), (70, 20)))
 
 
 def stick():

@@ -108,7 +108,7 @@ def chest(open_):
     wood, band = "#a1662f", GOLD
     shapes = [ground(110, 182, 190, 16)]
     if open_:
-        shapes += [circle(110, 80, 100, rad(110, 80, 100, (0, "#fff59dd0"), (1, "#fff59d00")))]
+        shapes += [circle(110, 84, 80, rad(110, 84, 80, (0, "#fff59dd0"), (1, "#fff59d00")))]
         shapes += [part([["M", 26, 78], ["L", 194, 78], ["L", 178, 18], ["L", 42, 18], ["Z"]], shade(wood, 0.8)),
                    rect(50, 26, 120, 44, 8, "#4e2a14")]
         shapes += fit(icons.coin_shapes(), 80, 82, 0.32) + fit(icons.coin_shapes(), 140, 80, 0.3) + \
@@ -255,6 +255,137 @@ def ad_badge():
     return art(w, h, [rect(2, 8, w - 4, h - 10, 26, "#000000", opacity=0.3),
                       rect(4, 4, w - 8, h - 12, 24, lin(0, 4, 0, h - 8, (0, "#ffb347"), (1, "#f07c1b")), OUTLINE, 5),
                       rect(18, 10, w - 36, 12, 6, "#ffffff", opacity=0.3)] + cam)
+
+
+# ---------------------------------------------------------------- home, game and settings symbols
+
+def sym(shapes, ground_w=0):
+    return art(160, 160, ([ground(80, 150, ground_w)] if ground_w else []) + shapes)
+
+
+def castle_icon():
+    stone = "#7b87c0"
+    out = []
+    for x in (18, 110):
+        out += [part(rrect_cmds(x, 46, 32, 96, 4), shade(stone, 0.9)),
+                part(icons.smooth_rect([(x - 8, 50), (x + 16, 12), (x + 40, 50)], 4), CORAL)]
+    out += [part(poly_cmds([(44, 142), (44, 66), (56, 66), (56, 76), (68, 76), (68, 66), (92, 66), (92, 76), (104, 76),
+                            (104, 66), (116, 66), (116, 142)]), stone),
+            part(rrect_cmds(64, 100, 32, 42, 14), "#5d4037", line=5), rect(26, 70, 16, 22, 8, "#1b1030"),
+            rect(118, 70, 16, 22, 8, "#1b1030"), rect(30, 74, 8, 14, 4, GOLD), rect(122, 74, 8, 14, 4, GOLD),
+            path([["M", 80, 66], ["L", 80, 40]], None, OUTLINE, 4), poly([(80, 40), (102, 46), (80, 52)], GOLD, OUTLINE, 3.5)]
+    return sym(out, 140)
+
+
+def medal():
+    out = [part(poly_cmds([(52, 10), (76, 10), (92, 70), (68, 70)]), "#3d7dd8"),
+           part(poly_cmds([(108, 10), (84, 10), (68, 70), (92, 70)]), CORAL),
+           circle(80, 102, 46, rad(66, 86, 70, (0, "#fff6c2"), (0.5, GOLD), (1, GOLD_DARK)), OUTLINE),
+           circle(80, 102, 34, None, GOLD_DEEP, 4), poly(star_pts(80, 104, 24, 11), "#fff6c2", GOLD_DEEP, 4),
+           glint(62, 82, 9, 5, 0.6)]
+    return sym(out + [sparkle(134, 60, 11)])
+
+
+def ad_shop():
+    tv = icons.quest_watchads()["shapes"][1:]
+    return sym(fit(tv, 74, 74, 0.86) + fit(icons.gift_shapes(), 122, 118, 0.42), 130)
+
+
+def gamepad():
+    body = [["M", 40, 52], ["L", 120, 52], ["C", 148, 52, 156, 110, 146, 126], ["C", 138, 140, 120, 136, 108, 118],
+            ["L", 52, 118], ["C", 40, 136, 22, 140, 14, 126], ["C", 4, 110, 12, 52, 40, 52], ["Z"]]
+    out = [part(body, "#5b6aa6"), rect(36, 72, 12, 36, 3, "#1b1030"), rect(24, 84, 36, 12, 3, "#1b1030"),
+           circle(112, 78, 8, CORAL, OUTLINE, 3.5), circle(128, 94, 8, TEAL, OUTLINE, 3.5),
+           circle(96, 94, 8, GOLD, OUTLINE, 3.5), circle(112, 110, 8, "#5aa9ff", OUTLINE, 3.5),
+           rect(40, 58, 80, 8, 4, "#ffffff", opacity=0.3)]
+    return sym(out, 130)
+
+
+def backpack():
+    out = [path([["M", 56, 40], ["C", 56, 12, 104, 12, 104, 40]], None, OUTLINE, 16),
+           path([["M", 56, 40], ["C", 56, 12, 104, 12, 104, 40]], None, "#8d5a34", 7),
+           part(rrect_cmds(28, 36, 104, 110, 30), "#c0783c"), part(rrect_cmds(44, 90, 72, 44, 12), shade("#c0783c", 0.85)),
+           part([["M", 28, 70], ["C", 28, 36, 132, 36, 132, 70], ["L", 132, 78], ["L", 28, 78], ["Z"]], "#a0622e"),
+           rect(72, 68, 16, 22, 5, GOLD, OUTLINE, 4), rect(48, 100, 64, 6, 3, shade("#c0783c", 0.6)),
+           glint(50, 54, 12, 5, 0.35)]
+    return sym(out, 120)
+
+
+def map_icon():
+    paper = ["#f3e1c7", "#e6cfa8", "#f3e1c7"]
+    out = []
+    xs = [(20, 30, 66, 20), (66, 20, 96, 30), (96, 30, 142, 20)]
+    for i, (x0, y0, x1, y1) in enumerate(xs):
+        out.append(part(poly_cmds([(x0, y0), (x1, y1), (x1, y1 + 110), (x0, y0 + 110)]), paper[i], top=1.05, bottom=0.9))
+    out += [path([["M", 34, 116], ["C", 50, 90, 80, 110, 96, 80], ["C", 104, 66, 110, 64, 116, 60]], None, CORAL_DARK, 5),
+            path([["M", 110, 46], ["L", 126, 62], ["M", 126, 46], ["L", 110, 62]], None, CORAL_DARK, 6),
+            circle(34, 116, 6, "#3d7dd8", OUTLINE, 3)]
+    return sym(out, 130)
+
+
+def bolt():
+    pts = [(96, 10), (34, 92), (74, 92), (58, 150), (128, 62), (86, 62), (108, 10)]
+    return sym([path(icons.smooth_rect(pts, 4), lin(0, 10, 0, 150, (0, "#fff6c2"), (0.5, GOLD), (1, GOLD_DARK)), OUTLINE),
+                poly([(92, 22), (52, 84), (62, 84), (98, 26)], "#ffffff", opacity=0.5)])
+
+
+def replay():
+    cx, cy, r, a0, a1 = 80, 86, 46, -20, 250
+    t = math.radians(a1)
+    ex, ey = cx + r * math.cos(t), cy + r * math.sin(t)
+    dx, dy = -math.sin(t), math.cos(t)  # clockwise tangent at the end
+    nx, ny = -dy, dx
+    head = [(ex + 30 * dx, ey + 30 * dy), (ex + 24 * nx - 6 * dx, ey + 24 * ny - 6 * dy),
+            (ex - 24 * nx - 6 * dx, ey - 24 * ny - 6 * dy)]
+    arc = [["A", cx, cy, r, a0, a1]]
+    return sym([path(arc, None, OUTLINE, 34), path(icons.smooth_rect(head, 5), "#ffffff", OUTLINE, 6),
+                path(arc, None, "#ffffff", 20), poly(head, "#ffffff"),
+                path([["A", cx, cy, r, 110, 170]], None, "#dfe7ff", 6)])
+
+
+def magnifier():
+    return sym([path([["M", 98, 100], ["L", 140, 142]], None, OUTLINE, 32), path([["M", 100, 102], ["L", 138, 140]], None, "#8d5a34", 18),
+                circle(66, 66, 50, "#bfe8ff", OUTLINE, LINE), circle(66, 66, 50, None, "#cfd8dc", 10),
+                circle(66, 66, 56, None, OUTLINE, 4), circle(66, 66, 44, None, OUTLINE, 4),
+                glint(52, 50, 14, 8, 0.8)])
+
+
+def slash():
+    return icons.glyph([["M", 26, 134], ["L", 134, 26]], CORAL, 14, 5)
+
+
+def note(off):
+    out = [path([["M", 62, 116], ["L", 62, 34], ["L", 126, 20], ["L", 126, 100]], None, OUTLINE, 24),
+           path([["M", 62, 116], ["L", 62, 34], ["L", 126, 20], ["L", 126, 100]], None, "#ffffff", 11),
+           ellipse(26, 98, 40, 32, "#ffffff", OUTLINE), ellipse(90, 84, 40, 32, "#ffffff", OUTLINE)]
+    return sym(out + (slash() if off else []))
+
+
+def speaker(off):
+    out = [path(icons.smooth_rect([(20, 60), (52, 60), (92, 26), (92, 134), (52, 100), (20, 100)], 6), "#ffffff", OUTLINE)]
+    if not off:
+        for r in (24, 44):
+            arc = [["A", 92, 80, r, -45, 45]]
+            out += [path(arc, None, OUTLINE, 16), path(arc, None, "#ffffff", 6)]
+    return sym(out + (slash() if off else []))
+
+
+def phone(off):
+    out = [part(rrect_cmds(50, 18, 60, 124, 14), "#5b6aa6"), rect(58, 30, 44, 90, 6, "#bfe8ff", OUTLINE, 4),
+           circle(80, 130, 5, "#ffffff")]
+    if not off:
+        for x, s in ((30, 1), (130, -1)):
+            zig = [["M", x, 46], ["L", x - 10 * s, 62], ["L", x, 78], ["L", x - 10 * s, 94], ["L", x, 110]]
+            out += [path(zig, None, OUTLINE, 14), path(zig, None, "#ffffff", 5)]
+    return sym(out + (slash() if off else []))
+
+
+def shield():
+    body = [["M", 80, 12], ["C", 104, 26, 124, 28, 140, 28], ["C", 140, 90, 120, 126, 80, 150], ["C", 40, 126, 20, 90, 20, 28],
+            ["C", 36, 28, 56, 26, 80, 12], ["Z"]]
+    return sym([part(body, "#3d7dd8"), path([["M", 80, 26], ["C", 98, 36, 114, 38, 126, 38], ["C", 124, 88, 108, 114, 80, 134]], None,
+                                             "#ffffff", 4, opacity=0.35)] +
+               icons.glyph([["M", 54, 80], ["L", 74, 100], ["L", 108, 62]], "#ffffff", 14, 5))
 
 
 # ---------------------------------------------------------------- logo and backgrounds
@@ -438,6 +569,22 @@ def build():
         piece("home", home(), "home"),
         piece("lock_badge", lock_badge(), "locked item badge"),
         piece("ad_badge", ad_badge(), "watch-a-video badge on rewarded buttons"),
+        piece("castle", castle_icon(), "home: castle screen"),
+        piece("event", medal(), "home: event screen"),
+        piece("ad_shop", ad_shop(), "home: advertisement shop (free rewards for videos)"),
+        piece("link_game", gamepad(), "home: more games"),
+        piece("bag", backpack(), "in game: the hero's bag"),
+        piece("minimap", map_icon(), "in game: minimap toggle"),
+        piece("power", bolt(), "in game: power boost"),
+        piece("replay", replay(), "in game: replay the level"),
+        piece("zoom", magnifier(), "in game: zoom mode switch"),
+        piece("music_on", note(False), "settings: music on"),
+        piece("music_off", note(True), "settings: music off"),
+        piece("sound_on", speaker(False), "settings: sound on"),
+        piece("sound_off", speaker(True), "settings: sound off"),
+        piece("vibration_on", phone(False), "settings: vibration on"),
+        piece("vibration_off", phone(True), "settings: vibration off"),
+        piece("privacy", shield(), "settings: privacy options"),
         piece("logo", logo(), "title logo \"PARAPET\""),
         piece("bg_loading", bg_loading(), "loading screen background (night, castle)"),
         piece("bg_home", bg_home(), "home screen background"),
