@@ -1,5 +1,6 @@
 #include "game/scenes/GameSceneScreens.h"
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,7 @@ void BuildMinimap(FrameManager* frames) {
     cam->targetTexture = engine::Texture::CreateTarget(GameSceneScreens::MINIMAP_LAYER_TEXTURE,
                                                        GameSceneScreens::MINIMAP_LAYER_TEXTURE);
     cam->SetAspect(1);
+    if (!cam->targetTexture) engine::Debug::LogWarning("[GameFrame] no render texture for the minimap");
     view->texture = cam->targetTexture;
     if (CameraMain* main = engine::FindObjectOfType<CameraMain>(true)) main->miniMap = cam;
 }

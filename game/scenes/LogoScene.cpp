@@ -6,6 +6,7 @@
 #include "game/scenes/LoadingBar.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SceneArt.h"
+#include "game/scenes/StartupTimer.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
 
@@ -38,6 +39,7 @@ void LogoScene::Build(engine::Scene&) {
                  engine::TextAnchor::MIDDLE_CENTER, false);
 
     engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    if (StartupTimer::Enabled()) engine::GameObject::Create("StartupTimer")->AddComponent<StartupTimer>();
 
     engine::GameObject* driver = engine::GameObject::Create("GameManager");
     driver->SetActive(false);

@@ -72,6 +72,11 @@ ItemStackView* StackView(engine::Transform* parent, const std::string& name, Ite
     return view;
 }
 
+// Keeps a button's label clear of a badge on its right side.
+void Narrow(engine::Button* button, float left, float right) {
+    if (auto* label = dynamic_cast<RectTransform*>(button->transform()->Find("Text"))) label->Stretch(left, 8, right, 0);
+}
+
 engine::Button* CloseButton(engine::Transform* card) {
     engine::Button* b = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
     b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
@@ -282,9 +287,10 @@ FrameBase* ScreenTemplates::GameFrame() {
         RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
         panel->SetLocalScale({0.8f, 0.8f, 0.8f});
         panel->SetPivot({0.5f, 0.5f});
-        panel->SetAnchoredPosition({-150, -160});
+        // Below the level title, above the side controls.
+        panel->SetAnchoredPosition({-140, -400});
         mapMin->SetPivot({0.5f, 0.5f});
-        mapMin->SetAnchoredPosition({-150, -160});
+        mapMin->SetAnchoredPosition({-140, -400});
         UIKit::AddImage(panel, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 30));
         RectTransform* screen = UIKit::Fill("Map", panel, 10, 10, 10, 10);
         screen->gameObject()->AddComponent<engine::RawImage>();
@@ -350,10 +356,12 @@ FrameBase* ScreenTemplates::LoserFrame() {
         RectTransform* power = UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
         UIKit::AddImage(power, UIKit::Pill(Style::CORAL));
         f->txtPower = UIKit::Label(power, "+5", UIKit::BODY, UIPalette::Text());
+        Narrow(f->btnRevive.Get(), 150, 210);
         f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190}, {660, 170}, "replay");
         RectTransform* gem = UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
         UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}), UIKit::Icon("icons/gem"));
         f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
+        Narrow(f->btnRestart.Get(), 150, 230);
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Defeat");
         UIAnimation *show = nullptr, *hide = nullptr;

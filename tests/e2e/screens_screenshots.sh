@@ -24,7 +24,7 @@ wait-idle
 drag-hero 1 0
 wait-idle
 drag-hero 2 0
-wait 4
+wait 11
 screenshot $OUT/victory_$SIZE.png
 tap 540 $BONUS_Y
 wait 1
