@@ -2,7 +2,6 @@
 // 1080x1920, while the hero keeps fighting and moving. Prints the median and p99 of 2,000 frames and
 // the peak resident set size.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -67,8 +66,9 @@ void Drive(InputHero& input) {
         if (next && next->IsUnLock()) options.push_back(next);
     }
     if (options.empty()) return;
-    input.MoveOtherRoom(options[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(options.size())))],
-                        WayInRoom::CLICK);
+    input.MoveOtherRoom(
+        options[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(options.size())))],
+        WayInRoom::CLICK);
 }
 
 long PeakRssKb() {
@@ -114,7 +114,8 @@ void BM_GameFrame(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             engine::Runtime::Frame(engine::Time::VIRTUAL_FRAME);
             engine::Application::Present();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -124,8 +125,8 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
     state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
-    std::printf("game frame over %d frames: median %.3f ms, p99 %.3f ms, max %.3f ms, peak RSS %.1f MB\n", kFrames,
-                median, p99, ms.back(), static_cast<double>(rss) / 1024.0);
+    std::printf("game frame over %d frames: median %.3f ms, p99 %.3f ms, max %.3f ms, peak RSS %.1f MB\n",
+                kFrames, median, p99, ms.back(), static_cast<double>(rss) / 1024.0);
     engine::Runtime::Reset();
     engine::Resources::Clear();
     engine::Application::Shutdown();

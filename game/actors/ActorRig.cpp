@@ -8,7 +8,10 @@
 #include "game/actors/PlayArt.h"
 
 ActorRig::ActorRig(const ActorRig& other)
-    : engine::Behaviour(other), idleAnimNames(other.idleAnimNames), tinted(other.tinted), skins(other.skins),
+    : engine::Behaviour(other),
+      idleAnimNames(other.idleAnimNames),
+      tinted(other.tinted),
+      skins(other.skins),
       alpha(other.alpha) {}
 
 float ActorRig::NominalDuration(const std::string& name) {
@@ -16,9 +19,9 @@ float ActorRig::NominalDuration(const std::string& name) {
         const char* word;
         float seconds;
     };
-    static const Entry table[] = {{"_win_", 0.9f}, {"_lose_", 0.9f}, {"idle", 1.2f},   {"run", 0.5f},
+    static const Entry table[] = {{"_win_", 0.9f}, {"_lose_", 0.9f},   {"idle", 1.2f},   {"run", 0.5f},
                                   {"tele", 0.35f}, {"NOR_NOR", 0.45f}, {"select", 0.3f}, {"win", 1.0f},
-                                  {"lose", 1.0f},  {"unlock", 0.8f},  {"happy", 1.0f},  {"key", 0.8f}};
+                                  {"lose", 1.0f},  {"unlock", 0.8f},   {"happy", 1.0f},  {"key", 0.8f}};
     for (const Entry& e : table) {
         if (name.find(e.word) != std::string::npos) return e.seconds;
     }
@@ -40,14 +43,14 @@ const std::string& ActorRig::CurrentAnim(int trackIndex) const {
 void ActorRig::ScheduleLoop(int trackIndex, float duration, bool loop, Callback callBack) {
     Track& track = TrackAt(trackIndex);
     if (!callBack && !loop) return;
-    track.timer = engine::Tweens::DelayedCall(duration, [self = engine::Handle<ActorRig>(this), trackIndex, duration,
-                                                          loop, callBack]() {
-        ActorRig* rig = self.Get();
-        if (!rig) return;
-        // The next loop is armed first so a callback that replaces the animation wins.
-        if (loop) rig->ScheduleLoop(trackIndex, duration, true, callBack);
-        if (callBack) callBack();
-    });
+    track.timer = engine::Tweens::DelayedCall(
+        duration, [self = engine::Handle<ActorRig>(this), trackIndex, duration, loop, callBack]() {
+            ActorRig* rig = self.Get();
+            if (!rig) return;
+            // The next loop is armed first so a callback that replaces the animation wins.
+            if (loop) rig->ScheduleLoop(trackIndex, duration, true, callBack);
+            if (callBack) callBack();
+        });
     track.timer.SetTarget(this);
 }
 

@@ -16,7 +16,7 @@ class SpriteRenderer;
 // animation from a table of nominal lengths and tints its drawing for fades, so every chain still runs
 // through completion callbacks when no skeleton is attached; a skeleton-backed rig overrides it.
 class ActorRig : public engine::Behaviour {
-public:
+  public:
     using Callback = std::function<void()>;
     using EventCallback = std::function<void(const std::string&)>;
 
@@ -47,7 +47,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     struct Track {
         std::string name;
         engine::TweenHandle timer;

@@ -12,7 +12,7 @@ class TextNumber;
 
 // Everything that stands in a room: catalogue identity, display texts, power and its room.
 class CharBase : public engine::Behaviour {
-public:
+  public:
     // Template data (never written by play code).
     std::string icon;
     std::string nameChar;
@@ -51,7 +51,7 @@ public:
         lvlUnLock = unlockLevel;
     }
 
-private:
+  private:
     int lvlUnLock = 0;
     ::CharID charID = ::CharID::NONE;
 };

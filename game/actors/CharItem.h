@@ -3,7 +3,7 @@
 
 // A collectable the hero puts into its bag.
 class CharItem : public CharBase {
-public:
+  public:
     // Leaves the board and its room; the hero goes on by itself, so the callback is not called.
     void GetItem(std::function<void()> callback) override;
 };

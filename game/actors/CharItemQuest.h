@@ -5,7 +5,7 @@
 
 // A quest item (the key): the hero's marker shows iconForArrow while the bag holds it.
 class CharItemQuest : public CharItem {
-public:
+  public:
     std::string iconForArrow;
 
     const std::string& IconForArrow() const { return iconForArrow; }

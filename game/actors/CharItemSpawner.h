@@ -6,7 +6,7 @@ class HeroMain;
 
 // A pick-up that flies to the hero by itself and drops into the bag on arrival.
 class CharItemSpawner : public CharBase {
-public:
+  public:
     float timeDelay = 0.5f;
     float speed = 0.5f;
     engine::TweenHandle tween;

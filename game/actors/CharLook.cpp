@@ -36,7 +36,8 @@ std::string VariantSkin(const std::string& charName) {
 }  // namespace
 
 void CharLook::HideStandIn(engine::GameObject& display) {
-    for (auto* sprite : display.GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->gameObject()->SetActive(false);
+    for (auto* sprite : display.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->gameObject()->SetActive(false);
 }
 
 bool CharLook::DressEnemy(SkeletonRig& seam, const std::string& typeAni, const std::string& charName) {
@@ -78,5 +79,6 @@ void CharLook::Awake() {
         if (enemy && seam->Skins().empty()) seam->SetSkin({enemy->typeAni.empty() ? name : enemy->typeAni});
         return;
     }
-    if (auto* sprite = display->GetComponentInChildren<engine::SpriteRenderer>(true)) PlayArt::SetIcon(sprite, c->Icon());
+    if (auto* sprite = display->GetComponentInChildren<engine::SpriteRenderer>(true))
+        PlayArt::SetIcon(sprite, c->Icon());
 }

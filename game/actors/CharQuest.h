@@ -8,7 +8,7 @@ class HeroMain;
 
 // Waits for the hero to bring charStack.
 class CharQuest : public CharBase {
-public:
+  public:
     CharStack charStack;
     bool IsComplete = false;
 
@@ -16,6 +16,6 @@ public:
     // Takes the requirement out of the hero's bag when it is there; answers whether it did.
     virtual void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback);
 
-protected:
+  protected:
     bool TakeRequirement(HeroMain* hero);
 };

@@ -1,7 +1,7 @@
 #include "game/actors/CharStack.h"
 
-#include "game/data/DataManager.h"
 #include "engine/log/Debug.h"
+#include "game/data/DataManager.h"
 #include "game/data/JsonRead.h"
 
 CharBase* CharStack::CharBase() const {
@@ -22,7 +22,8 @@ bool CharStack::FromJson(const nlohmann::json& value, CharStack& out, std::strin
     read.charID = static_cast<::CharID>(-1);
     JsonRead::Enum(value, "charID", read.charID, &CharIDFromInt, context);
     if (ToInt(read.charID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": entry without a known charID dropped");
+        engine::Debug::LogWarning("[DATA] " + std::string(context) +
+                                  ": entry without a known charID dropped");
         return false;
     }
     JsonRead::Int(value, "amount", read.amount, context);

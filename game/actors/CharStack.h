@@ -7,7 +7,7 @@ class CharBase;
 
 // A character and a count: the hero's bag, reward draws and quest requirements.
 class CharStack {
-public:
+  public:
     ::CharID charID = ::CharID::NONE;
     int amount = 0;
 

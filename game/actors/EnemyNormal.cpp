@@ -27,8 +27,9 @@ void EnemyNormal::Die(DieCallback callback) {
     }
 }
 
-void EnemyNormal::DoAttack(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack,
-                           ActorRig::EventCallback eventCallback, float timeScale, float mixDuration, bool finalDie) {
+void EnemyNormal::DoAttack(int trackIndex, const std::string& animationName, bool loop,
+                           std::function<void()> callBack, ActorRig::EventCallback eventCallback,
+                           float timeScale, float mixDuration, bool finalDie) {
     if (TextNumber* label = TxtPower()) label->TurnOnOff(false);
     engine::Handle<EnemyNormal> self(this);
     auto done = [self, finalDie, callBack]() {

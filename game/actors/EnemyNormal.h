@@ -10,7 +10,7 @@
 
 // An enemy the hero fights; fight animations are named from typeAni.
 class EnemyNormal : public CharBase {
-public:
+  public:
     using DieCallback = std::function<void(std::optional<CharStack>)>;
 
     // The enemy's skeletal animation.

@@ -20,6 +20,7 @@ std::optional<CharStack> EnemyReward::GetReward() const {
     if (!winner) return std::nullopt;
     DataManager* manager = DataManager::Current();
     if (!manager || !manager->GetDataByCharID<CharBase>(winner->charID)) return std::nullopt;
-    const int amount = winner->max > winner->min ? engine::Random::Range(winner->min, winner->max) : winner->min;
+    const int amount =
+        winner->max > winner->min ? engine::Random::Range(winner->min, winner->max) : winner->min;
     return CharStack(winner->charID, amount);
 }

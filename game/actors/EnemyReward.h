@@ -8,7 +8,7 @@
 
 // An enemy's reward table and its weighted draw.
 class EnemyReward : public engine::Component {
-public:
+  public:
     std::vector<EnemyRewardInfo> lstEnemyRewardsInfo;
 
     // Nothing for an empty table, all-zero weights, or a winner without a catalogue template.

@@ -5,7 +5,7 @@
 
 // Adders and traps (added power) and, with isMutible, multipliers and dividers.
 class HarmfulBase : public CharBase {
-public:
+  public:
     bool isMutible = false;
     std::string soundDown;
     std::string soundUp;

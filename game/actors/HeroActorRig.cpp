@@ -30,19 +30,45 @@ std::string HeroActorRig::AnimIdle() const {
 float HeroActorRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
     return SetAnim(trackIndex, AnimIdle(), loop, std::move(callBack));
 }
-float HeroActorRig::DOAnimRun(int trackIndex, bool loop) { return SetAnim(trackIndex, animRun, loop, nullptr); }
-float HeroActorRig::DoAnimSelectionStart(int t, bool l, Callback cb) { return SetAnim(t, animSelect_Drop, l, std::move(cb)); }
-float HeroActorRig::DOAnimSelection(int t, bool l, Callback cb) { return SetAnim(t, animSelect, l, std::move(cb)); }
-float HeroActorRig::DoAnimSelectionEnd(int t, bool l, Callback cb) { return SetAnim(t, animSelect_End, l, std::move(cb)); }
-float HeroActorRig::DOAnimGetItemWeapon(int t, bool l, Callback cb) { return SetAnim(t, animGetItemWeapon, l, std::move(cb)); }
-float HeroActorRig::DOAnimGetItem(int t, bool l, Callback cb) { return SetAnim(t, animGetItem, l, std::move(cb)); }
-float HeroActorRig::DOAnimSavePrencess(int t, bool l, Callback cb) { return SetAnim(t, animSavePrincess, l, std::move(cb)); }
-float HeroActorRig::DOAnimPower(int t, bool l, Callback cb) { return SetAnim(t, animPower, l, std::move(cb)); }
-float HeroActorRig::DOAnimGetDame(int t, bool l, Callback cb) { return SetAnim(t, animGetDame, l, std::move(cb)); }
-float HeroActorRig::DOAnimWin(int t, bool l, Callback cb) { return SetAnim(t, Pick(lstAnimWin), l, std::move(cb)); }
-float HeroActorRig::DOAnimLoser(int t, bool l, Callback cb) { return SetAnim(t, Pick(lstAnimLoser), l, std::move(cb)); }
-float HeroActorRig::DOAnimAnimNOR_NOR_RIGHT(int t, bool l, Callback cb) { return SetAnim(t, animNOR_NOR_RIGHT, l, std::move(cb)); }
-float HeroActorRig::DOAnimAnimNOR_NOR_LEFT(int t, bool l, Callback cb) { return SetAnim(t, animNOR_NOR_LEFT, l, std::move(cb)); }
+float HeroActorRig::DOAnimRun(int trackIndex, bool loop) {
+    return SetAnim(trackIndex, animRun, loop, nullptr);
+}
+float HeroActorRig::DoAnimSelectionStart(int t, bool l, Callback cb) {
+    return SetAnim(t, animSelect_Drop, l, std::move(cb));
+}
+float HeroActorRig::DOAnimSelection(int t, bool l, Callback cb) {
+    return SetAnim(t, animSelect, l, std::move(cb));
+}
+float HeroActorRig::DoAnimSelectionEnd(int t, bool l, Callback cb) {
+    return SetAnim(t, animSelect_End, l, std::move(cb));
+}
+float HeroActorRig::DOAnimGetItemWeapon(int t, bool l, Callback cb) {
+    return SetAnim(t, animGetItemWeapon, l, std::move(cb));
+}
+float HeroActorRig::DOAnimGetItem(int t, bool l, Callback cb) {
+    return SetAnim(t, animGetItem, l, std::move(cb));
+}
+float HeroActorRig::DOAnimSavePrencess(int t, bool l, Callback cb) {
+    return SetAnim(t, animSavePrincess, l, std::move(cb));
+}
+float HeroActorRig::DOAnimPower(int t, bool l, Callback cb) {
+    return SetAnim(t, animPower, l, std::move(cb));
+}
+float HeroActorRig::DOAnimGetDame(int t, bool l, Callback cb) {
+    return SetAnim(t, animGetDame, l, std::move(cb));
+}
+float HeroActorRig::DOAnimWin(int t, bool l, Callback cb) {
+    return SetAnim(t, Pick(lstAnimWin), l, std::move(cb));
+}
+float HeroActorRig::DOAnimLoser(int t, bool l, Callback cb) {
+    return SetAnim(t, Pick(lstAnimLoser), l, std::move(cb));
+}
+float HeroActorRig::DOAnimAnimNOR_NOR_RIGHT(int t, bool l, Callback cb) {
+    return SetAnim(t, animNOR_NOR_RIGHT, l, std::move(cb));
+}
+float HeroActorRig::DOAnimAnimNOR_NOR_LEFT(int t, bool l, Callback cb) {
+    return SetAnim(t, animNOR_NOR_LEFT, l, std::move(cb));
+}
 float HeroActorRig::DOAnimAnimNOR_NOR_TOP(int t, bool l, Callback cb) {
     return SetAnimCachePosition(t, animNOR_NOR_TOP, l, std::move(cb), nullptr, 1, 0, false, true, false);
 }
@@ -67,9 +93,9 @@ engine::Vec3 HeroActorRig::Travel(const std::string& animationName) const {
     return room->GlobalHeroPositon() - hero->transform()->position();
 }
 
-float HeroActorRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
-                                         EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
-                                         bool cacheY, bool die) {
+float HeroActorRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop,
+                                         Callback callBack, EventCallback eventCallback, float timeScale,
+                                         float mixDuration, bool cacheX, bool cacheY, bool die) {
     (void)die;
     boundPos_Start = transform()->position();
     const engine::Vec3 travel = Travel(animationName);
@@ -90,14 +116,16 @@ float HeroActorRig::SetAnimCachePosition(int trackIndex, const std::string& anim
 
 std::string HeroActorRig::BodySkinName(int skinItemID) {
     DataManager* manager = DataManager::Current();
-    const auto* skin = manager ? dynamic_cast<const SkinItemData*>(manager->GetItemDataByID(static_cast<ItemID>(skinItemID)))
-                               : nullptr;
+    const auto* skin =
+        manager ? dynamic_cast<const SkinItemData*>(manager->GetItemDataByID(static_cast<ItemID>(skinItemID)))
+                : nullptr;
     return skin && !skin->NameSkin().empty() ? skin->NameSkin() : "skin/skin_00";
 }
 
 std::string HeroActorRig::WeaponSkinName(int weaponCharID) {
     DataManager* manager = DataManager::Current();
-    const WeaponBase* w = manager ? manager->GetDataByCharID<WeaponBase>(static_cast<CharID>(weaponCharID)) : nullptr;
+    const WeaponBase* w =
+        manager ? manager->GetDataByCharID<WeaponBase>(static_cast<CharID>(weaponCharID)) : nullptr;
     return w && !w->SkinWeapon().empty() ? w->SkinWeapon() : "weapon/weapon00_0";
 }
 

@@ -11,7 +11,7 @@ class HeroMain;
 // travel of the animation when it ends; this stand-in takes that travel from where the hero has to
 // arrive (a floor change lands on the standing height of the hero's new room, a fight comes back).
 class HeroActorRig : public ActorRig {
-public:
+  public:
     std::string animRun = "run";
     std::string animSelect_Drop = "select_start";
     std::string animSelect = "select";
@@ -56,9 +56,9 @@ public:
     void DOAnimTeleBefor(int trackIndex, bool loop, Callback callBack);
     void DOAnimTeleAfter(int trackIndex, bool loop, Callback callBack);
     // Plays an animation and, when it ends, moves the hero by its travel on the chosen axes.
-    virtual float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
-                                       EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
-                                       bool cacheY, bool die);
+    virtual float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop,
+                                       Callback callBack, EventCallback eventCallback, float timeScale,
+                                       float mixDuration, bool cacheX, bool cacheY, bool die);
     // Body skin of the hero's skin plus the skin of its weapon.
     virtual void RealoadSkin();
     std::vector<std::string> GetCurrentSkin() const;
@@ -67,7 +67,7 @@ public:
     static std::string BodySkinName(int skinItemID);
     static std::string WeaponSkinName(int weaponCharID);
 
-private:
+  private:
     const std::string& Pick(const std::vector<std::string>& list) const;
     engine::Vec3 Travel(const std::string& animationName) const;
 };

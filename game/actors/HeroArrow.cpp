@@ -13,9 +13,13 @@ HeroBag* HeroArrow::heroBag() const {
     return hero ? hero->Hr_Bag() : nullptr;
 }
 
-void HeroArrow::OnEnable() { EventDispatcher::AddListener<EventKey::EventBagChange>(this, &HeroArrow::OnBagChange); }
+void HeroArrow::OnEnable() {
+    EventDispatcher::AddListener<EventKey::EventBagChange>(this, &HeroArrow::OnBagChange);
+}
 
-void HeroArrow::OnDisable() { EventDispatcher::RemoveListener<EventKey::EventBagChange>(this, &HeroArrow::OnBagChange); }
+void HeroArrow::OnDisable() {
+    EventDispatcher::RemoveListener<EventKey::EventBagChange>(this, &HeroArrow::OnBagChange);
+}
 
 void HeroArrow::OnBagChange(const EventKey::EventBagChange&) {
     std::string chosen = defaulArrow;

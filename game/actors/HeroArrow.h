@@ -13,7 +13,7 @@ class HeroBag;
 
 // The marker over the hero: the icon of the first quest item in the bag, or the default arrow.
 class HeroArrow : public engine::Behaviour {
-public:
+  public:
     std::string defaulArrow = "icons/marker_arrow";
     float hightTarget = 0.6f;
     engine::Handle<engine::SpriteRenderer> spriteArrow;
@@ -29,6 +29,6 @@ public:
     void SetupArrow(const std::string& pictureName);
     void SetDisplayArrow(bool show);
 
-private:
+  private:
     std::string picture;
 };

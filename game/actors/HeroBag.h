@@ -7,7 +7,7 @@
 
 // What the hero collected in this level; every change is announced with EventBagChange.
 class HeroBag : public engine::Behaviour {
-public:
+  public:
     std::vector<CharStack> lstCharStack;
 
     const std::vector<CharStack>& LstCharStack() const { return lstCharStack; }
@@ -21,6 +21,6 @@ public:
     // donotenought, removes the first entry of that kind).
     bool PutOut(const CharStack& required, bool donotenought);
 
-private:
+  private:
     static void Publish();
 };

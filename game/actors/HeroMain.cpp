@@ -48,14 +48,17 @@ const std::vector<CharStack>& HeroMain::LstItemBag() const {
     return bag ? bag->LstCharStack() : empty;
 }
 
-void HeroMain::OnEnable() { EventDispatcher::AddListener<EventKey::EventSkinChange>(this, &HeroMain::OnSkinChange); }
+void HeroMain::OnEnable() {
+    EventDispatcher::AddListener<EventKey::EventSkinChange>(this, &HeroMain::OnSkinChange);
+}
 
 void HeroMain::OnDisable() {
     EventDispatcher::RemoveListener<EventKey::EventSkinChange>(this, &HeroMain::OnSkinChange);
 }
 
 void HeroMain::OnSkinChange(const EventKey::EventSkinChange& evt) {
-    if (HeroActorRig* rig = Hr_Rig()) rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(evt.IDAfter))});
+    if (HeroActorRig* rig = Hr_Rig())
+        rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(evt.IDAfter))});
 }
 
 void HeroMain::SetStatus(Status s) {
@@ -171,10 +174,13 @@ void HeroMain::ActionDetail(CharBase* character, Callback callback) {
                           if (HeroMain* h = self.Get(); h && e.Get()) h->Action_Attack(e.Get(), callback);
                       }));
     }
-    if (auto* weapon = dynamic_cast<WeaponBase*>(character)) return Action_Weapon(weapon, std::move(callback));
-    if (auto* harmful = dynamic_cast<HarmfulBase*>(character)) return Action_Harmful(harmful, std::move(callback));
+    if (auto* weapon = dynamic_cast<WeaponBase*>(character))
+        return Action_Weapon(weapon, std::move(callback));
+    if (auto* harmful = dynamic_cast<HarmfulBase*>(character))
+        return Action_Harmful(harmful, std::move(callback));
     if (auto* item = dynamic_cast<CharItem*>(character)) return Action_CharItem(item, std::move(callback));
-    if (auto* quest = dynamic_cast<CharQuest*>(character)) return Action_CharQuest(quest, std::move(callback));
+    if (auto* quest = dynamic_cast<CharQuest*>(character))
+        return Action_CharQuest(quest, std::move(callback));
     engine::Handle<CharBase> other(character);
     WalkTo(character->transform()->position(), Guarded([other, callback]() {
                if (CharBase* c = other.Get()) c->GetItem(callback);
@@ -324,7 +330,8 @@ void HeroMain::Action_CharItem(CharItem* item, Callback callback) {
                    it->GetItem(nullptr);
                    if (callback) callback();
                });
-               if (HeroActorRig* rig = hero->Hr_Rig()) return static_cast<void>(rig->DOAnimGetItem(0, false, take));
+               if (HeroActorRig* rig = hero->Hr_Rig())
+                   return static_cast<void>(rig->DOAnimGetItem(0, false, take));
                take();
            }));
 }
@@ -342,7 +349,8 @@ void HeroMain::Action_CharQuest(CharQuest* quest, Callback callback) {
                        if (callback) callback();
                    });
                });
-               if (HeroActorRig* rig = hero->Hr_Rig()) return static_cast<void>(rig->DOAnimSavePrencess(0, false, ask));
+               if (HeroActorRig* rig = hero->Hr_Rig())
+                   return static_cast<void>(rig->DOAnimSavePrencess(0, false, ask));
                ask();
            }));
 }
@@ -396,7 +404,8 @@ void HeroMain::MutiblePower(int mutible) {
     } else if (mutible == 0) {
         engine::Debug::LogWarning("[HeroMain] a factor of 0 leaves the power unchanged");
     } else {
-        const float quotient = static_cast<float>(power) / static_cast<float>(-static_cast<long long>(mutible));
+        const float quotient =
+            static_cast<float>(power) / static_cast<float>(-static_cast<long long>(mutible));
         power = Saturate(static_cast<long long>(std::ceil(static_cast<double>(quotient))));
     }
     ShowPower();
@@ -406,7 +415,8 @@ void HeroMain::AddItemOnBag(const std::optional<CharStack>& charStack) {
     if (!charStack) return;
     if (charStack->CharID() == ::CharID::COIN || charStack->CharID() == ::CharID::GEM) {
         if (HeroNotifySpawner* notify = hr_Notify.Get()) {
-            notify->Spawner(transform()->position() + engine::Vec3(0, 2.1f, 0), *charStack, HeroNotify::TypeTextShow::UP);
+            notify->Spawner(transform()->position() + engine::Vec3(0, 2.1f, 0), *charStack,
+                            HeroNotify::TypeTextShow::UP);
         }
     }
     if (HeroBag* bag = Hr_Bag()) bag->InPut(charStack);
@@ -414,7 +424,8 @@ void HeroMain::AddItemOnBag(const std::optional<CharStack>& charStack) {
 
 void HeroMain::GetWeapon(::CharID id, int powerAdd) {
     DataManager* manager = DataManager::Current();
-    if (WeaponBase* weapon = manager ? manager->GetDataByCharID<WeaponBase>(id) : nullptr) GetWeapon(weapon, powerAdd);
+    if (WeaponBase* weapon = manager ? manager->GetDataByCharID<WeaponBase>(id) : nullptr)
+        GetWeapon(weapon, powerAdd);
 }
 
 void HeroMain::GetWeapon(WeaponBase* weapon, int powerAdd) {

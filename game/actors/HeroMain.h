@@ -23,7 +23,7 @@ class CharQuest;
 
 // The player's character: its status machine and the resolution of the first character of its room.
 class HeroMain : public CharBase, public IHeroLook {
-public:
+  public:
     enum class Status : int { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
     using Callback = std::function<void()>;
 
@@ -81,7 +81,7 @@ public:
     int powerUpPlays = 0;
     int powerDownPlays = 0;
 
-private:
+  private:
     Callback Guarded(Callback next);
     void AfferHandleChar();
     void Action_Attack(EnemyNormal* enemy, Callback callback);

@@ -104,7 +104,8 @@ void HeroMove::ChangeRoom(::Room* fromRoom, ::Room* toRooom, RoomDirection roomD
     if (toRooom->Type() == RoomType::BIG) {
         switch (roomDirection) {
             case RoomDirection::NOR_BIG_BOT_0:
-            case RoomDirection::NOR_BIG_BOT_1: return DOAnimJumpUp(std::move(callback));
+            case RoomDirection::NOR_BIG_BOT_1:
+                return DOAnimJumpUp(std::move(callback));
             case RoomDirection::NOR_BIG_RIGHT_1:
                 return DoorPassage(fromRoom->GlobalPosOpenLeft(), false, toRooom, std::move(callback));
             case RoomDirection::NOR_BIG_LEFT_1:
@@ -112,19 +113,24 @@ void HeroMove::ChangeRoom(::Room* fromRoom, ::Room* toRooom, RoomDirection roomD
             case RoomDirection::NOR_BIG_TOP_0:
             case RoomDirection::NOR_BIG_TOP_1:
             case RoomDirection::NOR_BIG_RIGHT_0:
-            case RoomDirection::NOR_BIG_LEFT_0: return TeleRoom(toRooom, std::move(callback));
-            default: return;
+            case RoomDirection::NOR_BIG_LEFT_0:
+                return TeleRoom(toRooom, std::move(callback));
+            default:
+                return;
         }
     }
     if (toRooom->Type() == RoomType::NORMAL) {
         switch (roomDirection) {
-            case RoomDirection::NOR_NOR_TOP: return DOAnimJumpUp(std::move(callback));
-            case RoomDirection::NOR_NOR_BOT: return DOAnimJumpDown(std::move(callback));
+            case RoomDirection::NOR_NOR_TOP:
+                return DOAnimJumpUp(std::move(callback));
+            case RoomDirection::NOR_NOR_BOT:
+                return DOAnimJumpDown(std::move(callback));
             case RoomDirection::NOR_NOR_RIGHT:
                 return DoorPassage(fromRoom->GlobalPosOpenRight(), true, toRooom, std::move(callback));
             case RoomDirection::NOR_NOR_LEFT:
                 return DoorPassage(fromRoom->GlobalPosOpenLeft(), false, toRooom, std::move(callback));
-            default: return;
+            default:
+                return;
         }
     }
     TeleRoom(toRooom, std::move(callback));

@@ -13,7 +13,7 @@ class Room;
 
 // Moves the hero: runs to a point, passes through doors or jumps between floors, teleports.
 class HeroMove : public engine::Behaviour {
-public:
+  public:
     using Callback = std::function<void()>;
 
     engine::Handle<::HeroMain> heroMain;
@@ -34,7 +34,7 @@ public:
     // Whether the visual is turned to face left (for the current run only).
     bool FacingLeft() const { return facingLeft; }
 
-private:
+  private:
     void DoorPassage(engine::Vec3 door, bool right, ::Room* toRooom, Callback callback);
     void SetFacing(bool left);
     bool facingLeft = false;

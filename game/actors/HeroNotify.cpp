@@ -11,7 +11,11 @@
 #include "game/core/PoolExtension.h"
 
 HeroNotify::HeroNotify(const HeroNotify& other)
-    : engine::Behaviour(other), icon(other.icon), txtAmount(other.txtAmount), ofset(other.ofset), timeMove(other.timeMove) {}
+    : engine::Behaviour(other),
+      icon(other.icon),
+      txtAmount(other.txtAmount),
+      ofset(other.ofset),
+      timeMove(other.timeMove) {}
 
 void HeroNotify::ShowStack(const CharStack& stack) {
     shown = stack;

@@ -8,11 +8,11 @@
 namespace engine {
 class SpriteRenderer;
 class TextMesh;
-}
+}  // namespace engine
 
 // A floating icon-and-amount notice that rises from the hero, then goes back to its pool.
 class HeroNotify : public engine::Behaviour {
-public:
+  public:
     enum class TypeTextShow : int { UP = 0, UP_DOWN = 1 };
 
     // The item view: its icon and its amount ("#,##0").
@@ -29,7 +29,7 @@ public:
     void OnDisable() override;
     const CharStack& Shown() const { return shown; }
 
-private:
+  private:
     void ShowStack(const CharStack& stack);
     CharStack shown;
 };

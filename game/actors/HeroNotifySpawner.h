@@ -6,7 +6,7 @@
 
 // Takes notices from the pool and starts them.
 class HeroNotifySpawner : public engine::Behaviour {
-public:
+  public:
     engine::Handle<HeroNotify> textPref;
 
     HeroNotify* Spawner(engine::Vec3 position, const CharStack& stack, HeroNotify::TypeTextShow type);

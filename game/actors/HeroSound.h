@@ -5,7 +5,7 @@
 
 // The hero's own sound effects, by clip name.
 class HeroSound : public engine::Behaviour {
-public:
+  public:
     std::string hr_Win = "Victory";
     std::string hr_Lose = "Defeat";
     std::string tingTing = "PowerUp";

@@ -2,7 +2,7 @@
 #include "game/actors/CharItem.h"
 
 class ItemEnergyBomb : public CharItem {
-public:
+  public:
     engine::Handle<engine::GameObject> energyLights;
 
     void SpearEnergy();

@@ -29,9 +29,11 @@ std::shared_ptr<engine::Sprite> Make(engine::Vec2 size, const std::function<void
 void Figure(engine::VectorArt& a, float w, float h, bool dress) {
     const float head = w * 0.62f;
     if (dress) {
-        a.AddPolygon({{w * 0.5f, head * 0.8f}, {w * 0.98f, h - 4}, {w * 0.02f, h - 4}}, Solid("F2F2F2"), kOutline, 5);
+        a.AddPolygon({{w * 0.5f, head * 0.8f}, {w * 0.98f, h - 4}, {w * 0.02f, h - 4}}, Solid("F2F2F2"),
+                     kOutline, 5);
     } else {
-        a.AddRoundedRect({w * 0.12f, head * 0.75f, w * 0.76f, h - head * 0.75f - 4}, 18, Solid("F2F2F2"), kOutline, 5);
+        a.AddRoundedRect({w * 0.12f, head * 0.75f, w * 0.76f, h - head * 0.75f - 4}, 18, Solid("F2F2F2"),
+                         kOutline, 5);
     }
     a.AddEllipse({(w - head) * 0.5f, 4, head, head}, Solid("FFE0C2"), kOutline, 5);
     a.AddEllipse({w * 0.36f, head * 0.38f, 9, 12}, Solid("1E1B24"));
@@ -56,7 +58,8 @@ void Icon(engine::VectorArt& a, const std::string& name) {
         a.AddRoundedRect({28, 64, 48, 10}, 3, Solid("8A5A34"), kOutline, 4);
         a.AddRoundedRect({46, 74, 12, 20}, 3, Solid("6B4A2B"), kOutline, 4);
     } else if (has("trap") || has("spike")) {
-        a.AddPolygon({{6, 92}, {22, 30}, {38, 92}, {54, 30}, {70, 92}, {86, 30}, {96, 92}}, Solid("9AA3AF"), kOutline, 5);
+        a.AddPolygon({{6, 92}, {22, 30}, {38, 92}, {54, 30}, {70, 92}, {86, 30}, {96, 92}}, Solid("9AA3AF"),
+                     kOutline, 5);
     } else if (has("lock")) {
         a.AddRoundedRect({18, 40, 64, 52}, 10, Solid("B8862B"), kOutline, 6);
         a.AddEllipse({38, 8, 24, 44}, {}, kOutline, 8);
@@ -79,7 +82,8 @@ std::shared_ptr<engine::Sprite> PlayArt::BodySprite(Body body) {
     if (auto it = cache.find(body); it != cache.end()) return it->second;
     const float scale = body == Body::BOSS ? 1.4f : 1.0f;
     const engine::Vec2 size{90 * scale, 130 * scale};
-    auto sprite = Make(size, [&](engine::VectorArt& a) { Figure(a, size.x, size.y, body == Body::PRINCESS); });
+    auto sprite =
+        Make(size, [&](engine::VectorArt& a) { Figure(a, size.x, size.y, body == Body::PRINCESS); });
     cache[body] = sprite;
     return sprite;
 }
@@ -131,5 +135,6 @@ void PlayArt::ApplySkins(ActorRig& rig) {
 }
 
 void PlayArt::Thunder(engine::Vec3 position) {
-    engine::Debug::Log("[Effect] thunder at " + std::to_string(position.x) + "," + std::to_string(position.y));
+    engine::Debug::Log("[Effect] thunder at " + std::to_string(position.x) + "," +
+                       std::to_string(position.y));
 }

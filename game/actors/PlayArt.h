@@ -8,13 +8,13 @@ namespace engine {
 class Sprite;
 class SpriteRenderer;
 class GameObject;
-}
+}  // namespace engine
 class ActorRig;
 
 // Flat vector pictures for the board until the skeleton cast is attached: bodies, item icons, the
 // hero's marker, and a short flash for the thunder effect.
 class PlayArt {
-public:
+  public:
     enum class Body { HERO, ENEMY, BOSS, PRINCESS };
 
     static std::shared_ptr<engine::Sprite> BodySprite(Body body);

@@ -4,7 +4,7 @@
 // dressed with its power label, its animation seam and a stand-in drawing; also names the layers the
 // play input queries. Call before the catalogues load.
 class PlayCast {
-public:
+  public:
     static constexpr int LAYER_HERO = 8;
     static constexpr int LAYER_FLOOR = 9;
     static constexpr int LAYER_INPUT = 10;

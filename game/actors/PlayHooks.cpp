@@ -35,7 +35,8 @@ const std::string& PlayHooks::LastNotice() { return LastNoticeText(); }
 void PlayHooks::VictoryFrame(int level, std::optional<CharStack> coin, std::optional<CharStack> gem) {
     if (Get().openVictory) return Get().openVictory(level, coin, gem);
     engine::Debug::Log("[GamePlay] open VictoryFrame level " + std::to_string(level) + " coin " +
-                       std::to_string(coin ? coin->Amount() : 0) + " gem " + std::to_string(gem ? gem->Amount() : 0));
+                       std::to_string(coin ? coin->Amount() : 0) + " gem " +
+                       std::to_string(gem ? gem->Amount() : 0));
 }
 
 void PlayHooks::DefeatFrame() {
@@ -68,15 +69,16 @@ bool PlayHooks::Interstitial(const std::string& placement) {
     return GameAds::Instance()->ShowInterstitial(placement, nullptr);
 }
 
-void PlayHooks::Rewarded(const std::string& placement, const std::string& charName, std::function<void(bool)> callback) {
+void PlayHooks::Rewarded(const std::string& placement, const std::string& charName,
+                         std::function<void(bool)> callback) {
     if (Get().showRewarded) return Get().showRewarded(placement, charName, std::move(callback));
     if (!GameAds::HasInstance()) {
         engine::Debug::Log("[GamePlay] rewarded " + placement + " not available: no advertisement manager");
         if (callback) callback(false);
         return;
     }
-    GameAds::Instance()->ShowRewarded(std::move(callback), GameEvent::Create(placement).Add("CharID", charName),
-                                      placement);
+    GameAds::Instance()->ShowRewarded(std::move(callback),
+                                      GameEvent::Create(placement).Add("CharID", charName), placement);
 }
 
 bool PlayHooks::NetworkReachable() {

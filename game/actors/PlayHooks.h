@@ -11,7 +11,7 @@ class LevelGame;
 // Where play reaches screens and services that may not exist (HUD notice, end screens, tutorials,
 // showcase, advertisements). Each hook is optional: without one the step is logged and play goes on.
 class PlayHooks {
-public:
+  public:
     std::function<void(const std::string&)> showNotice;
     std::function<void(int level, std::optional<CharStack> coin, std::optional<CharStack> gem)> openVictory;
     std::function<void()> openDefeat;
@@ -36,7 +36,8 @@ public:
     static void CreativeShow(LevelGame* level, std::function<void()> callback);
     // True when an advertisement was actually shown.
     static bool Interstitial(const std::string& placement);
-    static void Rewarded(const std::string& placement, const std::string& charName, std::function<void(bool)> callback);
+    static void Rewarded(const std::string& placement, const std::string& charName,
+                         std::function<void(bool)> callback);
     static bool NetworkReachable();
 
     static void PlaySound(const std::string& clipName, float volume = 1);

@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 // A multiplier or divider with its own icons: multiply at 2 or more, divide otherwise.
 class PostionCS : public HarmfulBase {
-public:
+  public:
     engine::Handle<engine::SpriteRenderer> iconChange;
     std::string iconMutiple;
     std::string iconDivide;

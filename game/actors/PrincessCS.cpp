@@ -3,8 +3,12 @@
 #include "engine/tween/TweenManager.h"
 
 PrincessCS::PrincessCS(const PrincessCS& other)
-    : CharQuest(other), rigbase(other.rigbase), animIdle(other.animIdle), animUnLock(other.animUnLock),
-      animHappy(other.animHappy), animKey(other.animKey) {}
+    : CharQuest(other),
+      rigbase(other.rigbase),
+      animIdle(other.animIdle),
+      animUnLock(other.animUnLock),
+      animHappy(other.animHappy),
+      animKey(other.animKey) {}
 
 void PrincessCS::Show(::Room* roomValue, int powerValue) {
     CharQuest::Show(roomValue, powerValue);

@@ -7,7 +7,7 @@
 
 // The princess: freed when the hero brings her requirement.
 class PrincessCS : public CharQuest {
-public:
+  public:
     engine::Handle<ActorRig> rigbase;
     std::string animIdle = "idle";
     std::string animUnLock = "unlock";

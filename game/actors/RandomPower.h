@@ -3,7 +3,7 @@
 
 // Adds a drawn amount in [-power, power); power is the bound, powerRandom what was drawn.
 class RandomPower : public HarmfulBase {
-public:
+  public:
     int powerRandom = 0;
 
     int Power() const override { return powerRandom; }

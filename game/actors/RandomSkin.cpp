@@ -1,8 +1,9 @@
+#include "game/actors/RandomSkin.h"
+
 #include "engine/core/Random.h"
 #include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayArt.h"
-#include "game/actors/RandomSkin.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/Room.h"
 

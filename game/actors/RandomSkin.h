@@ -6,7 +6,7 @@
 
 // Dresses the hero in one of these skins for the rest of the level.
 class RandomSkin : public CharBase {
-public:
+  public:
     std::vector<ItemID> nameSkin;
 
     void GetItem(std::function<void()> callback) override;

@@ -5,7 +5,7 @@
 
 // Gives the hero one of these weapons at random.
 class RandomWeapon : public CharItem {
-public:
+  public:
     std::vector<::CharID> nameSkin;
 
     void GetItem(std::function<void()> callback) override;

@@ -28,11 +28,12 @@ void SkeletonHeroRig::Attach(HeroRig* heroRig) {
 float SkeletonHeroRig::SetAnim(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                                EventCallback eventCallback, float timeScale, float mixDuration) {
     HeroRig* r = rig.Get();
-    if (!r) return HeroActorRig::SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
-                                         timeScale, mixDuration);
+    if (!r)
+        return HeroActorRig::SetAnim(trackIndex, animationName, loop, std::move(callBack),
+                                     std::move(eventCallback), timeScale, mixDuration);
     TrackAt(trackIndex).name = animationName;
-    return r->SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback), timeScale,
-                      mixDuration);
+    return r->SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
+                      timeScale, mixDuration);
 }
 
 float SkeletonHeroRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
@@ -67,11 +68,12 @@ float SkeletonHeroRig::SetAnimCachePosition(int trackIndex, const std::string& a
     HeroRig* r = rig.Get();
     if (!r) {
         return HeroActorRig::SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack),
-                                                  std::move(eventCallback), timeScale, mixDuration, cacheX, cacheY, die);
+                                                  std::move(eventCallback), timeScale, mixDuration, cacheX,
+                                                  cacheY, die);
     }
     TrackAt(trackIndex).name = animationName;
-    return r->SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
-                                   timeScale, mixDuration, cacheX, cacheY, die);
+    return r->SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack),
+                                   std::move(eventCallback), timeScale, mixDuration, cacheX, cacheY, die);
 }
 
 void SkeletonHeroRig::RealoadSkin() {

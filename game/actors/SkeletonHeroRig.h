@@ -6,7 +6,7 @@ class HeroRig;
 // The hero's animation seam over the cast's hero rig (its overlay and root motion); without one it
 // keeps the stand-in's timing.
 class SkeletonHeroRig : public HeroActorRig {
-public:
+  public:
     engine::Handle<HeroRig> rig;
 
     SkeletonHeroRig() = default;

@@ -5,11 +5,12 @@
 float SkeletonRig::SetAnim(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                            EventCallback eventCallback, float timeScale, float mixDuration) {
     RigBase* r = rig.Get();
-    if (!r) return ActorRig::SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
-                                     timeScale, mixDuration);
+    if (!r)
+        return ActorRig::SetAnim(trackIndex, animationName, loop, std::move(callBack),
+                                 std::move(eventCallback), timeScale, mixDuration);
     TrackAt(trackIndex).name = animationName;
-    return r->SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback), timeScale,
-                      mixDuration);
+    return r->SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
+                      timeScale, mixDuration);
 }
 
 float SkeletonRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {

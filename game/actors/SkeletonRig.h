@@ -5,7 +5,7 @@ class RigBase;
 
 // The animation seam over a skeleton rig of the cast; without one it keeps the stand-in's timing.
 class SkeletonRig : public ActorRig {
-public:
+  public:
     engine::Handle<RigBase> rig;
 
     SkeletonRig() = default;

@@ -7,15 +7,19 @@
 #include "engine/tween/TweenManager.h"
 
 TextNumber::TextNumber(const TextNumber& other)
-    : engine::Behaviour(other), txtNumber(other.txtNumber), cur_int(other.cur_int),
-      colorDisplay(other.colorDisplay), colorUndisplay(other.colorUndisplay) {}
+    : engine::Behaviour(other),
+      txtNumber(other.txtNumber),
+      cur_int(other.cur_int),
+      colorDisplay(other.colorDisplay),
+      colorUndisplay(other.colorUndisplay) {}
 
 engine::TextMesh* TextNumber::TxtNumber() const { return txtNumber.Get(); }
 
 std::string TextNumber::Format(int number) {
     const long long value = number;
     std::string digits = std::to_string(std::llabs(value));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
     return value < 0 ? "-" + digits : digits;
 }
 
@@ -42,7 +46,8 @@ void TextNumber::SetTextActive(bool active) {
     if (engine::TextMesh* text = txtNumber.Get()) text->gameObject()->SetActive(active);
 }
 
-void TextNumber::Show(int number, const std::string& str_befor, bool smooth, float time, std::function<void()> callback) {
+void TextNumber::Show(int number, const std::string& str_befor, bool smooth, float time,
+                      std::function<void()> callback) {
     if (number >= 1) SetTextActive(true);
     if (!smooth) {
         cur_int = number;

@@ -13,7 +13,7 @@ class TextMesh;
 
 // The power number over a board character; counts from the last settled number to a new one.
 class TextNumber : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::TextMesh> txtNumber;
     int cur_int = 0;
     engine::TweenHandle tween;
@@ -28,7 +28,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void Show(int number, const std::string& str_befor, bool smooth, float time, std::function<void()> callback);
+    void Show(int number, const std::string& str_befor, bool smooth, float time,
+              std::function<void()> callback);
     void Show(const std::string& text, std::function<void()> callback);
     void TurnOnOff(bool display);
     // The label text colour (before the display alpha); used by pick-ups for blue and red labels.
@@ -37,7 +38,7 @@ public:
     // "{0:#,##0}": thousands grouped with commas, a leading minus for negatives.
     static std::string Format(int number);
 
-private:
+  private:
     void SetText(const std::string& text);
     void SetTextActive(bool active);
 };

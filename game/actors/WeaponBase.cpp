@@ -18,7 +18,9 @@ std::string WeaponBase::AnimWFromSkin(const std::string& skin) {
     return name;
 }
 
-std::string WeaponBase::AnimW() const { return animW == "w0" && !skinWeapon.empty() ? AnimWFromSkin(skinWeapon) : animW; }
+std::string WeaponBase::AnimW() const {
+    return animW == "w0" && !skinWeapon.empty() ? AnimWFromSkin(skinWeapon) : animW;
+}
 
 void WeaponBase::Start() { animW = AnimWFromSkin(skinWeapon); }
 

@@ -7,7 +7,7 @@
 
 // A weapon on the board: adds power and changes the hero's skin and fight animations.
 class WeaponBase : public CharBase {
-public:
+  public:
     std::string skinWeapon;
     std::vector<std::string> lstNameIdle;
     std::string animW = "w0";

@@ -7,9 +7,15 @@
 #include "engine/tween/Shortcuts.h"
 
 CameraController2D::CameraController2D(const CameraController2D& other)
-    : engine::Behaviour(other), targetCamera(other.targetCamera), useNumericBoundaries(other.useNumericBoundaries),
-      topBoundary(other.topBoundary), bottomBoundary(other.bottomBoundary), leftBoundary(other.leftBoundary),
-      rightBoundary(other.rightBoundary), minSize(other.minSize), maxSize(other.maxSize) {}
+    : engine::Behaviour(other),
+      targetCamera(other.targetCamera),
+      useNumericBoundaries(other.useNumericBoundaries),
+      topBoundary(other.topBoundary),
+      bottomBoundary(other.bottomBoundary),
+      leftBoundary(other.leftBoundary),
+      rightBoundary(other.rightBoundary),
+      minSize(other.minSize),
+      maxSize(other.maxSize) {}
 
 engine::Camera* CameraController2D::Cam() const {
     if (engine::Camera* c = targetCamera.Get()) return c;
@@ -27,7 +33,9 @@ engine::Vec2 CameraController2D::Clamp(engine::Vec2 p) const {
     const engine::Camera* cam = Cam();
     if (!useNumericBoundaries || !cam) return p;
     const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
-    auto clampAxis = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+    auto clampAxis = [](float v, float lo, float hi) {
+        return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi);
+    };
     return {clampAxis(p.x, leftBoundary + halfW, rightBoundary - halfW),
             clampAxis(p.y, bottomBoundary + halfH, topBoundary - halfH)};
 }

@@ -11,7 +11,7 @@ class Camera;
 // The 2D camera controller: while enabled it keeps the camera inside numeric boundaries, zooms by an
 // amount between a lower and an upper orthographic size, moves instantly and shakes.
 class CameraController2D : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Camera> targetCamera;
     // Numeric boundaries (world units) of what the camera may show.
     bool useNumericBoundaries = true;
@@ -37,7 +37,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::TweenHandle zoomTween;
     engine::TweenHandle shakeTween;
 };

@@ -25,9 +25,17 @@ bool Is(const CellData* cell, CellDataType type) { return cell && cell->type == 
 }  // namespace
 
 CameraMain::CameraMain(const CameraMain& other)
-    : Singleton<CameraMain>(other), mainCamera(other.mainCamera), miniMap(other.miniMap), controller(other.controller),
-      speedMove(other.speedMove), speedSize(other.speedSize), lstAmountOne(other.lstAmountOne),
-      lstBL_BR(other.lstBL_BR), lstTL_TR(other.lstTL_TR), lstTL_BL(other.lstTL_BL), lstTR_BR(other.lstTR_BR) {}
+    : Singleton<CameraMain>(other),
+      mainCamera(other.mainCamera),
+      miniMap(other.miniMap),
+      controller(other.controller),
+      speedMove(other.speedMove),
+      speedSize(other.speedSize),
+      lstAmountOne(other.lstAmountOne),
+      lstBL_BR(other.lstBL_BR),
+      lstTL_TR(other.lstTL_TR),
+      lstTL_BL(other.lstTL_BL),
+      lstTR_BR(other.lstTR_BR) {}
 
 CameraMain* CameraMain::Current() { return HasInstance() ? Instance() : nullptr; }
 
@@ -132,14 +140,16 @@ void CameraMain::UpdateCameraByRoom(const Room* room, std::function<void()> call
     const Vector2Int index = room->IndexRoom();
     if (index.y == layout->AmountRow() - 1) {
         LevelGame* level = GamePlayManager::Current()->CurrentLevel();
-        if (level && level->GetRoomByIndexCell({index.x, index.y - (room->Type() == RoomType::BIG ? 2 : 1)})) {
+        if (level &&
+            level->GetRoomByIndexCell({index.x, index.y - (room->Type() == RoomType::BIG ? 2 : 1)})) {
             centre.y += H;
         }
     }
     UpdateCameraBySize(centre, size, std::move(callback));
 }
 
-void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter, std::function<void()> callback) {
+void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter,
+                                    std::function<void()> callback) {
     engine::Camera* cam = Cam();
     positionCenter.z = VALUE_AXIS_Z;
     tween.Kill(false);
@@ -175,7 +185,8 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
     return GetOrthogSizeByWH(w, h, Aspect());
 }
 
-void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData, std::function<void()> callback) {
+void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
+                              std::function<void()> callback) {
     if (engine::Camera* cam = Cam()) {
         cam->transform()->SetPosition(engine::Vec3(0, 0, VALUE_AXIS_Z));
         cam->orthographicSize = SizeCameraFromLevelGame(levelData);

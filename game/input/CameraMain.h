@@ -19,7 +19,7 @@ class Room;
 // Frames the hero's room with its neighbours, shows the whole castle at level start, closes in on a
 // boss room, and hands the camera to the controller in zoom mode.
 class CameraMain : public Singleton<CameraMain> {
-public:
+  public:
     static constexpr float VALUE_AXIS_Z = -10;
 
     engine::Handle<engine::Camera> mainCamera;
@@ -52,7 +52,8 @@ public:
     void GetInfoCameraByRoom(const Room* room, const LevelGameData& levelData, engine::Vec3& positionCenter,
                              float& sizeOrthog) const;
     void UpdateCameraByRoom(const Room* room, std::function<void()> callback);
-    void UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter, std::function<void()> callback);
+    void UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter,
+                            std::function<void()> callback);
     void ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData, std::function<void()> callback);
     float SizeCameraFromLevelGame(const LevelGameData& levelData) const;
     void SetUpCameraForMiniMap(const LevelGameData& levelData);
@@ -61,7 +62,7 @@ public:
     void AddMoveCamera(engine::Vec3 positionMore);
     void Zoom(float percent);
 
-private:
+  private:
     const LevelGameData* CurrentLayout() const;
     engine::TweenHandle viewDelay;
 };

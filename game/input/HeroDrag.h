@@ -10,11 +10,11 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 // Drag-and-drop of a figure onto the floors of rooms the player owns; elsewhere it goes home.
 class HeroDrag : public engine::Behaviour, public engine::IMouseHandler {
-public:
+  public:
     int layerFloor = 0;
     engine::Handle<engine::Transform> place;
     engine::Vec2 pos;

@@ -8,9 +8,9 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/HeroMove.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/PlayCast.h"
 #include "game/actors/PlayHooks.h"
 #include "game/level/GamePlayManager.h"
@@ -21,7 +21,10 @@
 InputHero::InputHero() : layerHero(1 << PlayCast::LAYER_HERO), layerFloor(1 << PlayCast::LAYER_FLOOR) {}
 
 InputHero::InputHero(const InputHero& other)
-    : engine::Behaviour(other), layerHero(other.layerHero), layerFloor(other.layerFloor), offset(other.offset) {}
+    : engine::Behaviour(other),
+      layerHero(other.layerHero),
+      layerFloor(other.layerFloor),
+      offset(other.offset) {}
 
 HeroMain* InputHero::hero() const { return GamePlayManager::CurrentHero(); }
 
@@ -48,7 +51,8 @@ void InputHero::PointerDown(engine::Vec2 world) {
     pointDownPosition = world;
     HeroMain* h = hero();
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint(world, layerHero);
-    if (hit && h && hit->gameObject()->GetComponentInParent<HeroMain>() == h && h->STTHero() == HeroMain::Status::IDLE) {
+    if (hit && h && hit->gameObject()->GetComponentInParent<HeroMain>() == h &&
+        h->STTHero() == HeroMain::Status::IDLE) {
         isSelectHero = true;
     }
 }
@@ -68,7 +72,8 @@ void InputHero::PointerUp(engine::Vec2 world) {
     pointCurrentPosition = world;
     HeroMain* h = hero();
     if (!h) return;
-    if (h->STTHero() == HeroMain::Status::SELECT) return MoveOtherRoom(GetRoomByPoint(world), WayInRoom::DRAG);
+    if (h->STTHero() == HeroMain::Status::SELECT)
+        return MoveOtherRoom(GetRoomByPoint(world), WayInRoom::DRAG);
     if (h->STTHero() != HeroMain::Status::IDLE) return;
     const Direction direction = GetDirectionByPoint(pointDownPosition, pointCurrentPosition);
     Room* here = h->Room();
@@ -143,7 +148,8 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
         Clear(false);
         return h->HandleFloor();
     }
-    const RoomDirection direction = origin ? RoomDirectionSupport::GetDirectionOtherRoom(origin, room) : RoomDirection::NONE;
+    const RoomDirection direction =
+        origin ? RoomDirectionSupport::GetDirectionOtherRoom(origin, room) : RoomDirection::NONE;
     if (direction == RoomDirection::NONE) return TeleRoom(room);
     h->HeroChangeRoom(room);
     h->SetStatus(HeroMain::Status::ACTION);

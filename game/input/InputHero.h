@@ -14,7 +14,7 @@ class InputHero : public engine::Behaviour,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler,
                   public engine::IDragHandler {
-public:
+  public:
     static inline float DISTANCE_SWIPE = 2.5f;
     static constexpr float DISTANCE_DRAG = 0.5f;
 
@@ -50,6 +50,6 @@ public:
     static void PrepareFloors(LevelGame* level);
     static engine::Vec2 ScreenToWorld(engine::Vec2 screen);
 
-private:
+  private:
     bool Ready() const;
 };

@@ -10,11 +10,18 @@
 #include "game/level/GamePlayManager.h"
 
 InputManager::InputManager(const InputManager& other)
-    : Singleton<InputManager>(other), Zoom(other.Zoom), inputHero(other.inputHero), inputZoom(other.inputZoom) {}
+    : Singleton<InputManager>(other),
+      Zoom(other.Zoom),
+      inputHero(other.inputHero),
+      inputZoom(other.inputZoom) {}
 
-void InputManager::OnEnable() { EventDispatcher::AddListener<EventKey::LoadLevel>(this, &InputManager::OnLoadLevel); }
+void InputManager::OnEnable() {
+    EventDispatcher::AddListener<EventKey::LoadLevel>(this, &InputManager::OnLoadLevel);
+}
 
-void InputManager::OnDisable() { EventDispatcher::RemoveListener<EventKey::LoadLevel>(this, &InputManager::OnLoadLevel); }
+void InputManager::OnDisable() {
+    EventDispatcher::RemoveListener<EventKey::LoadLevel>(this, &InputManager::OnLoadLevel);
+}
 
 void InputManager::EnableInputs(bool play) {
     if (InputZoom* zoom = inputZoom.Get()) zoom->SetEnabled(!play);
@@ -31,7 +38,8 @@ void InputManager::OnLoadLevel(const EventKey::LoadLevel& evt) {
 void InputManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Z)) return;
     HeroMain* hero = GamePlayManager::CurrentHero();
-    if (!Zoom && (!hero || hero->STTHero() != HeroMain::Status::IDLE)) return PlayHooks::Notice("Hero is not ready !!!");
+    if (!Zoom && (!hero || hero->STTHero() != HeroMain::Status::IDLE))
+        return PlayHooks::Notice("Hero is not ready !!!");
     SetZoom(!Zoom);
 }
 

@@ -8,7 +8,7 @@ class InputZoom;
 
 // Switches between play input and zoom input; each level start returns to play input.
 class InputManager : public Singleton<InputManager> {
-public:
+  public:
     bool Zoom = false;
     engine::Handle<InputHero> inputHero;
     engine::Handle<InputZoom> inputZoom;
@@ -26,6 +26,6 @@ public:
     void SetUpZoom();
     void SetUpNoZoom();
 
-private:
+  private:
     void EnableInputs(bool play);
 };

@@ -14,7 +14,8 @@ std::string Text(engine::Vec3 v) { return "(" + std::to_string(v.x) + ", " + std
 }  // namespace
 
 void InputZoom::Awake() {
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
     diagonalScreen = std::sqrt(w * w + h * h);
 }
 
@@ -56,7 +57,8 @@ void InputZoom::Update() {
     if (fingerID_Two < 0) {
         const engine::Vec2 d = curPositionOneTourch - prePositionOneTourch;
         engine::Debug::Log("[InputManager] OneTourch pre direction:" + Text(engine::Vec3(d)));
-        const engine::Vec3 world = PanToWorld(d, cam->orthographicSize, static_cast<float>(engine::Screen::height()));
+        const engine::Vec3 world =
+            PanToWorld(d, cam->orthographicSize, static_cast<float>(engine::Screen::height()));
         engine::Debug::Log("[InputManager] OneTourch aft direction:" + Text(world));
         main->AddMoveCamera(world);
         prePositionOneTourch = curPositionOneTourch;

@@ -7,7 +7,7 @@ class CameraMain;
 
 // Zoom-mode input: one finger pans, two fingers pinch.
 class InputZoom : public engine::Behaviour {
-public:
+  public:
     engine::Handle<CameraMain> cameraMain;
     int fingerID_One = -1;
     int fingerID_Two = -1;
@@ -27,6 +27,6 @@ public:
     // Size change fraction for the finger distances of two frames.
     static float PinchPercent(float previousDistance, float currentDistance, float diagonal);
 
-private:
+  private:
     void TrackFingers();
 };

@@ -5,13 +5,13 @@
 #include "engine/object/Instantiate.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "game/actors/BossNormal.h"
 #include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroBag.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/HeroMove.h"
 #include "game/actors/PlayHooks.h"
 #include "game/actors/PrincessCS.h"
-#include "game/actors/BossNormal.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/input/CameraMain.h"
@@ -187,10 +187,13 @@ bool GamePlayManager::CheckWin() const {
             const CharBase* character = c.Get();
             if (!character) continue;
             if (codition == LevelWinCodition::KILLBOSS) {
-                if (const auto* boss = dynamic_cast<const BossNormal*>(character); boss && !boss->IsDead()) return false;
+                if (const auto* boss = dynamic_cast<const BossNormal*>(character); boss && !boss->IsDead())
+                    return false;
             } else if (codition == LevelWinCodition::SAVEPRINCESS) {
-                if (const auto* p = dynamic_cast<const PrincessCS*>(character); p && !p->IsComplete) return false;
-            } else if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character); enemy && !enemy->IsDead()) {
+                if (const auto* p = dynamic_cast<const PrincessCS*>(character); p && !p->IsComplete)
+                    return false;
+            } else if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character);
+                       enemy && !enemy->IsDead()) {
                 return false;
             }
         }
@@ -234,7 +237,8 @@ void GamePlayManager::SetUpWin() {
             }
             PlayHooks::VictoryFrame(manager->levelLoad, coin, gem);
             const ConfigRate rate = GameServices::ConfigRate();
-            if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate, data->PlayerData().RateApp)) {
+            if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
+                           data->PlayerData().RateApp)) {
                 PlayHooks::RateFrame();
             }
         },
@@ -263,7 +267,8 @@ void GamePlayManager::Revive(bool addPower) {
     auto arrived = [heroHandle, powered]() {
         HeroMain* current = heroHandle.Get();
         if (!current) return;
-        if (HeroActorRig* rig = current->Hr_Rig()) return static_cast<void>(rig->DOAnimPower(0, false, powered));
+        if (HeroActorRig* rig = current->Hr_Rig())
+            return static_cast<void>(rig->DOAnimPower(0, false, powered));
         powered();
     };
     const engine::Vec3 target = h->Room() ? h->Room()->GlobalHeroPositon() : h->transform()->position();
@@ -288,4 +293,6 @@ void GamePlayManager::CreateLevelSave() {
     if (auto state = HeroState()) store.CreateLevelSave(levelGame.Get(), levelLoad, *state);
 }
 
-void GamePlayManager::SaveGameLevelSave() { store.SaveGameLevelSave(levelGame.Get(), levelLoad, HeroState()); }
+void GamePlayManager::SaveGameLevelSave() {
+    store.SaveGameLevelSave(levelGame.Get(), levelLoad, HeroState());
+}

@@ -14,7 +14,7 @@ class CharBase;
 // Runs one level attempt at a time: builds the level fresh or from the level-in-progress record,
 // frames it, decides victory after every cleared room, reacts to defeat and saves the level in progress.
 class GamePlayManager : public Singleton<GamePlayManager> {
-public:
+  public:
     static constexpr const char* FILE_DATA_NAME = "GameLevelSave.dat";
 
     int levelLoad = 0;
@@ -59,7 +59,7 @@ public:
     // Whether the rating screen follows a win at this counter.
     static bool ShouldRate(int level, int levelStartRate, int loopRate, bool rated);
 
-private:
+  private:
     bool BuildLevel(LevelGame* levelTemplate);
     void ResumeFromSave();
     void FinishLoad(bool fresh);

@@ -8,7 +8,7 @@ class Scene;
 // the input switch and the play controller. Without the start-up managers (started with
 // --scene Game) it creates the data manager and the object pool it needs.
 class GameScene {
-public:
+  public:
     static constexpr const char* NAME = "Game";
     static constexpr int BUILD_INDEX = 2;
 

@@ -113,7 +113,8 @@ std::optional<ScriptStep> WaitIdle(const ScriptRunner::Args& args, std::string& 
         if (start < 0) start = now;
         const HeroMain* hero = GamePlayManager::CurrentHero();
         const bool settled = hero && hero->STTHero() != HeroMain::Status::ACTION &&
-                             hero->STTHero() != HeroMain::Status::HELLO && hero->STTHero() != HeroMain::Status::SELECT;
+                             hero->STTHero() != HeroMain::Status::HELLO &&
+                             hero->STTHero() != HeroMain::Status::SELECT;
         return settled || now - start >= limit;
     };
 }
@@ -128,7 +129,8 @@ json PlayScriptCommands::HeroState() {
     const HeroMain* hero = GamePlayManager::CurrentHero();
     if (!hero) return nullptr;
     json bag = json::array();
-    for (const CharStack& s : hero->LstItemBag()) bag.push_back({{"id", ToString(s.CharID())}, {"amount", s.Amount()}});
+    for (const CharStack& s : hero->LstItemBag())
+        bag.push_back({{"id", ToString(s.CharID())}, {"amount", s.Amount()}});
     const Room* room = hero->Room();
     return {{"status", StatusName(hero->STTHero())},
             {"power", hero->Power()},
@@ -149,7 +151,8 @@ json PlayScriptCommands::RoomsState() {
         if (!room) continue;
         json chars = json::array();
         for (const auto& c : room->LstCharBase()) {
-            if (const CharBase* ch = c.Get()) chars.push_back({{"id", ToString(ch->CharID())}, {"power", ch->Power()}});
+            if (const CharBase* ch = c.Get())
+                chars.push_back({{"id", ToString(ch->CharID())}, {"power", ch->Power()}});
         }
         rooms.push_back({{"i", i++},
                          {"index", Index(room->IndexRoom())},
@@ -165,8 +168,10 @@ void RegisterPlayScriptCommands() {
     ScriptRunner::RegisterCommand("drag-hero", &DragHero);
     ScriptRunner::RegisterCommand("swipe", &Swipe);
     ScriptRunner::RegisterCommand("wait-idle", &WaitIdle);
-    ScriptRunner::RegisterStateField("level", [] { return nlohmann::json(PlayScriptCommands::LevelState()); });
+    ScriptRunner::RegisterStateField("level",
+                                     [] { return nlohmann::json(PlayScriptCommands::LevelState()); });
     ScriptRunner::RegisterStateField("hero", [] { return nlohmann::json(PlayScriptCommands::HeroState()); });
-    ScriptRunner::RegisterStateField("rooms", [] { return nlohmann::json(PlayScriptCommands::RoomsState()); });
+    ScriptRunner::RegisterStateField("rooms",
+                                     [] { return nlohmann::json(PlayScriptCommands::RoomsState()); });
     ScriptRunner::RegisterStateField("notice", [] { return nlohmann::json(PlayHooks::LastNotice()); });
 }

@@ -7,7 +7,7 @@
 void RegisterPlayScriptCommands();
 
 class PlayScriptCommands {
-public:
+  public:
     static nlohmann::ordered_json LevelState();
     static nlohmann::ordered_json HeroState();
     static nlohmann::ordered_json RoomsState();

@@ -10,7 +10,7 @@
 namespace {
 
 class HeroBagTest : public PlayFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayFixture::SetUp();
         bag = engine::GameObject::Create("bag")->AddComponent<HeroBag>();

@@ -13,11 +13,12 @@ constexpr int N = 1;
 constexpr int X = 0;
 
 class HeroMoveTest : public PlayFixture {
-protected:
+  protected:
     void Board() {
         // A big room (index (2,1)) right of two stacked normal rooms, and a blocker far right.
-        layout = Layout({{Cell(N, {{CharID::HERO, 50}}), Cell(3), Cell(4), Cell(N, {{CharID::ENEMY0_0, 900}})},
-                         {Cell(N), Cell(5), Cell(6), Cell(X)}});
+        layout =
+            Layout({{Cell(N, {{CharID::HERO, 50}}), Cell(3), Cell(4), Cell(N, {{CharID::ENEMY0_0, 900}})},
+                    {Cell(N), Cell(5), Cell(6), Cell(X)}});
         Start(&layout);
         ASSERT_EQ(Status(), HeroMain::Status::IDLE);
         move = Hero()->Hr_Move();

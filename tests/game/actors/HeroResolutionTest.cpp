@@ -2,13 +2,13 @@
 
 #include "engine/render/TextMesh.h"
 #include "game/actors/BossNormal.h"
-#include "game/actors/HarmfulBase.h"
 #include "game/actors/CharQuest.h"
+#include "game/actors/HarmfulBase.h"
 #include "game/actors/PrincessCS.h"
 #include "game/actors/SkeletonHeroRig.h"
-#include "game/presentation/rig/HeroRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "tests/game/level/PlayFixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr int N = 1;  // CellDataType::NORMAL
 
 class HeroResolutionTest : public PlayFixture {
-protected:
+  protected:
     // Hero alone in the left room, the given characters in the room to its right.
     void TwoRooms(int heroPower, Chars right, int codition = 0) {
         layout = Layout({{Cell(N, {{CharID::HERO, heroPower}}), Cell(N, std::move(right))}}, codition);
@@ -107,9 +107,12 @@ TEST_P(HeroPickupTest, PowerArithmetic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, HeroPickupTest,
-    testing::Values(PickupCase{CharID::HARMFUL_ADD, 5, 3, 8, false}, PickupCase{CharID::HARMFUL_TRAP1, -5, 3, 0, true},
-                    PickupCase{CharID::HARMFUL_TRAP1, -3, 3, 0, true}, PickupCase{CharID::HARMFUL_MUTIPLE, 3, 7, 21, false},
-                    PickupCase{CharID::HARMFUL_MUTIPLE, -2, 7, 4, false}, PickupCase{CharID::HARMFUL_MUTIPLE, -2, 1, 1, false},
+    testing::Values(PickupCase{CharID::HARMFUL_ADD, 5, 3, 8, false},
+                    PickupCase{CharID::HARMFUL_TRAP1, -5, 3, 0, true},
+                    PickupCase{CharID::HARMFUL_TRAP1, -3, 3, 0, true},
+                    PickupCase{CharID::HARMFUL_MUTIPLE, 3, 7, 21, false},
+                    PickupCase{CharID::HARMFUL_MUTIPLE, -2, 7, 4, false},
+                    PickupCase{CharID::HARMFUL_MUTIPLE, -2, 1, 1, false},
                     PickupCase{CharID::HARMFUL_MUTIPLE, -3, 10, 4, false},
                     PickupCase{CharID::HARMFUL_MUTIPLE, 2, 2000000000, 2147483647, false},
                     PickupCase{CharID::HARMFUL_ADD, 2000000000, 2000000000, 2147483647, false}));
@@ -129,7 +132,8 @@ TEST_F(HeroResolutionTest, WeaponBehindAnAdvertisement) {
     bool watched = false;
     bool network = false;
     std::vector<std::string> placements;
-    PlayHooks::Get().showRewarded = [&](const std::string& placement, const std::string&, std::function<void(bool)> cb) {
+    PlayHooks::Get().showRewarded = [&](const std::string& placement, const std::string&,
+                                        std::function<void(bool)> cb) {
         placements.push_back(placement);
         cb(watched);
     };
@@ -150,7 +154,8 @@ TEST_F(HeroResolutionTest, WeaponBehindAnAdvertisement) {
 }
 
 TEST_F(HeroResolutionTest, PrincessWantsHerKey) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}, {CharID::ITEMKEY, 1}}), Cell(N, {{CharID::PRINCESS, 0}})}}, 2);
+    layout =
+        Layout({{Cell(N, {{CharID::HERO, 10}, {CharID::ITEMKEY, 1}}), Cell(N, {{CharID::PRINCESS, 0}})}}, 2);
     Start(&layout);
     int travels = 0;
     struct Counter {
@@ -233,7 +238,7 @@ TEST_F(HeroResolutionTest, PowerLabelCountsToTheNewPower) {
 namespace {
 
 class HeroSkeletonTest : public HeroResolutionTest {
-protected:
+  protected:
     void SetUp() override {
         skeletons = true;
         HeroResolutionTest::SetUp();

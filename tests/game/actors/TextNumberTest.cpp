@@ -8,7 +8,7 @@
 namespace {
 
 class TextNumberTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::GameObject* go = engine::GameObject::Create("label");

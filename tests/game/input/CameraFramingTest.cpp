@@ -13,7 +13,7 @@ constexpr float W = 5.025f;
 constexpr float H = 3.05f;
 
 class CameraFramingTest : public PlayFixture {
-protected:
+  protected:
     void Grid(std::vector<std::vector<nlohmann::json>> rows) {
         layout = Layout(std::move(rows));
         Start(&layout);
@@ -60,7 +60,9 @@ TEST_F(CameraFramingTest, TopLeftCornerLooksRightAndDown) {
 }
 
 TEST_F(CameraFramingTest, DiagonalBigRoomWidensTheFrame) {
-    Grid({{Cell(X), Cell(3), Cell(4)}, {Cell(X), Cell(5), Cell(6)}, {Cell(N, {{CharID::HERO, 5}}), Cell(X), Cell(X)}});
+    Grid({{Cell(X), Cell(3), Cell(4)},
+          {Cell(X), Cell(5), Cell(6)},
+          {Cell(N, {{CharID::HERO, 5}}), Cell(X), Cell(X)}});
     engine::Vec3 centre;
     float size = 0;
     Frame(0, 2, centre, size);

@@ -20,9 +20,9 @@ TEST(HeroInputDirectionTest, SwipeThresholdAndTies) {
         Direction expected;
     };
     const std::vector<Case> cases{
-        {{2.5f, 0}, Direction::NONE},   {{2.51f, 0}, Direction::RIGHT}, {{-2.51f, 0}, Direction::LEFT},
-        {{0, 2.51f}, Direction::TOP},   {{0, -3}, Direction::BOT},      {{2, 2}, Direction::RIGHT},
-        {{-2, 2}, Direction::LEFT},     {{-2, -2}, Direction::LEFT},    {{1, -2.6f}, Direction::BOT},
+        {{2.5f, 0}, Direction::NONE}, {{2.51f, 0}, Direction::RIGHT}, {{-2.51f, 0}, Direction::LEFT},
+        {{0, 2.51f}, Direction::TOP}, {{0, -3}, Direction::BOT},      {{2, 2}, Direction::RIGHT},
+        {{-2, 2}, Direction::LEFT},   {{-2, -2}, Direction::LEFT},    {{1, -2.6f}, Direction::BOT},
         {{0, 0}, Direction::NONE},
     };
     for (const Case& c : cases) {
@@ -33,11 +33,12 @@ TEST(HeroInputDirectionTest, SwipeThresholdAndTies) {
 }
 
 class HeroInputTest : public PlayFixture {
-protected:
+  protected:
     // A row of three rooms and one below the middle; the hero starts on the left.
     void Board(Chars middle, Chars right = {}, Chars below = {}) {
-        layout = Layout({{Cell(N, {{CharID::HERO, 50}}), Cell(N, std::move(middle)), Cell(N, std::move(right))},
-                         {Cell(X), Cell(N, std::move(below)), Cell(X)}});
+        layout =
+            Layout({{Cell(N, {{CharID::HERO, 50}}), Cell(N, std::move(middle)), Cell(N, std::move(right))},
+                    {Cell(X), Cell(N, std::move(below)), Cell(X)}});
         Start(&layout);
         ASSERT_EQ(Status(), HeroMain::Status::IDLE);
     }

@@ -11,7 +11,7 @@ constexpr int N = 1;
 constexpr int X = 0;
 
 class PlayControllerTest : public PlayFixture {
-protected:
+  protected:
     void Restart() {
         RegisterGameScene();
         engine::SceneManager::LoadScene(GameScene::NAME);
@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(PlayControllerTest, OpeningViewEndsIdleOnTheHerosRoom) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 5}}), Cell(N, {{CharID::ENEMY0_0, 50}})}});
+    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 5}}),
+                      Cell(N, {{CharID::ENEMY0_0, 50}})}});
     Start(&layout, 0, false);
     Frames(3);
     EXPECT_EQ(Status(), HeroMain::Status::HELLO);
@@ -44,7 +45,8 @@ class PlayWinConditionTest : public PlayControllerTest, public testing::WithPara
 
 TEST_P(PlayWinConditionTest, ClearedRoomChecksTheCondition) {
     const WinCase c = GetParam();
-    layout = Layout({{Cell(N, {{CharID::HERO, 100}}), Cell(N, {{CharID::COIN, 1}}), Cell(N, c.right)}}, c.codition);
+    layout = Layout({{Cell(N, {{CharID::HERO, 100}}), Cell(N, {{CharID::COIN, 1}}), Cell(N, c.right)}},
+                    c.codition);
     Start(&layout);
     TapRoom(1, 0);
     Settle();
@@ -71,7 +73,9 @@ TEST_F(PlayControllerTest, VictoryAfterTwoSecondsWithTheBagsCoins) {
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
     EXPECT_EQ(Play()->LevelSave().Level, -1) << "invalidated before the delay";
     Play()->SaveGameLevelSave();
-    EXPECT_EQ(LevelGameSave::FromJson(nlohmann::json::parse(*engine::FileUtil::ReadAll(Play()->pathFlie()))).Level, -1);
+    EXPECT_EQ(
+        LevelGameSave::FromJson(nlohmann::json::parse(*engine::FileUtil::ReadAll(Play()->pathFlie()))).Level,
+        -1);
     Step(1.5f);
     EXPECT_TRUE(victories.empty());
     EXPECT_EQ(manager->PlayerData().Level, 0);
@@ -120,7 +124,8 @@ TEST_F(PlayControllerTest, ResumesRoomsPowersSkinWeaponBagAndLocks) {
     ASSERT_EQ(saved.Level, 0);
     ASSERT_EQ(saved.LstCellData.size(), 4u);
     ASSERT_FALSE(saved.LstCellData[1].lstCharData.empty());
-    EXPECT_EQ(saved.LstCellData[1].lstCharData[0].charID, CharID::HERO) << "the hero first in its room's cell";
+    EXPECT_EQ(saved.LstCellData[1].lstCharData[0].charID, CharID::HERO)
+        << "the hero first in its room's cell";
     EXPECT_EQ(saved.LstCellData[1].lstCharData[0].power, power);
 
     Restart();

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
@@ -31,7 +30,7 @@
 
 // The "Game" scene over the real catalogues, with an inline layout as level 1 when a test gives one.
 class PlayFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     using Chars = std::vector<std::pair<CharID, int>>;
 
     void SetUp() override {
@@ -42,7 +41,8 @@ protected:
         PlayHooks::Reset();
         PlayHooks::Get().showNotice = [this](const std::string& t) { notices.push_back(t); };
         PlayHooks::Get().openDefeat = [this] { ++defeats; };
-        PlayHooks::Get().openVictory = [this](int level, std::optional<CharStack> coin, std::optional<CharStack> gem) {
+        PlayHooks::Get().openVictory = [this](int level, std::optional<CharStack> coin,
+                                              std::optional<CharStack> gem) {
             victories.push_back(level);
             victoryCoin = coin;
             victoryGem = gem;
@@ -77,7 +77,10 @@ protected:
     static nlohmann::json Layout(std::vector<std::vector<nlohmann::json>> rows, int codition = 0) {
         nlohmann::json rowList = nlohmann::json::array();
         for (auto& row : rows) rowList.push_back({{"lstCellLevel", row}});
-        return {{"level", 1}, {"codition", codition}, {"lstLevelRow", rowList}, {"lstNativeAdsSlot", nlohmann::json::array()}};
+        return {{"level", 1},
+                {"codition", codition},
+                {"lstLevelRow", rowList},
+                {"lstNativeAdsSlot", nlohmann::json::array()}};
     }
 
     // Builds the data manager (with the layout as level 1, when given) and the scene, then lets the
@@ -95,7 +98,8 @@ protected:
             manager->AddLevelGame(tmpl->GetComponent<LevelGame>());
         }
         manager->Initialize();
-        for (CharID id : {CharID::ENEMY0_0, CharID::ENEMY0_1, CharID::ENEMY0_2, CharID::ENEMY0_3, CharID::ENEMY9_0}) {
+        for (CharID id :
+             {CharID::ENEMY0_0, CharID::ENEMY0_1, CharID::ENEMY0_2, CharID::ENEMY0_3, CharID::ENEMY9_0}) {
             if (auto* enemy = manager->GetDataByCharID<EnemyNormal>(id)) enemy->enemyReward = nullptr;
         }
         GameScene::Build(engine::SceneManager::GetActiveScene());
@@ -114,7 +118,8 @@ protected:
         for (float t = 0; t < maxSeconds; t += 1.0f / 60.0f) {
             Frames(1);
             const auto s = Status();
-            if (Hero() && s != HeroMain::Status::ACTION && s != HeroMain::Status::HELLO && s != HeroMain::Status::SELECT) {
+            if (Hero() && s != HeroMain::Status::ACTION && s != HeroMain::Status::HELLO &&
+                s != HeroMain::Status::SELECT) {
                 Frames(2);
                 return;
             }
