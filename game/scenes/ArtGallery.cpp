@@ -1,6 +1,7 @@
 #include "game/scenes/ArtGallery.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ public:
         for (size_t i = 0; i < p.names.size(); ++i) Cell(g, p.names[i], static_cast<int>(i), engine::Handle<ArtGalleryPages>(this));
         if (engine::Text* t = title.Get()) {
             std::string group = p.group;
-            std::transform(group.begin(), group.end(), group.begin(), ::toupper);
+            std::transform(group.begin(), group.end(), group.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             t->SetText("ART  " + group + "  " + std::to_string(p.number) + "/" + std::to_string(p.of));
         }
     }
@@ -122,9 +124,9 @@ public:
         if (!z) return;
         for (int i = z->childCount() - 1; i >= 0; --i) engine::Object::Destroy(z->GetChild(i)->gameObject());
         z->gameObject()->SetActive(true);
-        RectTransform* art = Box("Art", z, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, Fitted(name, 1000));
+        RectTransform* art = Box("Art", z, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, Fitted(name, 1000));
         Picture(art, name, false);
-        RectTransform* caption = Box("Name", z, {0.5f, 0}, {0.5f, 0}, {0, 120}, {1000, 80});
+        RectTransform* caption = Box("Name", z, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 80});
         Label(caption, name, 48, kGold);
     }
 };
@@ -137,7 +139,7 @@ void Cell(engine::Transform* grid, const std::string& name, int i, engine::Handl
     RectTransform* art = Box("Art", cell, {0.5f, 1}, {0.5f, 0.5f}, {0, -14 - kIconBox / 2}, Fitted(name, kIconBox));
     Picture(art, name, false);
     const std::string shown = name.substr(name.find('/') + 1);
-    const float size = std::min(24.0f, 290.0f / static_cast<float>(std::max<size_t>(1, shown.size())));
+    const float size = std::min(24.0f, 260.0f / static_cast<float>(std::max<size_t>(1, shown.size())));
     RectTransform* caption = Box("Name", cell, {0.5f, 0}, {0.5f, 0}, {0, 8}, {kCellW - 16, 48});
     Label(caption, shown, size, kText);
     cell->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([pages, name] {

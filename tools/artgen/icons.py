@@ -154,7 +154,7 @@ def helmet(color, plume=None):
     out.append(part([["M", 38, 92], ["C", 34, 22, 126, 22, 122, 92], ["L", 108, 92], ["L", 108, 66],
                      ["L", 52, 66], ["L", 52, 92], ["Z"]], color))
     out.append(rect(76, 28, 8, 38, 3, shade(color, 0.75)))
-    out.append(glint(62, 40, 12, 6, 0.45))
+    out.append(glint(58, 54, 9, 5, 0.45))
     return out
 
 

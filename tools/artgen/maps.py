@@ -4,7 +4,7 @@ import random
 
 import icons
 from style import (CORAL, CORAL_DARK, GOLD, GOLD_DARK, NAVY, NAVY_EDGE, OUTLINE, Xf, art, circle, ellipse,
-                   ellipse_cmds, glint, ground, lin, part, path, poly, poly_cmds, rad, rect, rrect_cmds, shade,
+                   ellipse_cmds, glint, ground, lin, merged, part, path, poly, poly_cmds, rad, rect, rrect_cmds, shade,
                    smooth_cmds, sparkle, star_pts)
 
 DESCRIPTIONS = {}
@@ -39,9 +39,14 @@ def world_bg():
     return art(w, h, shapes)
 
 
-def land(points, grass, rim="#f3d9a0", sea="#7fd3ff"):
+def shallows(points, sea="#7fd3ff"):
     cmds = smooth_cmds(points)
-    return [path(cmds, sea, sea, 28, opacity=0.55), path(cmds, rim, OUTLINE, 6),
+    return [path(cmds, sea, sea, 28, opacity=0.55)]
+
+
+def land(points, grass, rim="#f3d9a0", sea="#7fd3ff", ring=True):
+    cmds = smooth_cmds(points)
+    return (shallows(points, sea) if ring else []) + [path(cmds, rim, OUTLINE, 6),
             path(Xf.scale(0.93, 0.93, *centre(points)).cmds(cmds), lin(0, min(p[1] for p in points), 0, max(p[1] for p in points),
                                                                       (0, shade(grass, 1.2)), (1, shade(grass, 0.85))))]
 
@@ -76,7 +81,7 @@ def mountain(x, y, w, h, color, cap=None):
 
 def continent(kind):
     w, h = 400, 320
-    pts = blob_points(200, 160, 168, 124, {"grassland": 1, "desert": 2, "snow": 3, "volcano": 4, "islands": 5}[kind])
+    pts = blob_points(200, 160, 150, 110, {"grassland": 1, "desert": 2, "snow": 3, "volcano": 4, "islands": 5}[kind])
     s = []
     if kind == "grassland":
         s += land(pts, "#6fc36a")
@@ -100,24 +105,35 @@ def continent(kind):
             s += [poly([(x - 16, y + 10), (x, y - 30), (x + 16, y + 10)], "#2f6b4f", OUTLINE, 4),
                   poly([(x - 8, y - 10), (x, y - 30), (x + 8, y - 10)], "#ffffff")]
     elif kind == "volcano":
-        s += land(pts, "#6b5a5a", rim="#a08070", sea="#ff9b6a")
-        s += [poly([(100, 240), (180, 100), (230, 100), (310, 240)], "#4a3a3a", OUTLINE, 6),
-              poly([(180, 100), (230, 100), (218, 120), (205, 108), (192, 122)], "#ff7a1a", OUTLINE, 4),
-              path([["M", 205, 112], ["C", 200, 150, 214, 180, 196, 236]], None, "#ff7a1a", 10),
-              path([["M", 205, 112], ["C", 200, 150, 214, 180, 196, 236]], None, "#ffd54f", 4)]
-        for cx, cy, r in ((200, 70, 22), (230, 46, 16), (180, 36, 12)):
-            s.append(circle(cx, cy, r, "#9a8c9c", OUTLINE, 4))
+        s += land(pts, "#5d4f5a", rim="#a08070", sea="#ff9b6a")
+        s += [ellipse(80, 130, 36, 16, "#ff7a1a", OUTLINE, 4), ellipse(290, 200, 30, 14, "#ff7a1a", OUTLINE, 4),
+              circle(200, 110, 60, rad(200, 110, 60, (0, "#ffb74d90"), (1, "#ff572200"))),
+              part(poly_cmds([(96, 250), (176, 104), (234, 104), (314, 250)]), "#7a5244"),
+              poly([(205, 104), (234, 104), (314, 250), (236, 250)], "#4a3030", opacity=0.45),
+              part(poly_cmds([(176, 104), (234, 104), (222, 124), (208, 112), (194, 126)]), "#ff7a1a", line=4)]
+        for flow in ([["M", 206, 114], ["C", 198, 150, 214, 186, 190, 244]], [["M", 224, 120], ["C", 236, 160, 250, 200, 270, 244]]):
+            s += [path(flow, None, OUTLINE, 14), path(flow, None, "#ff7a1a", 9), path(flow, None, "#ffd54f", 3.5)]
+        puffs = [circle(204, 70, 24, "#d6cedd"), circle(230, 48, 18, "#d6cedd"), circle(184, 42, 15, "#d6cedd"),
+                 circle(212, 28, 14, "#d6cedd")]
+        s += merged(puffs, 4) + [glint(196, 62, 8, 5, 0.6)]
     else:  # islands
-        s += []
-        for (cx, cy, rx, ry, seed) in ((120, 130, 90, 70, 7), (290, 110, 70, 56, 8), (250, 240, 96, 56, 9)):
-            ip = blob_points(cx, cy, rx, ry, seed, 9, 0.15)
-            s += land(ip, "#7ccf6a")
-        for x, y in ((120, 130), (290, 110), (240, 240)):
-            s += [path([["M", x, y + 20], ["Q", x + 6, y - 4, x + 2, y - 26]], None, "#8d6e63", 7)]
-            for a in (-150, -100, -40, 10):
-                t = math.radians(a)
-                s.append(path([["M", x + 2, y - 26], ["Q", x + 2 + 20 * math.cos(t), y - 40 + 18 * math.sin(t),
-                                                      x + 2 + 34 * math.cos(t), y - 20 + 26 * math.sin(t)]], None, "#3f9a4a", 7))
+        isles = [blob_points(cx, cy, rx, ry, seed, 9, 0.15)
+                 for cx, cy, rx, ry, seed in ((112, 118, 80, 62, 7), (300, 100, 62, 50, 8), (236, 236, 92, 52, 9))]
+        for ip in isles:
+            s += shallows(ip)
+        for ip in isles:
+            s += land(ip, "#7ccf6a", ring=False)
+        for x, y in ((112, 122), (300, 104), (226, 240)):
+            s += [ellipse(x - 20, y + 14, 40, 10, "#000000", opacity=0.2),
+                  path([["M", x, y + 20], ["Q", x + 8, y - 6, x + 2, y - 30]], None, OUTLINE, 13),
+                  path([["M", x, y + 20], ["Q", x + 8, y - 6, x + 2, y - 30]], None, "#a07050", 7)]
+            for a in (-160, -115, -65, -20):
+                leaf = [["M", 0, 0], ["Q", 16, -18, 40, 4], ["Q", 16, 6, 0, 0], ["Z"]]
+                xf = Xf.rotate(a + 90 if a < -90 else a).then(Xf.move(x + 2, y - 30))
+                if a < -90:
+                    xf = Xf.scale(-1, 1).then(Xf.rotate(a + 180)).then(Xf.move(x + 2, y - 30))
+                s.append(part(leaf, "#3f9a4a", xf, line=4))
+            s.append(circle(x + 6, y - 24, 5, "#8d6e63", OUTLINE, 3))
     return art(w, h, s)
 
 

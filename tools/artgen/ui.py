@@ -425,23 +425,22 @@ def logo():
     shapes = [ground(w / 2, 500, 760, 30, 0.3)]
     towers = []
     for x in (90, 690):
-        towers += [part(rrect_cmds(x, 40, 120, 200, 8), stone),
-                   part(poly_cmds([(x - 14, 50), (x + 60, 0), (x + 134, 50)]), CORAL_DARK)]
-        towers += [rect(x + 44, 96, 32, 46, 16, "#1b1030", OUTLINE, 4), rect(x + 50, 104, 20, 30, 10, GOLD, opacity=0.9)]
+        towers += [part(rrect_cmds(x, 76, 120, 170, 8), stone),
+                   part(poly_cmds([(x - 14, 86), (x + 60, 30), (x + 134, 86)]), CORAL_DARK),
+                   rect(x + 56, 2, 8, 34, 4, "#6d4c41", OUTLINE, 3),
+                   path([["M", x + 64, 4], ["L", x + 110, 14], ["L", x + 64, 26], ["Z"]], GOLD, OUTLINE, 4)]
+        towers += [rect(x + 44, 112, 32, 46, 16, "#1b1030", OUTLINE, 4), rect(x + 50, 120, 20, 30, 10, GOLD, opacity=0.9)]
     wall = [["M", 70, 150]]
     for i in range(9):
         x0 = 70 + i * 84
         wall += [["L", x0, 110], ["L", x0 + 46, 110], ["L", x0 + 46, 150], ["L", min(x0 + 84, 830), 150]]
-    wall += [["L", 830, 110], ["L", 830, 380], ["L", 70, 380], ["Z"]]
+    wall += [["L", 830, 150], ["L", 830, 380], ["L", 70, 380], ["Z"]]
     shapes += [part(wall, stone)]
     for row in range(3):
         for i in range(8):
             bx = 86 + i * 92 + (46 if row % 2 else 0)
             if bx + 70 < 820:
                 shapes.append(rect(bx, 176 + row * 58, 70, 40, 8, stone_dark, opacity=0.55))
-    for x in (150, 750):
-        shapes += [rect(x - 4, -0, 8, 44, 4, "#6d4c41"),
-                   path([["M", x + 4, 4], ["L", x + 54, 14], ["L", x + 4, 26], ["Z"]], GOLD, OUTLINE, 4)]
     shapes += towers
     scale = 1.02
     letters = word("PARAPET", (w - 738 * scale) / 2, 196, scale, 8)

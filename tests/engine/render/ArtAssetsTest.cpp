@@ -44,7 +44,10 @@ protected:
         static std::vector<std::string> v;
         return v;
     }
-    static bool IsIcon(const std::string& name) { return name.rfind("icons/", 0) == 0; }
+    // Pieces drawn over other art at many sizes: a part past their canvas edge is cut off on screen.
+    static bool MustFitCanvas(const std::string& name) {
+        return name.rfind("icons/", 0) == 0 || name.rfind("maps/", 0) == 0;
+    }
 };
 
 void CollectIcons(const nlohmann::json& j, std::set<std::string>& out) {
@@ -111,11 +114,10 @@ Rect Bounds(const VectorShape& s) {
     return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
 }
 
-// Icons are shown at many sizes and packed tight; a part past the canvas edge is cut off on screen.
-TEST_F(ArtAssetsTest, IconsStayInsideTheirCanvas) {
+TEST_F(ArtAssetsTest, IconsAndMapPiecesStayInsideTheirCanvas) {
     const float slack = 2;
     for (const auto& [name, art] : arts()) {
-        if (!art || !IsIcon(name)) continue;
+        if (!art || !MustFitCanvas(name)) continue;
         for (size_t i = 0; i < art->shapes.size(); ++i) {
             Rect b = Bounds(art->shapes[i]);
             EXPECT_TRUE(b.x >= -slack && b.y >= -slack && b.xMax() <= art->size.x + slack &&
