@@ -54,6 +54,7 @@ std::vector<GalleryPage> Pages() {
             pages.push_back(std::move(p));
         }
     }
+    pages.push_back({"sliced", {}, 1, 1});
     return pages;
 }
 
@@ -91,6 +92,74 @@ Vec2 Fitted(const std::string& name, float box) {
     return {s.x * k, s.y * k};
 }
 
+// A mock screen with the nine-slice pieces stretched to the sizes the screens use.
+RectTransform* At(const char* name, engine::Transform* parent, Vec2 pos, Vec2 size, const std::string& sprite,
+                  bool sliced = true) {
+    RectTransform* rt = Box(name, parent, {0.5f, 1}, {0.5f, 0.5f}, pos, size);
+    Picture(rt, sprite, sliced);
+    return rt;
+}
+
+engine::Text* Caption(RectTransform* parent, const std::string& s, float size, Color c, Vec2 pos = {}, float outline = 4) {
+    RectTransform* rt = Box("Text", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, parent->size());
+    engine::Text* t = Label(rt, s, size, c);
+    t->outlineWidth = outline;
+    t->outlineColor = Color::FromHex("2B1D2E");
+    return t;
+}
+
+void Counter(engine::Transform* parent, Vec2 pos, const std::string& icon, const std::string& amount) {
+    RectTransform* pill = At("Counter", parent, pos, {300, 88}, "ui/counter_pill");
+    Caption(pill, amount, 40, kText, {20, 0}, 3);
+    At("Icon", pill, {-140, -44}, {110, 110}, icon, false);
+    At("Plus", pill, {140, -44}, {70, 70}, "ui/btn_plus", false);
+}
+
+void Preview(RectTransform* grid) {
+    Counter(grid, {-250, -40}, "icons/coin", "12,500");
+    Counter(grid, {190, -40}, "icons/gem", "340");
+    RectTransform* board = At("Panel", grid, {0, -560}, {940, 700}, "ui/panel_gold");
+    RectTransform* ribbon = At("Ribbon", grid, {0, -230}, {860, 200}, "ui/ribbon_victory");
+    Caption(ribbon, "VICTORY", 84, Color::FromHex("FFF6C2"), {0, 18}, 6);
+    for (int i = 0; i < 3; ++i)
+        At("Star", board, {-150.0f + 150.0f * i, i == 1 ? -150.0f : -175.0f}, i == 1 ? Vec2{170, 170} : Vec2{140, 140},
+           i < 2 ? "ui/star" : "ui/star_empty", false);
+    const char* packs[] = {"ui/coin_pile", "ui/chest_open", "ui/gem_pile"};
+    const char* counts[] = {"x250", "", "x12"};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* slot = At("Slot", board, {-290.0f + 290.0f * i, -400}, {250, 250}, "ui/panel_inner");
+        At("Pack", slot, {0, -110}, {210, 170}, packs[i], false);
+        if (*counts[i]) Caption(slot, counts[i], 44, kText, {0, -86});
+    }
+    RectTransform* go = At("Continue", board, {-150, -610}, {420, 140}, "ui/button_orange");
+    Caption(go, "CONTINUE", 50, kText, {0, 8});
+    RectTransform* twice = At("Double", board, {250, -610}, {300, 140}, "ui/button_teal");
+    Caption(twice, "x2", 56, kText, {40, 8});
+    At("Ad", twice, {-80, -62}, {110, 70}, "ui/ad_badge", false);
+    RectTransform* back = At("BarBack", grid, {-140, -980}, {700, 50}, "ui/bar_bg");
+    RectTransform* fill = Box("BarFill", back, {0, 0.5f}, {0, 0.5f}, {8, 0}, {684 * 0.65f, 40});
+    Picture(fill, "ui/bar_fill");
+    RectTransform* defeat = At("Defeat", grid, {330, -980}, {330, 100}, "ui/ribbon_defeat");
+    defeat->gameObject()->GetComponent<engine::Image>()->pixelsPerUnitMultiplier = 2;
+    Caption(defeat, "DEFEAT", 34, kText, {0, 8}, 3);
+    const char* tabs[] = {"SKINS", "WEAPONS", "ITEMS"};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* tab = At("Tab", grid, {-330.0f + 230.0f * i, -1090}, {220, 100}, i == 0 ? "ui/tab_on" : "ui/tab_off");
+        Caption(tab, tabs[i], 30, i == 0 ? kGold : kMuted, {0, 6}, 2);
+    }
+    RectTransform* shop = At("Shop", grid, {-130, -1330}, {700, 340}, "ui/panel");
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* row = At("Row", shop, {0, -110.0f - 120.0f * i}, {620, 100}, "ui/panel_row");
+        At("Icon", row, {-250, -50}, {84, 84}, i == 0 ? "icons/quest_kill" : "icons/quest_spin", false);
+        Caption(row, i == 0 ? "Defeat 20 enemies" : "Spin the wheel 3 times", 30, kText, {-10, 0}, 2);
+        At("Done", row, {260, -50}, {72, 72}, i == 0 ? "ui/check" : "ui/lock_badge", false);
+    }
+    RectTransform* mini = At("Minimap", grid, {370, -1330}, {240, 240}, "maps/minimap_frame");
+    At("Map", mini, {0, -120}, {170, 130}, "maps/continent_grassland", false);
+    At("Pin", mini, {20, -100}, {50, 64}, "maps/castle_marker", false);
+    At("Close", grid, {450, -300}, {110, 110}, "ui/btn_close", false);
+}
+
 class ArtGalleryPages;
 void Cell(engine::Transform* grid, const std::string& name, int i, engine::Handle<ArtGalleryPages> pages);
 
@@ -110,6 +179,7 @@ public:
         if (!g) return;
         for (int i = g->childCount() - 1; i >= 0; --i) engine::Object::Destroy(g->GetChild(i)->gameObject());
         const GalleryPage& p = pages[static_cast<size_t>(current)];
+        if (p.group == "sliced") Preview(g);
         for (size_t i = 0; i < p.names.size(); ++i) Cell(g, p.names[i], static_cast<int>(i), engine::Handle<ArtGalleryPages>(this));
         if (engine::Text* t = title.Get()) {
             std::string group = p.group;

@@ -31,7 +31,10 @@ def index(folder, groups):
              "Sprites by name for `engine::SpriteLibrary::Get(\"<group>/<name>\")` (files `<group>/<name>.json`).",
              "Written by tools/artgen/artgen.py; edit the generator, not the files. Sizes are art units",
              "(100 per world unit, one canvas unit each on the 1080x1920 reference canvas at 1:1).",
-             "Nine-slice pieces list their border (left, bottom, right, top): use `Image::Type::SLICED`.",
+             "Nine-slice pieces list their border (left, bottom, right, top): use `Image::Type::SLICED`; for a",
+             "piece smaller than its borders allow, raise `Image::pixelsPerUnitMultiplier` (2 halves the corners).",
+             "Progress bars: a SLICED `ui/bar_fill` whose width follows the progress keeps its rounded ends.",
+             "The scene \"icons\" shows every piece (tap one to see it large) and, on its last page, a mock screen.",
              "Pieces carry no text: screens write their labels (\"VICTORY\", \"PLAY\", amounts) over them.", ""]
     for group, items in groups:
         lines += [f"## {group or 'top level'}", "", "| name | size | border | use |", "|---|---|---|---|"]

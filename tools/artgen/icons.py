@@ -18,7 +18,7 @@ def icon(shapes):
 def coin_shapes(cx=80, cy=80, r=58):
     rim = GOLD_DEEP
     return [
-        circle(cx, cy + 7, r, shade(rim, 0.9), OUTLINE),
+        circle(cx, cy + r * 0.12, r, lin(0, cy, 0, cy + r * 1.12, (0, GOLD_DARK), (1, rim)), OUTLINE),
         circle(cx, cy, r, rad(cx - r * 0.3, cy - r * 0.35, r * 1.5, (0, "#fff1a8"), (0.5, GOLD), (1, GOLD_DARK)),
                OUTLINE),
         circle(cx, cy, r * 0.72, None, shade(GOLD_DARK, 0.9), r * 0.08),
@@ -91,11 +91,13 @@ def smile(cx, cy, w, color=OUTLINE, depth=None):
 
 
 def brows(xs, y, angry=True, color=OUTLINE):
+    """Angry brows slope down towards the nose."""
     out = []
-    for i, x in enumerate(xs):
-        s = -1 if i == 0 else 1
-        dy = 5 if angry else -3
-        out.append(path([["M", x - 9 * s, y - dy], ["L", x + 9 * s, y + dy]], None, color, 5.5))
+    mid = sum(xs) / len(xs)
+    for x in xs:
+        inner = 1 if x < mid else -1
+        dy = 4 if angry else -3
+        out.append(path([["M", x - 9 * inner, y - dy], ["L", x + 9 * inner, y + dy]], None, color, 5.5))
     return out
 
 
