@@ -105,8 +105,10 @@ TEST_F(HeroMoveTest, SpawnerFliesToTheHeroAtItsSpeed) {
     EXPECT_TRUE(flying->flowPlayer) << "speed 0 never arrives";
     EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::COIN), nullptr);
     flying->speed = 1;
+    engine::Handle<CharItemSpawner> handle(flying);
     Frames(1);
-    EXPECT_FALSE(flying->flowPlayer) << "speed 1 arrives in one frame";
+    // Arrived and handed back to the pool (not pooled here, so it is gone).
+    EXPECT_TRUE(!handle.Get() || !handle.Get()->flowPlayer);
     ASSERT_NE(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::COIN), nullptr);
     EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::COIN)->Amount(), 1);
 }
