@@ -14,9 +14,15 @@ int ItemListener::CurrentAmount(ItemID id) {
 
 std::string ItemListener::Format(long long value, const std::string& format) {
     std::string digits = std::to_string(value < 0 ? -value : value);
-    if (format.find(',') != std::string::npos)
-        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    bool grouped = format.find(',') != std::string::npos;
+    std::string out;
+    out.reserve(digits.size() * 4 / 3 + 2);
+    if (value < 0) out.push_back('-');
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
 }
 
 void ItemListener::ShowValue(int value, const std::string& fmt) {

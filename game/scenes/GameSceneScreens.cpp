@@ -28,7 +28,7 @@ void BuildMinimap(FrameManager* frames) {
     cam->backgroundColor = UIPalette::Night();
     cam->targetTexture = engine::Texture::CreateTarget(GameSceneScreens::MINIMAP_LAYER_TEXTURE,
                                                        GameSceneScreens::MINIMAP_LAYER_TEXTURE);
-    cam->SetAspect(1);
+
     if (!cam->targetTexture) engine::Debug::LogWarning("[GameFrame] no render texture for the minimap");
     view->texture = cam->targetTexture;
     if (CameraMain* main = engine::FindObjectOfType<CameraMain>(true)) main->miniMap = cam;

@@ -7,9 +7,10 @@ OUT=${2:-/tmp/shots}
 mkdir -p "$OUT"
 for SIZE in 1080x1920 1080x2400; do
   H=${SIZE#1080x}
-  # Script taps are in 1080x1920 reference pixels; bottom- and centre-anchored buttons move on taller screens.
-  PLAY_Y=$(( (H - 470) * 1920 / H ))
-  BONUS_Y=$(( (H / 2 + 230) * 1920 / H ))
+  # Script taps are canvas pixels from the top left; the canvas is 1080 wide and H tall here, so bottom- and
+  # centre-anchored buttons sit lower on taller screens.
+  PLAY_Y=$(( H - 470 ))
+  BONUS_Y=$(( H / 2 + 230 ))
   DATA=$(mktemp -d)
   cat > "$DATA/first.txt" <<END
 wait 2

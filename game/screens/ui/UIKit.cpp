@@ -8,6 +8,7 @@
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/meta/ItemListener.h"
 #include "game/presentation/sound/SoundButton.h"
 #include "game/screens/UIAnchorPosition.h"
 #include "game/screens/UIAnimation.h"
@@ -440,8 +441,4 @@ void UIKit::SlideMotion(engine::GameObject* frame, engine::RectTransform* panel,
     *hide = hideAnim;
 }
 
-std::string UIKit::FormatAmount(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
-}
+std::string UIKit::FormatAmount(long long value) { return ItemListener::Format(value, "#,##0"); }

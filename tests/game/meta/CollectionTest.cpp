@@ -170,3 +170,19 @@ TEST_F(CollectionTest, QuittingSchedulesNoReminderAndRaisesNothing) {
     EXPECT_TRUE(logs.Entries().empty());
     EXPECT_EQ(GameMobileNotifications::BackDays(), (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30}));
 }
+
+TEST_F(CollectionTest, AListFliesOneIconPerStackToTheCoinCounter) {
+    int calls = 0;
+    std::vector<ItemStack> rewards{ItemStack(ItemID::GEM, 50), ItemStack(ItemID::COIN, 200), ItemStack(ItemID::CRYSTAL, 1)};
+    cc->StartCollection(rewards, {540, 900, 0}, [&] { ++calls; });
+    EXPECT_EQ(Flying(), 3);
+    std::vector<CollectionItem*> icons = FindObjectsOfType<CollectionItem>();
+    Step(2);
+    EXPECT_EQ(calls, 1);
+    for (CollectionItem* i : icons) EXPECT_NEAR(i->transform()->position().x, 100, 1) << "every icon to the coin counter";
+    calls = 0;
+    cc->StartCollection(std::vector<ItemStack>{ItemStack(ItemID::GEM, 4)}, {540, 900, 0}, [&] { ++calls; });
+    EXPECT_EQ(Flying(), 4) << "a list of one is the single-stack form";
+    Step(2);
+    EXPECT_EQ(calls, 1);
+}

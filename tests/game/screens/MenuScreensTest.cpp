@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/PlayerPrefs.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/meta/CollectionController.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "game/screens/ContinentsFrame.h"
+#include "game/screens/ContinentsScene.h"
+#include "game/screens/FrameManager.h"
+#include "game/screens/GameFrameCheat.h"
+#include "game/screens/GameFrameIcon.h"
+#include "game/screens/GameFrameMinimap.h"
+#include "game/screens/HomeFrame.h"
+#include "game/screens/PopupRewardFrame.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class MenuScreensTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+        data->SetPlayerData(PlayerData::CreateNew());
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        EngineFixture::TearDown();
+    }
+    FrameManager* MakeFrames(FrameBase* first, std::vector<FrameBase*> templates) {
+        GameObject* go = GameObject::Create<RectTransform>("FrameManager");
+        static_cast<RectTransform*>(go->transform())->SetSizeDelta({1080, 1920});
+        go->SetActive(false);
+        auto* m = go->AddComponent<FrameManager>();
+        m->firstFrame = first;
+        for (auto* t : templates) m->lstFrameCollectes.push_back(t);
+        go->SetActive(true);
+        return m;
+    }
+    int Count(ItemID id) const {
+        for (auto& s : data->PlayerData().Eventory)
+            if (s.ItemID() == id) return s.Amount();
+        return 0;
+    }
+    DataManager* data = nullptr;
+};
+}  // namespace
+
+TEST_F(MenuScreensTest, HomeShowsTheLevelThePlayButtonStartsAndLaterScreensOpenNothing) {
+    struct Case {
+        int stored;
+        const char* shown;
+    } cases[] = {{0, "1"}, {4, "5"}};
+    for (auto c : cases) {
+        data->PlayerData().Level = c.stored;
+        FrameBase* home = ScreenTemplates::HomeFrame();
+        FrameManager* m = MakeFrames(home, {home, ScreenTemplates::CastleFrame()});
+        auto* f = m->GetFrame<HomeFrame>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->textLevel->text(), c.shown);
+        size_t before = m->lstFrameReleases.size();
+        f->btn_Shop->onClick.Invoke();
+        f->btn_Spin->onClick.Invoke();
+        EXPECT_EQ(m->lstFrameReleases.size(), before) << "no shop or wheel template: nothing opens";
+        f->btn_Castle->onClick.Invoke();
+        EXPECT_EQ(m->OpenFrameNames(), (std::vector<std::string>{"HomeFrame", "CastleFrame"}));
+        Object::Destroy(m->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(MenuScreensTest, StoreLinkUsesTheSettingOnlyWhenItIsAPackageName) {
+    EXPECT_EQ(HomeFrame::StoreUrl(), "market://details?id=com.parapet.castle");
+    engine::PlayerPrefs::SetString(HomeFrame::STORE_ID_SETTING, "org.example.game_2");
+    EXPECT_EQ(HomeFrame::StoreUrl(), "market://details?id=org.example.game_2");
+    engine::PlayerPrefs::SetString(HomeFrame::STORE_ID_SETTING, "x&evil=1; rm -rf /");
+    EXPECT_EQ(HomeFrame::StoreUrl(), "market://details?id=com.parapet.castle");
+}
+
+TEST_F(MenuScreensTest, CheatPanelStepsLevelsButNeverBelowZero) {
+    auto* cheat = GameObject::Create("Cheat")->AddComponent<GameFrameCheat>();
+    cheat->ButtonBack();
+    EXPECT_EQ(data->PlayerData().Level, 0);
+    cheat->ButtonNext();
+    cheat->ButtonNext();
+    EXPECT_EQ(data->PlayerData().Level, 2);
+    cheat->ButtonBack();
+    EXPECT_EQ(data->PlayerData().Level, 1);
+}
+
+TEST_F(MenuScreensTest, SideControlSnapsOutAndSlidesIn) {
+    GameObject* go = GameObject::Create<RectTransform>("Icon");
+    go->SetActive(false);
+    auto* icon = go->AddComponent<GameFrameIcon>();
+    icon->anchoShow = {100, 0};
+    icon->anchoHide = {-200, 0};
+    go->SetActive(true);
+    ASSERT_NE(icon->target.Get(), nullptr) << "its own rectangle when none is set";
+    icon->Show(true);
+    Step(0.2f);
+    icon->Show(false);
+    EXPECT_EQ(icon->target->anchoredPosition(), icon->anchoHide);
+    Step(0.6f);
+    EXPECT_EQ(icon->target->anchoredPosition(), icon->anchoHide) << "the killed slide does not come back";
+    icon->Show(true);
+    Step(0.6f);
+    EXPECT_NEAR(icon->target->anchoredPosition().x, 100, 0.01f);
+}
+
+TEST_F(MenuScreensTest, MinimapTogglesBetweenItsSmallAndLargePlacement) {
+    GameObject* root = GameObject::Create<RectTransform>("Root");
+    auto place = [&](const char* name, Vec3 at) {
+        GameObject* go = GameObject::Create<RectTransform>(name, root->transform());
+        go->transform()->SetPosition(at);
+        return static_cast<RectTransform*>(go->transform());
+    };
+    RectTransform* panel = place("Panel", {900, 1700, 0});
+    panel->SetLocalScale({0.8f, 0.8f, 0.8f});
+    panel->gameObject()->SetActive(false);
+    auto* map = panel->gameObject()->AddComponent<GameFrameMinimap>();
+    map->rect = panel;
+    map->rectMin = place("Min", {900, 1700, 0});
+    map->rectMax = place("Max", {540, 960, 0});
+    map->speed = 1000;
+    panel->gameObject()->SetActive(true);
+    map->BtnMinimap();
+    EXPECT_FALSE(map->miniMap_min);
+    Step(1.2f);
+    EXPECT_NEAR(panel->position().x, 540, 0.5f);
+    EXPECT_NEAR(panel->localScale().x, 2.4f, 1e-3);
+    map->BtnMinimap();
+    Step(1.2f);
+    EXPECT_TRUE(map->miniMap_min);
+    EXPECT_NEAR(panel->position().y, 1700, 0.5f);
+    EXPECT_NEAR(panel->localScale().x, 0.8f, 1e-3);
+}
+
+TEST_F(MenuScreensTest, RewardPopupShowsItsStacksAndTheDoubledClaimCreditsWhatItFlies) {
+    FrameManager* m = MakeFrames(nullptr, {ScreenTemplates::PopupRewardFrame()});
+    auto* popup = m->GetFrame<PopupRewardFrame>();
+    popup->SetRewards({ItemStack(ItemID::COIN, 40), ItemStack(ItemID::GEM, 3)});
+    popup->Show();
+    EXPECT_EQ(popup->ViewCount(), 2);
+    int coins = Count(ItemID::COIN), gems = Count(ItemID::GEM);
+    popup->Claim(2);
+    EXPECT_EQ(Count(ItemID::COIN), coins + 80);
+    EXPECT_EQ(Count(ItemID::GEM), gems + 6);
+    popup->Show();
+    EXPECT_EQ(popup->ViewCount(), 0) << "a claimed list is not granted twice";
+}
+
+TEST_F(MenuScreensTest, WorldMapSceneOpensTheMapAtOnceWithoutAnAppOpenAdvertisement) {
+    FrameManager* m = MakeFrames(nullptr, {ScreenTemplates::ContinentsFrame()});
+    GameObject::Create("ContinentsScene")->AddComponent<ContinentsScene>();
+    Frames(1);
+    ASSERT_NE(m->GetFrame<ContinentsFrame>(), nullptr);
+    EXPECT_TRUE(m->GetFrame<ContinentsFrame>()->IsShown());
+}
