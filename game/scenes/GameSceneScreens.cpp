@@ -26,8 +26,8 @@ void BuildMinimap(FrameManager* frames) {
     cam->depth = -10;
     cam->orthographicSize = 12;
     cam->backgroundColor = UIPalette::Night();
-    cam->targetTexture = engine::Texture::CreateTarget(GameSceneScreens::MINIMAP_LAYER_TEXTURE,
-                                                       GameSceneScreens::MINIMAP_LAYER_TEXTURE);
+    cam->targetTexture = engine::Texture::CreateTarget(GameSceneScreens::MINIMAP_TEXTURE_SIZE,
+                                                       GameSceneScreens::MINIMAP_TEXTURE_SIZE);
 
     if (!cam->targetTexture) engine::Debug::LogWarning("[GameFrame] no render texture for the minimap");
     view->texture = cam->targetTexture;

@@ -8,7 +8,7 @@ class Scene;
 // hooks that open the end screens.
 class GameSceneScreens {
 public:
-    static constexpr int MINIMAP_LAYER_TEXTURE = 512;
+    static constexpr int MINIMAP_TEXTURE_SIZE = 256;
     static void Build(engine::Scene& scene);
     // Points play's end-of-level hooks at this scene's frames.
     static void InstallPlayHooks();
