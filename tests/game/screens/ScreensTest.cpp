@@ -6,8 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/HeroMain.h"
+#include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/level/GamePlayManager.h"
 #include "game/level/LevelWinCodition.h"
 #include "game/meta/CollectionController.h"
 #include "game/scenes/ScreenTemplates.h"
@@ -259,4 +262,27 @@ TEST_F(ScreensTest, EveryCycleAnimatesEachMenuButtonOnce) {
         Step(3);
         for (HomeButtonRig* r : rigs) EXPECT_EQ(r->played, cycle) << "cycle " << cycle;
     }
+}
+
+
+TEST_F(ScreensTest, ZoomAndPowerOnlyTellTheNoticeWhileTheHeroIsBusy) {
+    GameObject* gpGo = GameObject::Create("GamePlayManager");
+    gpGo->SetActive(false);
+    auto* gp = gpGo->AddComponent<GamePlayManager>();
+    gp->SetEnabled(false);
+    gpGo->SetActive(true);
+    auto* hero = GameObject::Create("Hero")->AddComponent<HeroMain>();
+    gp->hero = hero;
+    ASSERT_EQ(GamePlayManager::CurrentHero(), hero);
+    FrameManager* m = MakeFrames({ScreenTemplates::GameFrame()});
+    auto* hud = m->Push<GameFrame>();
+    hero->status = HeroMain::Status::ACTION;
+    hud->ButtonZoom();
+    EXPECT_EQ(PlayHooks::LastNotice(), "Hero is not ready !!!");
+    EXPECT_FALSE(Visible(hud->btn_BackPlay));
+    EXPECT_FALSE(hud->iconZoomWaring->activeSelf());
+    hud->ButtonPower();
+    EXPECT_EQ(PlayHooks::LastNotice(), "Hero isn't ready!!!");
+    EXPECT_EQ(hero->STTHero(), HeroMain::Status::ACTION);
+    PlayHooks::Reset();
 }
