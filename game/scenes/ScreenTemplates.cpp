@@ -361,7 +361,7 @@ FrameBase* ScreenTemplates::LoserFrame() {
         RectTransform* gem = UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
         UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}), UIKit::Icon("icons/gem"));
         f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
-        Narrow(f->btnRestart.Get(), 150, 230);
+        Narrow(f->btnRestart.Get(), 130, 210);
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Defeat");
         UIAnimation *show = nullptr, *hide = nullptr;

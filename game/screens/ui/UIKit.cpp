@@ -342,6 +342,7 @@ engine::Button* UIKit::MakeButton(engine::Transform* parent, const std::string& 
         textLeft = size.y * 0.28f + s;
     }
     engine::Text* t = Label(rt, label, std::min(BODY + 4, size.y * 0.42f), UIPalette::Text());
+    t->wrap = false;
     static_cast<engine::RectTransform*>(t->transform())->Stretch(textLeft, 8, 20, 0);
     auto* sound = rt->gameObject()->AddComponent<SoundButton>();
     sound->btn_Btn = button;
