@@ -24,6 +24,7 @@ const char* UsageText() {
            "  --frames N         stop after N frames\n"
            "  --scene NAME       start in that scene instead of \"Logo\"\n"
            "  --script FILE      run a scripted session\n"
+           "  --autoplay N       play the next N levels with the solver's moves\n"
            "  --bench N          frame-time statistics over N frames\n"
            "  --help             this text\n";
 }

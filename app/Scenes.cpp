@@ -13,6 +13,7 @@
 #include "game/presentation/CastGallery.h"
 #include "sdk/AdGallery.h"
 #include "engine/scene/SceneManager.h"
+#include "game/scenes/ArtGallery.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/PlayScriptCommands.h"
 
@@ -22,6 +23,7 @@ void RegisterScenes(const Options&) {
     RegisterPlayScriptCommands();
     RegisterGameScenes();
     CastGallery::Register();
+    ArtGallery::Register();
     // An empty scene so the binary runs before the game's scenes are registered.
     if (!engine::SceneManager::HasScene("Logo"))
         engine::SceneManager::RegisterScene("Logo", 0, [](engine::Scene&) {});
@@ -42,9 +44,4 @@ int RunBench(const Options& opt) {
     std::printf("frames %d  median %.3f ms  p99 %.3f ms  max %.3f ms\n", opt.bench, at(0.5), at(0.99),
                 ms.empty() ? 0.0 : ms.back());
     return 0;
-}
-
-int RunAutoplay(const Options&) {
-    engine::Debug::LogError("autoplay is not available in this build");
-    return 1;
 }

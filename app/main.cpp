@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/Options.h"
 #include "app/Scenes.h"
 #include "app/SdkBridge.h"
@@ -30,13 +31,14 @@ std::filesystem::path DefaultDataDir() {
     return p;
 }
 
-int RunLoop(const Options& opt, engine::ScriptRunner* script) {
+int RunLoop(const Options& opt, engine::ScriptRunner* script, Autoplay* autoplay) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int frame = 0;
     while (true) {
         if (!engine::Application::PumpEvents()) break;
         if (script) script->Tick();
+        if (autoplay && !autoplay->Tick()) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -101,7 +103,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    int code = opt.bench > 0 ? RunBench(opt) : opt.autoplay > 0 ? RunAutoplay(opt) : RunLoop(opt, script.get());
+    std::unique_ptr<Autoplay> autoplay;
+    if (opt.autoplay > 0) autoplay = std::make_unique<Autoplay>(opt.autoplay);
+    int code = opt.bench > 0 ? RunBench(opt) : RunLoop(opt, script.get(), autoplay.get());
+    if (autoplay) {
+        autoplay->PrintSummary();
+        code = autoplay->ExitCode();
+    }
     if (script && script->exitCode()) code = *script->exitCode();
 
     engine::Runtime::BroadcastApplicationQuit();

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/script/ScriptRunner.h"
+
+// Plays the next levels of the player's save with the solver's line, through the same input path as a
+// finger, and goes on past the victory screen. One line a level, then a summary.
+class Autoplay {
+public:
+    explicit Autoplay(int levels);
+    // Called once a frame before the frame runs; false once every level is played or one failed.
+    bool Tick();
+    int ExitCode() const { return failed || won < wanted ? 1 : 0; }
+    void PrintSummary() const;
+
+private:
+    enum class Phase { WAIT_LEVEL, PLAY, WAIT_VICTORY, WAIT_NEXT, DONE };
+    bool StartLevel();
+    void Fail(const std::string& why);
+    void Finish();
+
+    int wanted;
+    int won = 0;
+    bool failed = false;
+    Phase phase = Phase::WAIT_LEVEL;
+    int levelCounter = -1;
+    int levelNumber = 0;
+    int moves = 0;
+    float startedAt = 0;
+    float phaseSince = 0;
+    float totalGameTime = 0;
+    std::unique_ptr<engine::ScriptRunner> runner;
+    engine::ScriptStep tap;
+};
