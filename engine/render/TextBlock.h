@@ -26,6 +26,7 @@ class TextBlock {
 public:
     // Returns true when the textures were rebuilt.
     bool Set(const std::string& text, const TextStyle& style);
+    bool Matches(const std::string& text, const TextStyle& st) const { return built && text == shown && st == style; }
     // Pixel size of the block including the outline.
     Vec2 pixelSize() const { return size; }
     const Texture* fill() const { return fillTex.get(); }

@@ -33,6 +33,13 @@ TextMesh::TextMesh(const TextMesh& o)
       wrapWidth(o.wrapWidth),
       pivot(o.pivot) {}
 
+TextBlock& TextMesh::BlockFor(const std::string& value, const TextStyle& st) {
+    // Not the raster drawn last: use the other one, rebuilding it only when it does not match either.
+    if (!blocks[current].Matches(value, st)) current = 1 - current;
+    blocks[current].Set(value, st);
+    return blocks[current];
+}
+
 void TextMesh::Draw(const RenderView& view) {
     if (text.empty() || color.a <= 0) return;
     Affine2D m = view.worldToPixel * transform()->localToWorld();
@@ -47,7 +54,7 @@ void TextMesh::Draw(const RenderView& view) {
     st.outline = static_cast<int>(std::lround(Mathf::Clamp(outlineWidth, 0.0f, 0.5f) * rasterPx));
     st.wrapWidth = wrapWidth > 0 ? static_cast<int>(wrapWidth / em * rasterPx) : 0;
     st.align = alignment;
-    block.Set(text, st);
+    TextBlock& block = BlockFor(text, st);
     if (block.empty()) return;
     float scale = em / st.pixelSize;  // local units per raster pixel
     Vec2 size = block.pixelSize() * scale;

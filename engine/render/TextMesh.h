@@ -30,12 +30,15 @@ public:
     void SetAlpha(float a) { color.a = a; }
     // Size of the last drawn block in world units.
     Vec2 renderedSize() const { return lastSize; }
-    const TextBlock& textBlock() const { return block; }
+    const TextBlock& textBlock() const { return blocks[current]; }
 
     void Draw(const RenderView& view) override;
 
 private:
-    TextBlock block;
+    // Two rasters, so a second camera at another scale (the minimap) does not rebuild the text twice a frame.
+    TextBlock& BlockFor(const std::string& value, const TextStyle& st);
+    TextBlock blocks[2];
+    int current = 0;
     Vec2 lastSize;
 };
 
