@@ -293,8 +293,8 @@ FrameBase* ScreenTemplates::GameFrame() {
         mapMin->SetAnchoredPosition({-140, -400});
         UIKit::AddImage(panel, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 30));
         RectTransform* screen = UIKit::Fill("Map", panel, 10, 10, 10, 10);
-        screen->gameObject()->AddComponent<engine::RawImage>();
         auto* minimap = panel->gameObject()->AddComponent<GameFrameMinimap>();
+        minimap->mapView = screen->gameObject()->AddComponent<engine::RawImage>();
         minimap->btn_Minimap = panel->gameObject()->AddComponent<engine::Button>();
         minimap->rect = panel;
         minimap->rectMin = mapMin;

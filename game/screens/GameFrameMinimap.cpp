@@ -1,15 +1,45 @@
 #include "game/screens/GameFrameMinimap.h"
 
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
 #include "game/input/CameraMain.h"
+#include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
+#include "game/level/Room.h"
+
+namespace {
+// The scene's camera framing, looked up without a log line when the scene has none.
+CameraMain* SceneCamera() { return CameraMain::HasInstance() ? CameraMain::Instance() : engine::FindObjectOfType<CameraMain>(); }
+}  // namespace
 
 void GameFrameMinimap::Awake() {
+    CreateMapCamera();
     if (engine::Button* b = btn_Minimap.Get())
         b->onClick.AddListener([self = engine::Handle<GameFrameMinimap>(this)] {
             if (GameFrameMinimap* m = self.Get()) m->BtnMinimap();
         });
+}
+
+void GameFrameMinimap::Start() {
+    if (CameraMain* main = SceneCamera(); main && mapCamera) main->miniMap = mapCamera;
+}
+
+void GameFrameMinimap::CreateMapCamera() {
+    engine::RawImage* view = mapView.Get();
+    if (!view || mapCamera || gameObject()->IsTemplate()) return;
+    engine::GameObject* go = engine::GameObject::Create("MinimapCamera");
+    go->transform()->SetPosition({0, 0, CameraMain::VALUE_AXIS_Z});
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->depth = -10;
+    cam->orthographicSize = 12;
+    cam->backgroundColor = engine::Color::FromHex("121833");
+    cam->targetTexture = engine::Texture::CreateTarget(textureSize, textureSize);
+    if (!cam->targetTexture) engine::Debug::LogWarning("[GameFrameMinimap] no render texture; the map stays empty");
+    view->texture = cam->targetTexture;
+    mapCamera = cam;
 }
 
 void GameFrameMinimap::OnEnable() { EventDispatcher::AddListener(this, &GameFrameMinimap::EventPlayGame); }
@@ -21,8 +51,31 @@ void GameFrameMinimap::OnDisable() {
 }
 
 void GameFrameMinimap::EventPlayGame(const EventKey::LoadLevel& e) {
-    if (e.StatusLevel != StatusLoadLevel::START || !e.LevelGame) return;
-    if (CameraMain* cam = CameraMain::Current()) cam->SetUpCameraForMiniMap(e.LevelGame->LevelData());
+    if (!e.LevelGame) return;
+    if (e.StatusLevel == StatusLoadLevel::START) {
+        if (CameraMain* cam = SceneCamera()) {
+            if (!cam->miniMap) cam->miniMap = mapCamera;
+            cam->SetUpCameraForMiniMap(e.LevelGame->LevelData());
+        }
+        return;
+    }
+    if (GamePlayManager* gp = GamePlayManager::Current(); gp && gp->CurrentLevel()) CenterOnRooms(*gp->CurrentLevel());
+}
+
+void GameFrameMinimap::CenterOnRooms(const LevelGame& level) {
+    engine::Camera* cam = mapCamera.Get();
+    if (!cam) return;
+    bool any = false;
+    engine::Vec3 lo, hi;
+    for (const auto& h : level.LstRoom()) {
+        const Room* room = h.Get();
+        if (!room) continue;
+        engine::Vec3 p = room->transform()->position();
+        lo = any ? engine::Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), 0} : p;
+        hi = any ? engine::Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), 0} : p;
+        any = true;
+    }
+    if (any) cam->transform()->SetPosition({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, CameraMain::VALUE_AXIS_Z});
 }
 
 void GameFrameMinimap::BtnMinimap() {
