@@ -19,6 +19,7 @@ wait 7
 screenshot $OUT/worldmap_$SIZE.png
 wait 16
 wait-idle
+wait 1
 screenshot $OUT/hud_$SIZE.png
 drag-hero 1 1
 wait-idle
