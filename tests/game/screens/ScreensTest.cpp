@@ -2,17 +2,21 @@
 
 #include <set>
 
+#include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/PoolManager.h"
 #include "game/data/DataManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelWinCodition.h"
 #include "game/meta/CollectionController.h"
+#include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/FrameManager.h"
@@ -285,4 +289,23 @@ TEST_F(ScreensTest, ZoomAndPowerOnlyTellTheNoticeWhileTheHeroIsBusy) {
     EXPECT_EQ(PlayHooks::LastNotice(), "Hero isn't ready!!!");
     EXPECT_EQ(hero->STTHero(), HeroMain::Status::ACTION);
     PlayHooks::Reset();
+}
+
+TEST_F(ScreensTest, ClaimsCreditOnlyWhenTheFlightsLandAndTheBonusCreditsWhatItFlies) {
+    GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    ManagerTemplates::All();
+    GameObject* overlay = Instantiate(Resources::Load("Managers/CollectionController"));
+    ASSERT_NE(overlay, nullptr);
+    FrameManager* m = MakeFrames({ScreenTemplates::VictoryFrame()});
+    data->PlayerData().PassLevel(0);
+    int coins = Coins(), gems = Gems();
+    auto* win = m->Push<VictoryFrame>();
+    win->OnShowReward(0, std::nullopt, CharStack(CharID::NONE, 4));
+    win->GetBonusReward();
+    Step(0.3f);
+    EXPECT_EQ(Coins(), coins) << "nothing is credited before the icons land";
+    Step(3);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Gems(), gems + 8);
+    EXPECT_FALSE(win->gameObject()->activeSelf()) << "the frame closes after the coin flight";
 }
