@@ -37,6 +37,7 @@ std::string LevelFile(int level) {
 class SolverAgreementTest : public PlayFixture, public testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
+        skeletons = true;  // the cast as the game shows it, animation timings included
         PlayFixture::SetUp();
         engine::ScriptRunner::ClearRegistrations();
         RegisterPlayScriptCommands();
