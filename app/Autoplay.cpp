@@ -15,6 +15,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/screens/VictoryFrame.h"
+#include "sdk/AdMediation.h"
 #include "tools/levels/CharCatalog.h"
 #include "tools/levels/LevelModel.h"
 #include "tools/levels/LevelRules.h"
@@ -64,14 +65,25 @@ Autoplay::Autoplay(int levels) : wanted(levels) { phaseSince = Now(); }
 bool Autoplay::Tick() {
     switch (phase) {
         case Phase::WAIT_LEVEL:
-            if (InGame() && HeroIdle() && !engine::SceneManager::IsLoading()) {
+            // Playable once the hero has stood idle for a second with nothing over the board.
+            if (!InGame() || !HeroIdle() || engine::SceneManager::IsLoading() || NextLevelButton() ||
+                sdk::AdMediation::CurrentAd()) {
+                idleSince = Now();
+            } else if (Now() - idleSince >= 1.0f) {
                 if (!StartLevel()) return false;
-            } else if (Now() - phaseSince > LEVEL_LIMIT) {
+            }
+            if (phase == Phase::WAIT_LEVEL && Now() - phaseSince > LEVEL_LIMIT) {
                 startedAt = phaseSince;
                 Fail("the level never became playable");
             }
             break;
         case Phase::PLAY:
+            // An advertisement may come up after a cleared room; a finger waits until it has gone.
+            if (sdk::AdMediation::CurrentAd()) {
+                adSeenAt = Now();
+                break;
+            }
+            if (Now() - adSeenAt < 0.5f) break;
             runner->Tick();
             if (HeroMain* hero = GamePlayManager::CurrentHero(); hero && hero->STTHero() == HeroMain::Status::DIE) {
                 Fail("lost");
@@ -81,17 +93,26 @@ bool Autoplay::Tick() {
             }
             break;
         case Phase::WAIT_VICTORY:
-            if (engine::Button* b = NextLevelButton()) {
-                tap = engine::ScriptSteps::Tap(ScreenCentre(b));
-                phase = Phase::WAIT_NEXT;
-                phaseSince = Now();
+            if (engine::Button* b = sdk::AdMediation::CurrentAd() ? nullptr : NextLevelButton()) {
+                // An advertisement on screen covers the buttons; tap once it has closed and the screen's
+                // show motion has settled (the button holds still for half a second).
+                engine::Vec2 c = ScreenCentre(b);
+                if (engine::Vec2::Distance(c, lastButtonCentre) > 0.5f) {
+                    lastButtonCentre = c;
+                    stillSince = Now();
+                } else if (Now() - stillSince >= 0.5f) {
+                    tap = engine::ScriptSteps::Tap(c);
+                    phase = Phase::WAIT_NEXT;
+                    phaseSince = Now();
+                }
             } else if (Now() - phaseSince > 30) {
                 Fail("no victory screen after the last move");
             }
             break;
         case Phase::WAIT_NEXT:
             if (tap && tap()) tap = nullptr;
-            if (!tap && LevelCounter() > levelCounter) Finish();
+            // The counter rises at the win; the next level is there once the victory screen has gone.
+            if (!tap && LevelCounter() > levelCounter && !NextLevelButton()) Finish();
             else if (Now() - phaseSince > 30) Fail("the next level did not start");
             break;
         case Phase::DONE: return false;

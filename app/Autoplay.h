@@ -33,4 +33,8 @@ private:
     float totalGameTime = 0;
     std::unique_ptr<engine::ScriptRunner> runner;
     engine::ScriptStep tap;
+    engine::Vec2 lastButtonCentre{-1, -1};
+    float stillSince = 0;
+    float idleSince = 0;
+    float adSeenAt = -1;
 };

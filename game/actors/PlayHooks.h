@@ -34,6 +34,8 @@ class PlayHooks {
     static void RateFrame();
     static void TutorialLevel0();
     static void CreativeShow(LevelGame* level, std::function<void()> callback);
+    // Whether a showcase mode is installed; without one the showcase level plays as any other.
+    static bool HasCreativeShow() { return static_cast<bool>(Get().creativeShow); }
     // True when an advertisement was actually shown.
     static bool Interstitial(const std::string& placement);
     static void Rewarded(const std::string& placement, const std::string& charName,

@@ -139,7 +139,7 @@ void GamePlayManager::FinishLoad(bool fresh) {
     };
     DataManager* data = DataManager::Instance();
     ::PlayerData& player = data->PlayerData();
-    if (levelGame->Level() == 2 && !player.ShowCreative) {
+    if (levelGame->Level() == 2 && !player.ShowCreative && PlayHooks::HasCreativeShow()) {
         player.ShowCreative = true;
         PlayHooks::CreativeShow(levelGame.Get(), announceEnd);
         return;

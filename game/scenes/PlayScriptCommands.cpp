@@ -1,7 +1,11 @@
 #include "game/scenes/PlayScriptCommands.h"
 
 #include <cstdlib>
+#include <vector>
 
+#include "engine/input/BaseRaycaster.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
@@ -43,6 +47,33 @@ engine::Vec2 ToScreen(engine::Vec3 world) {
     return {s.x, s.y};
 }
 
+// Whether a screen point lands on the HUD rather than the board.
+bool UiCovers(engine::Vec2 screen) {
+    engine::PointerEventData probe;
+    probe.position = screen;
+    static std::vector<engine::RaycastResult> hits;
+    hits.clear();
+    engine::EventSystem::current().RaycastAll(probe, hits);
+    if (hits.empty()) return false;
+    const engine::BaseRaycaster* module = hits.front().module.Get();
+    return module && module->sortOrderPriority() > engine::BaseRaycaster::WORLD_PRIORITY;
+}
+
+// A finger aims where it sees the room: its preferred point, else the first point of the room's
+// inner area that no button or panel covers.
+engine::Vec2 VisiblePointOf(Room* room, engine::Vec3 preferred) {
+    const engine::Vec2 first = ToScreen(preferred);
+    if (!UiCovers(first)) return first;
+    const engine::Vec3 centre = room->transform()->position();
+    const float halfW = room->WidthRoom() * 0.4f, halfH = room->HightRoom() * 0.4f;
+    for (float fy : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f})
+        for (float fx : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f}) {
+            const engine::Vec2 p = ToScreen(centre + engine::Vec3(fx * halfW, fy * halfH, 0));
+            if (!UiCovers(p)) return p;
+        }
+    return first;
+}
+
 Room* RoomAt(int x, int y) {
     GamePlayManager* manager = GamePlayManager::Current();
     LevelGame* level = manager ? manager->CurrentLevel() : nullptr;
@@ -64,7 +95,7 @@ std::optional<ScriptStep> TapRoom(const ScriptRunner::Args& args, std::string& e
         Room* room = RoomAt(x, y);
         if (!room) return nullptr;
         // The room's middle, a little above the floor line where characters stand.
-        return ScriptSteps::Tap(ToScreen(room->transform()->position()));
+        return ScriptSteps::Tap(VisiblePointOf(room, room->transform()->position()));
     });
 }
 
@@ -76,7 +107,7 @@ std::optional<ScriptStep> DragHero(const ScriptRunner::Args& args, std::string& 
         HeroMain* hero = GamePlayManager::CurrentHero();
         if (!room || !hero) return nullptr;
         const engine::Vec2 from = ToScreen(hero->transform()->position() + engine::Vec3(0, 1.25f, 0));
-        const engine::Vec2 to = ToScreen(room->GlobalHeroPositon() + engine::Vec3(0, 0.5f, 0));
+        const engine::Vec2 to = VisiblePointOf(room, room->GlobalHeroPositon() + engine::Vec3(0, 0.5f, 0));
         return ScriptSteps::Drag(from, to, 0.5f);
     });
 }
