@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -72,8 +73,14 @@ void WindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Runtime::BroadcastApplicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Runtime::BroadcastApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: Runtime::BroadcastApplicationPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: Runtime::BroadcastApplicationPause(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            AudioSystem::SetPaused(true);  // sound holds while the game is in the background
+            Runtime::BroadcastApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            AudioSystem::SetPaused(false);
+            Runtime::BroadcastApplicationPause(false);
+            break;
         default: break;
     }
 }
