@@ -5,6 +5,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/object/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,8 @@
 #include "game/data/PlayerData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
+#include "game/scenes/PlayScriptCommands.h"
+#include "game/screens/HomeFrame.h"
 #include "game/screens/VictoryFrame.h"
 #include "sdk/AdMediation.h"
 #include "tools/levels/CharCatalog.h"
@@ -65,6 +68,13 @@ Autoplay::Autoplay(int levels) : wanted(levels) { phaseSince = Now(); }
 bool Autoplay::Tick() {
     switch (phase) {
         case Phase::WAIT_LEVEL:
+            // A save with levels behind it opens Home: its Play button starts the level shown.
+            if (tap) {
+                if (tap()) tap = nullptr;
+            } else if (engine::SceneManager::GetActiveScene().name == "Home" && !sdk::AdMediation::CurrentAd()) {
+                HomeFrame* home = engine::FindObjectOfType<HomeFrame>();
+                if (home && Usable(home->btn_Play.Get())) TapWhenStill(home->btn_Play.Get());
+            }
             // Playable once the hero has stood idle for a second with nothing over the board.
             if (!InGame() || !HeroIdle() || engine::SceneManager::IsLoading() || NextLevelButton() ||
                 sdk::AdMediation::CurrentAd()) {
@@ -78,30 +88,19 @@ bool Autoplay::Tick() {
             }
             break;
         case Phase::PLAY:
-            // An advertisement may come up after a cleared room; a finger waits until it has gone.
-            if (sdk::AdMediation::CurrentAd()) {
-                adSeenAt = Now();
-                break;
-            }
-            if (Now() - adSeenAt < 0.5f) break;
-            runner->Tick();
             if (HeroMain* hero = GamePlayManager::CurrentHero(); hero && hero->STTHero() == HeroMain::Status::DIE) {
                 Fail("lost");
-            } else if (runner->finished()) {
+            } else if (hero && hero->STTHero() == HeroMain::Status::WIN) {
                 phase = Phase::WAIT_VICTORY;
                 phaseSince = Now();
+            } else if (!StepMoves()) {
+                Fail("the moves ran out before a win");
             }
             break;
         case Phase::WAIT_VICTORY:
+            // An advertisement on screen covers the buttons; tap once it has closed.
             if (engine::Button* b = sdk::AdMediation::CurrentAd() ? nullptr : NextLevelButton()) {
-                // An advertisement on screen covers the buttons; tap once it has closed and the screen's
-                // show motion has settled (the button holds still for half a second).
-                engine::Vec2 c = ScreenCentre(b);
-                if (engine::Vec2::Distance(c, lastButtonCentre) > 0.5f) {
-                    lastButtonCentre = c;
-                    stillSince = Now();
-                } else if (Now() - stillSince >= 0.5f) {
-                    tap = engine::ScriptSteps::Tap(c);
+                if (TapWhenStill(b)) {
                     phase = Phase::WAIT_NEXT;
                     phaseSince = Now();
                 }
@@ -119,6 +118,58 @@ bool Autoplay::Tick() {
     }
     if (phase != Phase::DONE && phase != Phase::WAIT_LEVEL && Now() - startedAt > LEVEL_LIMIT) Fail("timed out");
     return phase != Phase::DONE;
+}
+
+// Taps a button once the screen's show motion has settled: it holds still for half a second.
+bool Autoplay::TapWhenStill(engine::Button* b) {
+    engine::Vec2 c = ScreenCentre(b);
+    if (engine::Vec2::Distance(c, lastButtonCentre) > 0.5f) {
+        lastButtonCentre = c;
+        stillSince = Now();
+        return false;
+    }
+    if (Now() - stillSince < 0.5f) return false;
+    tap = engine::ScriptSteps::Tap(c);
+    lastButtonCentre = {-1, -1};
+    return true;
+}
+
+// The camera has held its place and size for a quarter second: screen points of rooms are final.
+bool Autoplay::CameraSettled() {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return true;
+    engine::Vec3 now = cam->transform()->position();
+    now.z = cam->orthographicSize;
+    if (engine::Vec3::Distance(now, lastCamera) > 1e-4f) {
+        lastCamera = now;
+        cameraStillSince = Now();
+        return false;
+    }
+    return Now() - cameraStillSince >= 0.25f;
+}
+
+// One finger move at a time: wait for the hero to stand idle, nothing over the board and the camera at
+// rest, then move; the next one waits for the hero to have taken the move up.
+bool Autoplay::StepMoves() {
+    if (step) {
+        if (step()) {
+            step = nullptr;
+            stepEndedAt = Now();
+        }
+        return true;
+    }
+    if (sdk::AdMediation::CurrentAd()) {
+        adSeenAt = Now();
+        return true;
+    }
+    const bool settled = HeroIdle() && Now() - adSeenAt >= 0.5f && CameraSettled();
+    // After a move, give the hero a moment to leave IDLE before judging it settled again.
+    if (stepEndedAt >= 0 && Now() - stepEndedAt < 0.3f) return true;
+    if (!settled) return true;
+    if (nextMove >= line.size()) return Now() - stepEndedAt < 5.0f;
+    step = PlayScriptCommands::MoveTo(line[nextMove].x, line[nextMove].y);
+    ++nextMove;
+    return true;
 }
 
 bool Autoplay::StartLevel() {
@@ -147,23 +198,15 @@ bool Autoplay::StartLevel() {
         Fail("the solver finds no winning line");
         return false;
     }
-    // Each move through the pointer path: a drag to another room, a tap on the hero's own room.
-    std::ostringstream script;
-    int heroRoom = rules.HeroRoom();
+    line.clear();
     for (int room : result.line) {
         const levels::RoomInfo& info = rules.Rooms()[static_cast<size_t>(room)];
-        script << (room == heroRoom ? "tap-room " : "drag-hero ") << info.x << " " << info.y << "\nwait-idle\n";
-        heroRoom = room;
+        line.push_back({info.x, info.y});
     }
-    moves = static_cast<int>(result.line.size());
-    runner = std::make_unique<engine::ScriptRunner>();
-    engine::ScriptRunner::Callbacks callbacks;
-    callbacks.quit = [](int) {};  // the end of a level's moves is not the end of the run
-    runner->SetCallbacks(callbacks);
-    if (!runner->LoadText(script.str(), "autoplay")) {
-        Fail("the moves did not parse");
-        return false;
-    }
+    nextMove = 0;
+    step = nullptr;
+    stepEndedAt = -1;
+    moves = static_cast<int>(line.size());
     startedAt = Now();
     phase = Phase::PLAY;
     return true;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/script/ScriptRunner.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/script/ScriptSteps.h"
 
 // Plays the next levels of the player's save with the solver's line, through the same input path as a
 // finger, and goes on past the victory screen. One line a level, then a summary.
@@ -31,7 +33,18 @@ private:
     float startedAt = 0;
     float phaseSince = 0;
     float totalGameTime = 0;
-    std::unique_ptr<engine::ScriptRunner> runner;
+    bool StepMoves();
+    bool CameraSettled();
+    bool TapWhenStill(engine::Button* b);
+    struct Move {
+        int x, y;
+    };
+    std::vector<Move> line;
+    size_t nextMove = 0;
+    engine::ScriptStep step;
+    float stepEndedAt = -1;
+    engine::Vec3 lastCamera{0, 0, -1000};
+    float cameraStillSince = 0;
     engine::ScriptStep tap;
     engine::Vec2 lastButtonCentre{-1, -1};
     float stillSince = 0;

@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
 #include "engine/time/Time.h"
@@ -72,6 +73,11 @@ engine::Vec2 VisiblePointOf(Room* room, engine::Vec3 preferred) {
             if (!UiCovers(p)) return p;
         }
     return first;
+}
+
+bool OnScreen(engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
+           p.y <= static_cast<float>(engine::Screen::height());
 }
 
 Room* RoomAt(int x, int y) {
@@ -150,6 +156,20 @@ std::optional<ScriptStep> WaitIdle(const ScriptRunner::Args& args, std::string& 
     };
 }
 }  // namespace
+
+ScriptStep PlayScriptCommands::MoveTo(int x, int y) {
+    return ScriptSteps::Deferred([x, y]() -> ScriptStep {
+        Room* room = RoomAt(x, y);
+        HeroMain* hero = GamePlayManager::CurrentHero();
+        if (!room || !hero) return nullptr;
+        const engine::Vec2 to = VisiblePointOf(room, room->GlobalHeroPositon() + engine::Vec3(0, 0.5f, 0));
+        const engine::Vec2 from = ToScreen(hero->transform()->position() + engine::Vec3(0, 1.25f, 0));
+        const bool own = hero->Room() == room;
+        // A hero out of sight or under a button cannot be grabbed; the room is tapped instead.
+        if (!own && OnScreen(from) && !UiCovers(from)) return ScriptSteps::Drag(from, to, 0.5f);
+        return ScriptSteps::Tap(VisiblePointOf(room, room->transform()->position()));
+    });
+}
 
 json PlayScriptCommands::LevelState() {
     DataManager* data = DataManager::Current();

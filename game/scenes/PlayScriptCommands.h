@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/script/ScriptSteps.h"
 #include <nlohmann/json.hpp>
 
 // The scripted-session commands that act on the board through the pointer path (tap-room X Y,
@@ -11,4 +12,7 @@ class PlayScriptCommands {
     static nlohmann::ordered_json LevelState();
     static nlohmann::ordered_json HeroState();
     static nlohmann::ordered_json RoomsState();
+    // One move to room (x, y) as a finger makes it: a drag of the hero when the hero and the room are
+    // both in sight, else a tap on the room (on the hero's own room it is always a tap).
+    static engine::ScriptStep MoveTo(int x, int y);
 };
