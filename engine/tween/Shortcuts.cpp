@@ -7,16 +7,7 @@
 namespace engine {
 
 namespace {
-template <class T, class G, class S>
-TweenHandle Linked(Transform* t, G getter, S setter, T to, float duration) {
-    Handle<Transform> h(t);
-    auto tw = Tweens::To<T>([h, getter]() -> T { return h ? getter(h.Get()) : T{}; },
-                            [h, setter](const T& v) {
-                                if (h) setter(h.Get(), v);
-                            },
-                            to, duration);
-    return tw.SetTarget(t);
-}
+using Tweens::Linked;
 
 Vec3 Snap(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/object/Handle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -74,6 +75,18 @@ TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, 
     t->by = endValue;
     t->duration = duration;
     return TweenManager::Add(std::move(t));
+}
+// A value read and written through an object: the tween does nothing once the object is gone and is
+// linked to it, so it dies with it.
+template <class V, class T, class G, class S>
+TweenHandle Linked(T* target, G getter, S setter, V to, float duration) {
+    Handle<T> h(target);
+    auto tw = To<V>([h, getter]() -> V { return h ? getter(h.Get()) : V{}; },
+                    [h, setter](const V& v) {
+                        if (h) setter(h.Get(), v);
+                    },
+                    to, duration);
+    return tw.SetTarget(target);
 }
 // A float from one value to another, reported to fn every update.
 TweenHandle Float(float from, float to, float duration, std::function<void(float)> fn);

@@ -10,16 +10,7 @@
 namespace engine {
 
 namespace {
-template <class V, class T, class G, class S>
-TweenHandle Linked(T* target, G getter, S setter, V to, float duration) {
-    Handle<T> h(target);
-    auto tw = Tweens::To<V>([h, getter]() -> V { return h ? getter(h.Get()) : V{}; },
-                            [h, setter](const V& v) {
-                                if (h) setter(h.Get(), v);
-                            },
-                            to, duration);
-    return tw.SetTarget(target);
-}
+using Tweens::Linked;
 }  // namespace
 
 TweenHandle DOAnchorPos(RectTransform* t, Vec2 to, float duration, bool snapping) {
