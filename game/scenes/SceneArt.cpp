@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/render/VectorArt.h"
+#include "game/screens/ui/ArtBuild.h"
 #include "game/screens/ui/UIPalette.h"
 
 using engine::Color;
@@ -13,14 +14,8 @@ using engine::Vec2;
 using engine::VectorArt;
 
 namespace {
-std::vector<engine::GradientStop> Stops(Color a, Color b) { return {{0, a}, {1, b}}; }
-
-std::shared_ptr<engine::Sprite> Make(float w, float h, const std::function<void(VectorArt&)>& fill) {
-    auto art = std::make_shared<VectorArt>();
-    art->size = {w, h};
-    fill(*art);
-    return engine::Sprite::FromArt(art);
-}
+using ArtBuild::Make;
+using ArtBuild::Stops;
 
 // A blob of land: an irregular closed curve around a centre.
 void Island(VectorArt& a, Vec2 c, float rx, float ry, Color top, Color bottom, int seed) {

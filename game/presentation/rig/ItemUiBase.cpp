@@ -1,6 +1,6 @@
 #include "game/presentation/rig/ItemUiBase.h"
 
-#include "engine/tween/TweenManager.h"
+#include "game/presentation/rig/CanvasAnimation.h"
 
 ItemUiBase::ItemUiBase(const ItemUiBase& o)
     : engine::Behaviour(o), animmation(o.animmation), coinIdle(o.coinIdle), gemIdle(o.gemIdle), pCoinIdle(o.pCoinIdle),
@@ -23,18 +23,8 @@ void ItemUiBase::HookState() {
 
 float ItemUiBase::SetAnim(const std::string& animationName, bool loop, Callback callBack) {
     engine::SkeletonGraphic* g = AnimSke();
-    if (!g || !g->valid()) {
-        if (callBack) callBack();
-        return 0;
-    }
-    HookState();
-    engine::TrackEntry* e = g->state()->SetAnimation(0, animationName, loop);
-    if (!e) {
-        if (callBack) engine::Tweens::DelayedCall(0, std::move(callBack), true).SetTarget(this);
-        return 0;
-    }
-    if (callBack) e->onComplete += [callBack](engine::TrackEntry*) { callBack(); };
-    return e->animationDuration();
+    if (g && g->valid()) HookState();
+    return PlayCanvasAnimation(g, this, animationName, loop, std::move(callBack));
 }
 
 void ItemUiBase::OnDisable() { evtComplete = nullptr; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Debug.h"
-#include "engine/tween/TweenManager.h"
+#include "game/presentation/rig/CanvasAnimation.h"
 
 RigUIBase::RigUIBase(const RigUIBase& other)
     : engine::Behaviour(other), animmation(other.animmation), animIdle(other.animIdle), ignoreSlots(other.ignoreSlots),
@@ -26,19 +26,8 @@ void RigUIBase::HookState() {
 
 float RigUIBase::SetAnim(int, const std::string& animationName, bool loop, Callback callBack) {
     engine::SkeletonGraphic* g = AnimSke();
-    if (!g || !g->valid()) {
-        if (callBack) callBack();
-        return 0;
-    }
-    HookState();
-    engine::TrackEntry* e = g->state()->SetAnimation(0, animationName, loop);
-    if (!e) {
-        // A missing animation still reports, next frame, so chains go on without recursing.
-        if (callBack) engine::Tweens::DelayedCall(0, std::move(callBack), true).SetTarget(this);
-        return 0;
-    }
-    if (callBack) e->onComplete += [callBack](engine::TrackEntry*) { callBack(); };
-    return e->animationDuration();
+    if (g && g->valid()) HookState();
+    return PlayCanvasAnimation(g, this, animationName, loop, std::move(callBack));
 }
 
 float RigUIBase::AnimIdle(int trackIndex, bool loop, Callback callBack) {

@@ -14,6 +14,7 @@
 #include "game/screens/UIAnimation.h"
 #include "game/screens/UIScale.h"
 #include "game/screens/ui/ScreenCanvasFit.h"
+#include "game/screens/ui/ArtBuild.h"
 #include "game/screens/ui/UIPalette.h"
 
 using engine::Color;
@@ -24,14 +25,8 @@ using engine::VectorArt;
 
 namespace {
 
-std::vector<engine::GradientStop> Stops(Color a, Color b) { return {{0, a}, {1, b}}; }
-
-std::shared_ptr<engine::Sprite> Make(float w, float h, const std::function<void(VectorArt&)>& fill) {
-    auto art = std::make_shared<VectorArt>();
-    art->size = {w, h};
-    fill(*art);
-    return engine::Sprite::FromArt(art);
-}
+using ArtBuild::Make;
+using ArtBuild::Stops;
 
 std::vector<Vec2> Star(Vec2 c, float outer, float inner, int points) {
     std::vector<Vec2> pts;
