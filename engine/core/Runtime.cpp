@@ -43,6 +43,8 @@ struct State {
 
     std::vector<HookEntry> hooks;
     int nextToken = 1;
+    // Reused every frame so walking the hooks allocates nothing in steady play.
+    std::vector<int> hookScratch[5];
 };
 
 State& S() {
@@ -63,7 +65,8 @@ void Guarded(const char* what, F&& f) {
 
 void RunHooks(FramePhase phase) {
     // Hooks may add or remove hooks; walk a snapshot of the tokens.
-    std::vector<int> tokens;
+    std::vector<int>& tokens = S().hookScratch[static_cast<int>(phase)];
+    tokens.clear();
     for (auto& h : S().hooks)
         if (h.phase == phase) tokens.push_back(h.token);
     for (int t : tokens) {

@@ -23,6 +23,7 @@ struct State {
     std::vector<Entry> entries;
     uint64_t nextId = 1;
     int fixedSteps = 0;
+    std::vector<uint64_t> tickScratch;
 };
 State& S() {
     static State s;
@@ -182,8 +183,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) { return h.id != 0 && Find(h.i
 int RoutineScheduler::RunningCount() { return static_cast<int>(S().entries.size()); }
 
 void RoutineScheduler::Tick() {
-    std::vector<uint64_t> ids;
-    ids.reserve(S().entries.size());
+    std::vector<uint64_t>& ids = S().tickScratch;  // reused: no allocation per frame
+    ids.clear();
     for (auto& e : S().entries) ids.push_back(e.id);
     for (uint64_t id : ids) {
         Entry* e = Find(id);
