@@ -71,7 +71,8 @@ bool Autoplay::Tick() {
             // A save with levels behind it opens Home: its Play button starts the level shown.
             if (tap) {
                 if (tap()) tap = nullptr;
-            } else if (engine::SceneManager::GetActiveScene().name == "Home" && !sdk::AdMediation::CurrentAd()) {
+            } else if (engine::SceneManager::GetActiveScene().name == "Home" &&
+                       !sdk::AdMediation::CurrentAd()) {
                 HomeFrame* home = engine::FindObjectOfType<HomeFrame>();
                 if (home && Usable(home->btn_Play.Get())) TapWhenStill(home->btn_Play.Get());
             }
@@ -88,7 +89,8 @@ bool Autoplay::Tick() {
             }
             break;
         case Phase::PLAY:
-            if (HeroMain* hero = GamePlayManager::CurrentHero(); hero && hero->STTHero() == HeroMain::Status::DIE) {
+            if (HeroMain* hero = GamePlayManager::CurrentHero();
+                hero && hero->STTHero() == HeroMain::Status::DIE) {
                 Fail("lost");
             } else if (hero && hero->STTHero() == HeroMain::Status::WIN) {
                 phase = Phase::WAIT_VICTORY;
@@ -111,12 +113,16 @@ bool Autoplay::Tick() {
         case Phase::WAIT_NEXT:
             if (tap && tap()) tap = nullptr;
             // The counter rises at the win; the next level is there once the victory screen has gone.
-            if (!tap && LevelCounter() > levelCounter && !NextLevelButton()) Finish();
-            else if (Now() - phaseSince > 30) Fail("the next level did not start");
+            if (!tap && LevelCounter() > levelCounter && !NextLevelButton())
+                Finish();
+            else if (Now() - phaseSince > 30)
+                Fail("the next level did not start");
             break;
-        case Phase::DONE: return false;
+        case Phase::DONE:
+            return false;
     }
-    if (phase != Phase::DONE && phase != Phase::WAIT_LEVEL && Now() - startedAt > LEVEL_LIMIT) Fail("timed out");
+    if (phase != Phase::DONE && phase != Phase::WAIT_LEVEL && Now() - startedAt > LEVEL_LIMIT)
+        Fail("timed out");
     return phase != Phase::DONE;
 }
 
@@ -215,8 +221,9 @@ bool Autoplay::StartLevel() {
 void Autoplay::Fail(const std::string& why) {
     HeroMain* hero = GamePlayManager::CurrentHero();
     std::printf("level %d: not won (%s) after %.1f s of game time [scene %s, level counter %d, hero %d]\n",
-                levelNumber, why.c_str(), Now() - startedAt, engine::SceneManager::GetActiveScene().name.c_str(),
-                LevelCounter(), hero ? static_cast<int>(hero->STTHero()) : -1);
+                levelNumber, why.c_str(), Now() - startedAt,
+                engine::SceneManager::GetActiveScene().name.c_str(), LevelCounter(),
+                hero ? static_cast<int>(hero->STTHero()) : -1);
     std::fflush(stdout);
     failed = true;
     phase = Phase::DONE;

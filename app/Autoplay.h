@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Button.h"
 #include "engine/script/ScriptSteps.h"
+#include "engine/ui/Button.h"
 
 // Plays the next levels of the player's save with the solver's line, through the same input path as a
 // finger, and goes on past the victory screen. One line a level, then a summary.
 class Autoplay {
-public:
+  public:
     explicit Autoplay(int levels);
     // Called once a frame before the frame runs; false once every level is played or one failed.
     bool Tick();
     int ExitCode() const { return failed || won < wanted ? 1 : 0; }
     void PrintSummary() const;
 
-private:
+  private:
     enum class Phase { WAIT_LEVEL, PLAY, WAIT_VICTORY, WAIT_NEXT, DONE };
     bool StartLevel();
     void Fail(const std::string& why);

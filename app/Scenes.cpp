@@ -10,12 +10,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
-#include "game/presentation/CastGallery.h"
-#include "sdk/AdGallery.h"
 #include "engine/scene/SceneManager.h"
+#include "game/presentation/CastGallery.h"
 #include "game/scenes/ArtGallery.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/PlayScriptCommands.h"
+#include "sdk/AdGallery.h"
 
 void RegisterScenes(const Options&) {
     engine::Gallery::Register();
@@ -40,7 +40,9 @@ int RunBench(const Options& opt) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+    auto at = [&](double q) {
+        return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))];
+    };
     std::printf("frames %d  median %.3f ms  p99 %.3f ms  max %.3f ms\n", opt.bench, at(0.5), at(0.99),
                 ms.empty() ? 0.0 : ms.back());
     return 0;

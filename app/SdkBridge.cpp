@@ -9,7 +9,7 @@
 
 namespace {
 class AppStateForwarder : public engine::Behaviour {
-public:
+  public:
     void OnApplicationPause(bool paused) override { sdk::AppStateEventNotifier::Notify(paused); }
 };
 }  // namespace
@@ -21,7 +21,8 @@ void StartSdk(const Options& opt) {
     o.headless = opt.headless;
     o.overlay = true;
     sdk::Sdk::Init(o);
-    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                             [] { sdk::Sdk::Tick(engine::Time::unscaledDeltaTime()); });
     auto* go = engine::GameObject::Create("SdkAppState");
     go->AddComponent<AppStateForwarder>();
     engine::DontDestroyOnLoad(go);

@@ -145,8 +145,10 @@ RawFrame CaptureRaw() {
         if (b.empty()) continue;
         Vec2 size = t->renderedSize() * view.pixelsPerUnit;
         Vec2 p = view.worldToPixel.Apply(t->transform()->position().xy());
-        Vec2 c[4] = {{p.x - size.x / 2, p.y - size.y / 2}, {p.x + size.x / 2, p.y - size.y / 2},
-                     {p.x + size.x / 2, p.y + size.y / 2}, {p.x - size.x / 2, p.y + size.y / 2}};
+        Vec2 c[4] = {{p.x - size.x / 2, p.y - size.y / 2},
+                     {p.x + size.x / 2, p.y - size.y / 2},
+                     {p.x + size.x / 2, p.y + size.y / 2},
+                     {p.x - size.x / 2, p.y + size.y / 2}};
         push(b.outline()->sdl(), c, {0, 0, 1, 1}, {0, 0, 0, 255});
         push(b.fill()->sdl(), c, {0, 0, 1, 1}, {255, 255, 255, 255});
     }
@@ -162,8 +164,8 @@ void RawSubmit(const RawFrame& raw) {
     SDL_SetRenderDrawColor(r, 20, 26, 51, 255);
     SDL_RenderClear(r);
     for (const auto& run : raw.runs)
-        SDL_RenderGeometry(r, run.first, run.second.data(), static_cast<int>(run.second.size()), raw.indices.data(),
-                           static_cast<int>(run.second.size() / 4 * 6));
+        SDL_RenderGeometry(r, run.first, run.second.data(), static_cast<int>(run.second.size()),
+                           raw.indices.data(), static_cast<int>(run.second.size() / 4 * 6));
 }
 
 double engineMs = 0, rawMs = 0;  // in the benchmarks' unit
@@ -190,7 +192,7 @@ void BM_RawGeometry(benchmark::State& state) {
 }
 
 class Collect : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             double ms = r.GetAdjustedRealTime();
@@ -212,8 +214,9 @@ int main(int argc, char** argv) {
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (engineMs > 0 && rawMs > 0)
-        std::printf("engine %.3f ms  raw SDL_RenderGeometry %.3f ms  ratio %.2fx  allocations per engine frame %ld\n",
-                    engineMs, rawMs, engineMs / rawMs, allocsPerFrame);
+        std::printf(
+            "engine %.3f ms  raw SDL_RenderGeometry %.3f ms  ratio %.2fx  allocations per engine frame %ld\n",
+            engineMs, rawMs, engineMs / rawMs, allocsPerFrame);
     Runtime::Reset();
     ArtCache::Clear();
     Graphics::SetRenderer(nullptr);

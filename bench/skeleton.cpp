@@ -1,7 +1,6 @@
 // Skeleton update and drawing costs for a screenful of characters.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -45,7 +44,12 @@ void BM_DrawHeroes(benchmark::State& state) {
     for (auto _ : state) {
         int i = 0;
         for (auto& s : crowd) {
-            engine::Affine2D toPixel{60, 0, 0, -60, 60.0f + static_cast<float>(i % 6) * 80, 900.0f - static_cast<float>(i / 6) * 120};
+            engine::Affine2D toPixel{60,
+                                     0,
+                                     0,
+                                     -60,
+                                     60.0f + static_cast<float>(i % 6) * 80,
+                                     900.0f - static_cast<float>(i / 6) * 120};
             s->Draw(toPixel, engine::Color::White(), &viewport);
             ++i;
         }

@@ -26,7 +26,8 @@ void Backdrop(const char* caption) {
     cam->backgroundColor = Color::FromHex("2B3A67");
     GameObject* canvasGo = GameObject::Create<RectTransform>("Canvas");
     canvasGo->AddComponent<Canvas>()->UpdateRootLayout();
-    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Caption", canvasGo->transform())->transform());
+    auto* rt = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("Caption", canvasGo->transform())->transform());
     rt->Place({0.5f, 0}, {0.5f, 0}, {0, 60}, {1000, 80});
     auto* t = rt->gameObject()->AddComponent<Text>();
     t->SetText(caption);

@@ -5,7 +5,7 @@ namespace sdk {
 // Scenes that show the stand-ins' overlays for screenshots: "ads" (an interstitial), "ads_rewarded"
 // (a rewarded advertisement) and "ads_consent" (the consent dialog), each over a plain backdrop.
 class AdGallery {
-public:
+  public:
     static void Register();
 };
 

@@ -47,7 +47,8 @@ AdMediation::FullScreenEvents& Events(Format format) {
 }
 
 const SdkConfig::FullScreen& Knobs(Format format) {
-    return format == Format::REWARDED ? Sdk::Config().mediation.rewarded : Sdk::Config().mediation.interstitial;
+    return format == Format::REWARDED ? Sdk::Config().mediation.rewarded
+                                      : Sdk::Config().mediation.interstitial;
 }
 
 AdMediation::AdInfo DrawInfo(Format format, const std::string& adUnitId) {
@@ -72,8 +73,10 @@ void Load(Format format, const std::string& adUnitId) {
     slot.state = SlotState::LOADING;
     const bool fails = Sdk::Chance() < Knobs(format).loadFailureRate;
     Scheduler::After(Knobs(format).loadLatency, [format, adUnitId, fails] {
-        if (!State().initialized) return FailLoad(format, adUnitId, AdMediation::ERROR_NOT_INITIALIZED, "SDK not initialized");
-        if (!Sdk::Config().NetworkReachable()) return FailLoad(format, adUnitId, AdMediation::ERROR_NO_NETWORK, "No network");
+        if (!State().initialized)
+            return FailLoad(format, adUnitId, AdMediation::ERROR_NOT_INITIALIZED, "SDK not initialized");
+        if (!Sdk::Config().NetworkReachable())
+            return FailLoad(format, adUnitId, AdMediation::ERROR_NO_NETWORK, "No network");
         if (fails) return FailLoad(format, adUnitId, AdMediation::ERROR_NO_FILL, "No fill");
         Slot& s = Slots(format)[adUnitId];
         s.state = SlotState::READY;
@@ -88,7 +91,8 @@ bool IsReady(Format format, const std::string& adUnitId) {
     return it != slots.end() && it->second.state == SlotState::READY;
 }
 
-void FailDisplay(Format format, const std::string& adUnitId, AdMediation::AdInfo info, int code, const char* message) {
+void FailDisplay(Format format, const std::string& adUnitId, AdMediation::AdInfo info, int code,
+                 const char* message) {
     Scheduler::After(0, [format, adUnitId, info, code, message] {
         Events(format).OnAdDisplayFailedEvent.Emit(adUnitId, AdMediation::ErrorInfo{code, message}, info);
     });
@@ -99,8 +103,11 @@ void Show(Format format, const std::string& adUnitId, const std::string& placeme
     AdMediation::AdInfo info;
     info.adUnitIdentifier = adUnitId;
     info.placement = placement;
-    if (s.current) return FailDisplay(format, adUnitId, info, AdMediation::ERROR_ALREADY_SHOWING, "Another ad is showing");
-    if (!IsReady(format, adUnitId)) return FailDisplay(format, adUnitId, info, AdMediation::ERROR_AD_NOT_READY, "Ad not ready");
+    if (s.current)
+        return FailDisplay(format, adUnitId, info, AdMediation::ERROR_ALREADY_SHOWING,
+                           "Another ad is showing");
+    if (!IsReady(format, adUnitId))
+        return FailDisplay(format, adUnitId, info, AdMediation::ERROR_AD_NOT_READY, "Ad not ready");
     Slot& slot = Slots(format)[adUnitId];
     slot.state = SlotState::IDLE;
     info = slot.info;
@@ -129,7 +136,9 @@ void AdMediation::FullScreenEvents::Clear() {
     OnAdReceivedRewardEvent.Clear();
 }
 
-Signal<const AdMediation::SdkConfiguration&>& AdMediation::OnSdkInitializedEvent() { return State().onInitialized; }
+Signal<const AdMediation::SdkConfiguration&>& AdMediation::OnSdkInitializedEvent() {
+    return State().onInitialized;
+}
 AdMediation::FullScreenEvents& AdMediation::Interstitial() { return State().interstitialEvents; }
 AdMediation::FullScreenEvents& AdMediation::Rewarded() { return State().rewardedEvents; }
 
@@ -151,12 +160,16 @@ void AdMediation::InitializeSdk() {
 bool AdMediation::IsInitialized() { return State().initialized; }
 
 void AdMediation::LoadInterstitial(const std::string& adUnitId) { Load(Format::INTERSTITIAL, adUnitId); }
-bool AdMediation::IsInterstitialReady(const std::string& adUnitId) { return IsReady(Format::INTERSTITIAL, adUnitId); }
+bool AdMediation::IsInterstitialReady(const std::string& adUnitId) {
+    return IsReady(Format::INTERSTITIAL, adUnitId);
+}
 void AdMediation::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {
     Show(Format::INTERSTITIAL, adUnitId, placement);
 }
 void AdMediation::LoadRewardedAd(const std::string& adUnitId) { Load(Format::REWARDED, adUnitId); }
-bool AdMediation::IsRewardedAdReady(const std::string& adUnitId) { return IsReady(Format::REWARDED, adUnitId); }
+bool AdMediation::IsRewardedAdReady(const std::string& adUnitId) {
+    return IsReady(Format::REWARDED, adUnitId);
+}
 void AdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string& placement) {
     Show(Format::REWARDED, adUnitId, placement);
 }
@@ -168,7 +181,8 @@ bool AdMediation::CurrentRewardGranted() { return State().rewardGranted; }
 void AdMediation::ShowPreview(FullScreenAd::Format format, const std::string& placement) {
     MediationState& s = State();
     s.current.emplace(format, "preview", placement, Knobs(format).countdown);
-    s.currentInfo = AdInfo{"preview", format == Format::REWARDED ? "REWARDED" : "INTER", "Preview", placement, 0};
+    s.currentInfo =
+        AdInfo{"preview", format == Format::REWARDED ? "REWARDED" : "INTER", "Preview", placement, 0};
     s.rewardGranted = false;
 }
 
@@ -195,7 +209,8 @@ void AdMediation::Update(double dt) {
     if (!s.current->CountdownDone()) return;
     if (s.current->IsRewarded() && !s.rewardGranted && Knobs(Format::REWARDED).rewardGranted) {
         s.rewardGranted = true;
-        s.rewardedEvents.OnAdReceivedRewardEvent.Emit(s.current->adUnitId(), Reward{"coins", 1}, s.currentInfo);
+        s.rewardedEvents.OnAdReceivedRewardEvent.Emit(s.current->adUnitId(), Reward{"coins", 1},
+                                                      s.currentInfo);
     }
     if (Sdk::Options().virtualTime) CloseAd();
 }

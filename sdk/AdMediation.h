@@ -9,7 +9,7 @@ namespace sdk {
 // Stand-in for the ad-mediation SDK: start-up, then interstitial and rewarded slots per ad unit.
 // Notifications arrive on the main loop on later frames.
 class AdMediation {
-public:
+  public:
     struct SdkConfiguration {
         bool isSuccessfullyInitialized = false;
         std::string countryCode;

@@ -64,8 +64,8 @@ Text* Label(RectTransform* rt, const std::string& s, float size, Color c, bool b
     return t;
 }
 
-Button* ButtonAt(Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill,
-                 void (*onClick)()) {
+Button* ButtonAt(Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text,
+                 Color fill, void (*onClick)()) {
     RectTransform* rt = Box(name, parent, anchor, pos, size);
     Fill(rt, Rounded(fill, Color(1, 1, 1, 0.35f), std::min(size.x, size.y) * 0.3f), Color::White());
     auto* button = rt->gameObject()->AddComponent<Button>();
@@ -88,14 +88,18 @@ void BuildAd(AdOverlay& overlay, RectTransform* canvas) {
     Fill(panel, nullptr, ink.WithAlpha(0.97f));
     overlay.adPanel = Handle<GameObject>(panel->gameObject());
     Label(Box("Title", panel, {0.5f, 1}, {0, -220}, {1000, 110}), "Advertisement", 84, light);
-    overlay.txtPlacement = Handle<Text>(Label(Box("Placement", panel, {0.5f, 1}, {0, -330}, {1000, 70}), "", 42, muted, false));
+    overlay.txtPlacement =
+        Handle<Text>(Label(Box("Placement", panel, {0.5f, 1}, {0, -330}, {1000, 70}), "", 42, muted, false));
     RectTransform* creative = Box("Creative", panel, {0.5f, 0.5f}, {0, 20}, {860, 860});
     Fill(creative, Rounded(card, edge, 48), Color::White());
     auto* click = creative->gameObject()->AddComponent<Button>();
     click->onClick.AddListener([] { AdMediation::ClickAd(); });
-    overlay.txtKind = Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 60}, {800, 120}), "", 64, gold));
-    Label(Box("Sample", creative, {0.5f, 0.5f}, {0, -70}, {800, 80}), "Sample advertisement", 44, muted, false);
-    overlay.txtCountdown = Handle<Text>(Label(Box("Countdown", panel, {0.5f, 0}, {0, 260}, {1000, 90}), "", 56, light));
+    overlay.txtKind =
+        Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 60}, {800, 120}), "", 64, gold));
+    Label(Box("Sample", creative, {0.5f, 0.5f}, {0, -70}, {800, 80}), "Sample advertisement", 44, muted,
+          false);
+    overlay.txtCountdown =
+        Handle<Text>(Label(Box("Countdown", panel, {0.5f, 0}, {0, 260}, {1000, 90}), "", 56, light));
     ButtonAt(panel, "Close", {1, 1}, {-80, -80}, {120, 120}, "X", Color::FromHex("3A4270"), [] {
         AdMediation::CloseAd();
         AppOpenAd::CloseCurrent();
@@ -128,7 +132,8 @@ void BuildConsent(AdOverlay& overlay, RectTransform* canvas) {
           "You can change your choice later in the settings.",
           38, muted, false);
     // Accept at canvas (540, 1150) and decline at (540, 1330) from the top left.
-    ButtonAt(panel, "Accept", {0.5f, 0.5f}, {0, -190}, {640, 130}, "Accept", gold, [] { ConsentDialog::Accept(); });
+    ButtonAt(panel, "Accept", {0.5f, 0.5f}, {0, -190}, {640, 130}, "Accept", gold,
+             [] { ConsentDialog::Accept(); });
     ButtonAt(panel, "Decline", {0.5f, 0.5f}, {0, -370}, {640, 130}, "Decline", Color::FromHex("3A4270"),
              [] { ConsentDialog::Decline(); });
 }
@@ -179,15 +184,18 @@ void AdOverlay::Refresh() {
     const int consentKind = consent ? static_cast<int>(ConsentDialog::kind()) : -1;
     if (consent && consentKind != shownConsentKind) {
         if (Text* t = txtConsentTitle.Get())
-            t->SetText(ConsentDialog::kind() == ConsentDialog::Kind::CONSENT ? "Your privacy choices" : "Privacy options");
+            t->SetText(ConsentDialog::kind() == ConsentDialog::Kind::CONSENT ? "Your privacy choices"
+                                                                             : "Privacy options");
     }
     shownConsentKind = consentKind;
     if (!ad || (state == shownState && seconds == shownSeconds)) return;
     if (state != shownState) {
-        if (Text* t = txtPlacement.Get()) t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
+        if (Text* t = txtPlacement.Get())
+            t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
         if (Text* t = txtKind.Get())
-            t->SetText(ad->IsRewarded() ? "REWARDED VIDEO"
-                                        : ad->format() == FullScreenAd::Format::APP_OPEN ? "APP OPEN" : "INTERSTITIAL");
+            t->SetText(ad->IsRewarded()                                 ? "REWARDED VIDEO"
+                       : ad->format() == FullScreenAd::Format::APP_OPEN ? "APP OPEN"
+                                                                        : "INTERSTITIAL");
     }
     if (Text* t = txtCountdown.Get()) {
         if (ad->IsRewarded() && seconds > 0)
@@ -196,7 +204,8 @@ void AdOverlay::Refresh() {
             t->SetText("Reward granted - close the ad");
         else
             t->SetText(seconds > 0 ? "Closes in " + std::to_string(seconds) : "Tap X to close");
-        if (ad->IsRewarded() && seconds == 0 && !AdMediation::CurrentRewardGranted()) t->SetText("Tap X to close");
+        if (ad->IsRewarded() && seconds == 0 && !AdMediation::CurrentRewardGranted())
+            t->SetText("Tap X to close");
     }
     shownState = state;
     shownSeconds = seconds;

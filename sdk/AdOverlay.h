@@ -16,7 +16,7 @@ namespace sdk {
 // Close button: (1000, 80) on the 1080x1920 reference, from the top left; accept (540, 1150),
 // decline (540, 1330).
 class AdOverlay : public engine::Behaviour {
-public:
+  public:
     static constexpr int SORTING_ORDER = 32000;
 
     // Builds the overlay once (it survives scene changes); later calls return the same one.
@@ -28,7 +28,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Refresh();
     void RefreshBanner();
     int shownSeconds = -1;

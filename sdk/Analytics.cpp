@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"

@@ -8,7 +8,7 @@ namespace sdk {
 
 // Stand-in for the analytics service: events and user properties become JSON lines in analytics.log.
 class Analytics {
-public:
+  public:
     struct Parameter {
         std::string name;
         std::variant<std::string, double, int64_t> value;

@@ -27,9 +27,12 @@ void AppOpenAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback
     const bool fails = Sdk::Chance() < Sdk::Config().adNetwork.loadFailureRate;
     Scheduler::After(Sdk::Config().adNetwork.loadLatency, [adUnitId, fails, cb = std::move(onLoaded)] {
         std::optional<std::string> error;
-        if (!MobileAds::IsInitialized()) error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable()) error = "Network error.";
-        else if (fails) error = "No fill.";
+        if (!MobileAds::IsInitialized())
+            error = "Mobile Ads SDK is not initialized.";
+        else if (!Sdk::Config().NetworkReachable())
+            error = "Network error.";
+        else if (fails)
+            error = "No fill.";
         std::shared_ptr<AppOpenAd> ad = error ? nullptr : std::make_shared<AppOpenAd>(adUnitId);
         if (cb) MobileAds::RaiseAdEvent([&] { cb(ad, error); });
     });
@@ -46,13 +49,15 @@ void AppOpenAd::Show() {
         std::weak_ptr<AppOpenAd> weak = weak_from_this();
         Scheduler::After(0, [weak] {
             if (auto self = weak.lock())
-                MobileAds::RaiseAdEvent([&] { self->OnAdFullScreenContentFailed.Emit("The ad can not be shown."); });
+                MobileAds::RaiseAdEvent(
+                    [&] { self->OnAdFullScreenContentFailed.Emit("The ad can not be shown."); });
         });
         return;
     }
     shown = true;
     State().showing = shared_from_this();
-    State().screen.emplace(FullScreenAd::Format::APP_OPEN, unitId, "", Sdk::Config().mediation.interstitial.countdown);
+    State().screen.emplace(FullScreenAd::Format::APP_OPEN, unitId, "",
+                           Sdk::Config().mediation.interstitial.countdown);
     std::weak_ptr<AppOpenAd> weak = weak_from_this();
     Scheduler::After(0, [weak] {
         auto self = weak.lock();

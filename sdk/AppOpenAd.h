@@ -13,8 +13,9 @@ namespace sdk {
 
 // The ad network's app-open advertisement: loaded once, shown once through the full-screen overlay.
 class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
-public:
-    using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<std::string>& error)>;
+  public:
+    using LoadCallback =
+        std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<std::string>& error)>;
     static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded);
     // The app-open advertisement on screen, for the overlay; null when none.
     static const FullScreenAd* CurrentAd();
@@ -35,7 +36,7 @@ public:
 
     explicit AppOpenAd(std::string adUnitId);
 
-private:
+  private:
     std::string unitId;
     bool shown = false;
     bool destroyed = false;

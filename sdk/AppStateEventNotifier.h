@@ -5,7 +5,7 @@ namespace sdk {
 
 // The ad network's application-state notifications; the game forwards its pause messages here.
 class AppStateEventNotifier {
-public:
+  public:
     enum class AppState { BACKGROUND = 0, FOREGROUND = 1 };
 
     static Signal<AppState>& AppStateChanged();

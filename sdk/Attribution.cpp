@@ -78,10 +78,14 @@ void Attribution::LogAdRevenue(const AdRevenueData& data, const Values& addition
 
 const char* Attribution::MediationName(MediationNetwork network) {
     switch (network) {
-        case MediationNetwork::GOOGLE_ADMOB: return "GoogleAdMob";
-        case MediationNetwork::IRONSOURCE: return "IronSource";
-        case MediationNetwork::APPLOVIN_MAX: return "ApplovinMax";
-        default: return "Custom";
+        case MediationNetwork::GOOGLE_ADMOB:
+            return "GoogleAdMob";
+        case MediationNetwork::IRONSOURCE:
+            return "IronSource";
+        case MediationNetwork::APPLOVIN_MAX:
+            return "ApplovinMax";
+        default:
+            return "Custom";
     }
 }
 

@@ -8,7 +8,7 @@ namespace sdk {
 // Stand-in for the attribution SDK: once started, events and advertisement revenue become JSON lines
 // in attribution.log. The developer key is checked but never written anywhere.
 class Attribution {
-public:
+  public:
     enum class MediationNetwork { CUSTOM = 0, GOOGLE_ADMOB = 1, IRONSOURCE = 2, APPLOVIN_MAX = 3 };
     using Values = std::vector<std::pair<std::string, std::string>>;
     struct AdRevenueData {

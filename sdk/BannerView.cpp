@@ -48,9 +48,12 @@ void BannerView::LoadAd(const AdRequest& request) {
         auto self = weak.lock();
         if (!self || self->destroyed) return;
         std::string error;
-        if (!MobileAds::IsInitialized()) error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable()) error = "Network error.";
-        else if (fails) error = "No fill.";
+        if (!MobileAds::IsInitialized())
+            error = "Mobile Ads SDK is not initialized.";
+        else if (!Sdk::Config().NetworkReachable())
+            error = "Network error.";
+        else if (fails)
+            error = "No fill.";
         if (!error.empty()) return MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoadFailed.Emit(error); });
         self->loaded = true;
         MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoaded.Emit(); });

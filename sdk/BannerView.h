@@ -13,7 +13,7 @@ namespace sdk {
 // shown or hidden. A visible loaded banner draws a placeholder of its size above every canvas.
 // Notifications are raised where MobileAds raises its ad events.
 class BannerView : public std::enable_shared_from_this<BannerView> {
-public:
+  public:
     struct AdSize {
         int width = 320;
         int height = 50;
@@ -43,7 +43,7 @@ public:
     BannerView(std::string adUnitId, AdSize size);
     ~BannerView();
 
-private:
+  private:
     std::string unitId;
     AdSize adSize;
     bool loaded = false;

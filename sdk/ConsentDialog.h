@@ -6,7 +6,7 @@ namespace sdk {
 // The consent module's open dialog (consent or privacy options), answered by accept or decline.
 // Under --virtual-time it accepts itself after a while unless someone answers first.
 class ConsentDialog {
-public:
+  public:
     enum class Kind { CONSENT = 0, PRIVACY_OPTIONS = 1 };
 
     static bool IsOpen();

@@ -19,7 +19,8 @@ void Later(ConsentInformation::Callback cb, std::optional<ConsentInformation::Fo
 }  // namespace
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentInformation::Callback onDone) {
-    if (ConsentInformation::consentStatus() != Status::REQUIRED) return Later(std::move(onDone), std::nullopt);
+    if (ConsentInformation::consentStatus() != Status::REQUIRED)
+        return Later(std::move(onDone), std::nullopt);
     ConsentDialog::Open(ConsentDialog::Kind::CONSENT, [cb = std::move(onDone)](bool accepted) {
         ConsentInformation::RecordAnswer(accepted);
         Later(cb, std::nullopt);
@@ -28,8 +29,9 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentInformation::Callback 
 
 void ConsentForm::ShowPrivacyOptionsForm(ConsentInformation::Callback onDone) {
     if (ConsentInformation::privacyOptionsRequirementStatus() != Privacy::REQUIRED) {
-        return Later(std::move(onDone), ConsentInformation::FormError{ConsentInformation::ERROR_INVALID_OPERATION,
-                                                                      "Privacy options form is not required."});
+        return Later(std::move(onDone),
+                     ConsentInformation::FormError{ConsentInformation::ERROR_INVALID_OPERATION,
+                                                   "Privacy options form is not required."});
     }
     ConsentDialog::Open(ConsentDialog::Kind::PRIVACY_OPTIONS, [cb = std::move(onDone)](bool accepted) {
         ConsentInformation::RecordAnswer(accepted);

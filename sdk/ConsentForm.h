@@ -5,7 +5,7 @@ namespace sdk {
 
 // The consent and privacy-options forms.
 class ConsentForm {
-public:
+  public:
     static void LoadAndShowConsentFormIfRequired(ConsentInformation::Callback onDone);
     static void ShowPrivacyOptionsForm(ConsentInformation::Callback onDone);
 };

@@ -24,8 +24,8 @@ ConsentState& State() {
 }  // namespace
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, Callback onUpdated) {
-    const bool debugEea = request.consentDebugSettings &&
-                          request.consentDebugSettings->debugGeography == DebugGeography::EEA;
+    const bool debugEea =
+        request.consentDebugSettings && request.consentDebugSettings->debugGeography == DebugGeography::EEA;
     State().updating = true;
     Scheduler::After(Sdk::Config().consent.latency, [cb = std::move(onUpdated), debugEea] {
         ConsentState& s = State();
@@ -34,8 +34,10 @@ void ConsentInformation::Update(const ConsentRequestParameters& request, Callbac
         if (!Sdk::Config().NetworkReachable()) return cb(FormError{ERROR_NETWORK, "Error making request."});
         if (knobs.updateError) return cb(FormError{ERROR_INTERNAL, "Internal error."});
         const bool required = knobs.formRequired || debugEea;
-        if (!required) s.status = Status::NOT_REQUIRED;
-        else s.status = StoredAnswer() ? Status::OBTAINED : Status::REQUIRED;
+        if (!required)
+            s.status = Status::NOT_REQUIRED;
+        else
+            s.status = StoredAnswer() ? Status::OBTAINED : Status::REQUIRED;
         s.privacy = knobs.privacyOptionsRequired ? Privacy::REQUIRED : Privacy::NOT_REQUIRED;
         if (cb) cb(std::nullopt);
     });

@@ -9,7 +9,7 @@ namespace sdk {
 // Stand-in for the consent module's information: request an update, then read what is required.
 // The player's answer is kept in the stored settings, so the form is not asked again.
 class ConsentInformation {
-public:
+  public:
     enum class ConsentStatus { UNKNOWN = 0, NOT_REQUIRED = 1, REQUIRED = 2, OBTAINED = 3 };
     enum class PrivacyOptionsRequirementStatus { UNKNOWN = 0, NOT_REQUIRED = 1, REQUIRED = 2 };
     enum class DebugGeography { DISABLED = 0, EEA = 1, NOT_EEA = 2 };

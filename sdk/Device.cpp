@@ -49,7 +49,8 @@ bool Device::IsAllowedUrl(const std::string& url) {
         if (c <= ' ' || c == 0x7f) return false;
     }
     std::string lower(url.substr(0, 16));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (StartsWith(lower, "market://")) return url.size() > 9;
     if (StartsWith(lower, "https://")) return url.size() > 8;
     if (StartsWith(lower, "http://")) return url.size() > 7;

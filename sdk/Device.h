@@ -5,7 +5,7 @@ namespace sdk {
 
 // Stand-in for the device services the game uses: reachability, vibration and opening links.
 class Device {
-public:
+  public:
     enum class NetworkReachability {
         NOT_REACHABLE = 0,
         REACHABLE_VIA_CARRIER_DATA_NETWORK = 1,

@@ -1,13 +1,12 @@
 #pragma once
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace sdk {
 
 // Appends one JSON object a line to a file in the data folder; safe from any thread.
 class EventLogFile {
-public:
+  public:
     static void Append(std::string_view fileName, const nlohmann::ordered_json& line);
 };
 

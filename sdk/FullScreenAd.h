@@ -5,7 +5,7 @@ namespace sdk {
 
 // The full-screen advertisement on screen: what its overlay shows and how far its countdown is.
 class FullScreenAd {
-public:
+  public:
     enum class Format { INTERSTITIAL = 0, REWARDED = 1, APP_OPEN = 2 };
 
     FullScreenAd(Format format, std::string adUnitId, std::string placement, double countdown);
@@ -24,7 +24,7 @@ public:
 
     void Advance(double dt);
 
-private:
+  private:
     Format adFormat;
     std::string unitId;
     std::string placementName;

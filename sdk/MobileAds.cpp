@@ -31,8 +31,8 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onIn
     Scheduler::After(Sdk::Config().adNetwork.initLatency, [cb = std::move(onInitialized)] {
         InitializationStatus status;
         for (const SdkConfig::Adapter& a : Sdk::Config().adNetwork.adapters) {
-            status.adapterStatusMap[a.name] =
-                AdapterStatus{a.ready ? AdapterState::READY : AdapterState::NOT_READY, a.description, a.latency};
+            status.adapterStatusMap[a.name] = AdapterStatus{
+                a.ready ? AdapterState::READY : AdapterState::NOT_READY, a.description, a.latency};
         }
         State().initialized = true;
         State().initializing = false;
@@ -41,8 +41,10 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onIn
 }
 
 void MobileAds::RaiseAdEvent(const std::function<void()>& fn) {
-    if (State().raiseOnMainThread) fn();
-    else Scheduler::RunOnWorker(fn);
+    if (State().raiseOnMainThread)
+        fn();
+    else
+        Scheduler::RunOnWorker(fn);
 }
 
 void MobileAds::ResetState() { State() = NetworkState{}; }

@@ -8,7 +8,7 @@ namespace sdk {
 // Stand-in for the ad network's entry point: start-up with adapter statuses, and where its ad events
 // are raised (the main loop when asked, otherwise the SDK's own thread).
 class MobileAds {
-public:
+  public:
     enum class AdapterState { NOT_READY = 0, READY = 1 };
     struct AdapterStatus {
         AdapterState InitializationState = AdapterState::NOT_READY;

@@ -26,7 +26,8 @@ void NativeAd::RecordImpression() {
     if (impression) return;
     impression = true;
     const double dollars = Sdk::Range(0.0005, 0.004);
-    OnPaidEvent.Emit(AdValue{static_cast<int64_t>(std::llround(dollars * 1e6)), "USD", AdValue::PrecisionType::ESTIMATED});
+    OnPaidEvent.Emit(
+        AdValue{static_cast<int64_t>(std::llround(dollars * 1e6)), "USD", AdValue::PrecisionType::ESTIMATED});
 }
 
 }  // namespace sdk

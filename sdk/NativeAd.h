@@ -14,7 +14,7 @@ namespace sdk {
 // One loaded native advertisement: its parts for the game's own views, and the registration of the
 // objects that show them (clicks and impressions are counted on those).
 class NativeAd {
-public:
+  public:
     enum class Part { HEADLINE, BODY, CALL_TO_ACTION, ADVERTISER, PRICE, STORE, ICON };
 
     std::string adUnitId;
@@ -35,7 +35,7 @@ public:
     int registeredCount() const { return registered; }
     bool impressionRecorded() const { return impression; }
 
-private:
+  private:
     int registered = 0;
     bool impression = false;
 };

@@ -16,9 +16,10 @@ struct Sample {
     const char* cta;
     const char* advertiser;
 };
-constexpr std::array<Sample, 3> SAMPLES{{{"Tower Tactics", "Build a tower that touches the clouds.", "Install", "Cloud Games"},
-                                         {"Puzzle Garden", "Grow flowers with every solved board.", "Play now", "Green Studio"},
-                                         {"Star Courier", "Deliver parcels across the galaxy.", "Download", "Orbit Labs"}}};
+constexpr std::array<Sample, 3> SAMPLES{
+    {{"Tower Tactics", "Build a tower that touches the clouds.", "Install", "Cloud Games"},
+     {"Puzzle Garden", "Grow flowers with every solved board.", "Play now", "Green Studio"},
+     {"Star Courier", "Deliver parcels across the galaxy.", "Download", "Orbit Labs"}}};
 
 std::shared_ptr<NativeAd> MakeAd(const std::string& unitId) {
     const Sample& s = SAMPLES[Sdk::Index(SAMPLES.size())];
@@ -50,9 +51,12 @@ void NativeAdLoader::LoadAd(const AdRequest&) {
         auto self = weak.lock();
         if (!self) return;
         std::string error;
-        if (!MobileAds::IsInitialized()) error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable()) error = "Network error.";
-        else if (fails) error = "No fill.";
+        if (!MobileAds::IsInitialized())
+            error = "Mobile Ads SDK is not initialized.";
+        else if (!Sdk::Config().NetworkReachable())
+            error = "Network error.";
+        else if (fails)
+            error = "No fill.";
         if (!error.empty()) return Scheduler::RunOnWorker([&] { self->OnAdFailedToLoad.Emit(error); });
         auto ad = MakeAd(self->unitId);
         Scheduler::RunOnWorker([&] { self->OnNativeAdLoaded.Emit(ad); });

@@ -10,7 +10,7 @@ namespace sdk {
 
 // Loads native advertisements for one ad unit. Its notifications come from the SDK's own thread.
 class NativeAdLoader : public std::enable_shared_from_this<NativeAdLoader> {
-public:
+  public:
     static std::shared_ptr<NativeAdLoader> Create(std::string adUnitId);
 
     Signal<std::shared_ptr<NativeAd>> OnNativeAdLoaded;
@@ -22,7 +22,7 @@ public:
 
     explicit NativeAdLoader(std::string adUnitId);
 
-private:
+  private:
     std::string unitId;
 };
 

@@ -4,9 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
@@ -36,7 +35,8 @@ ConfigState& State() {
     static ConfigState state;
     if (!state.loaded) {
         state.loaded = true;
-        if (auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(ACTIVE_FILE))) state.active = ReadValues(*text);
+        if (auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(ACTIVE_FILE)))
+            state.active = ReadValues(*text);
     }
     return state;
 }
@@ -84,11 +84,13 @@ std::optional<bool> RemoteConfig::ConfigValue::TryBooleanValue() const {
     std::string t = Trimmed(StringValue);
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
     if (t == "1" || t == "true" || t == "t" || t == "yes" || t == "y" || t == "on") return true;
-    if (t == "0" || t == "false" || t == "f" || t == "no" || t == "n" || t == "off" || t.empty()) return false;
+    if (t == "0" || t == "false" || t == "f" || t == "no" || t == "n" || t == "off" || t.empty())
+        return false;
     return std::nullopt;
 }
 
-void RemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults, std::function<void()> onDone) {
+void RemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults,
+                                    std::function<void()> onDone) {
     State().defaults = defaults;
     Scheduler::After(0, [cb = std::move(onDone)] {
         if (cb) Scheduler::RunOnWorker(cb);
@@ -96,23 +98,24 @@ void RemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& de
 }
 
 void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(bool)> onDone) {
-    Scheduler::After(Sdk::Config().remoteConfig.fetchLatency, [expiry = cacheExpirationSeconds, cb = std::move(onDone)] {
-        ConfigState& s = State();
-        bool ok = true;
-        const bool cached = s.last == LastFetchStatus::SUCCESS && Scheduler::Now() - s.fetchTime < expiry;
-        if (!cached) {
-            auto server = Sdk::Config().NetworkReachable() ? ReadServer() : std::nullopt;
-            ok = server.has_value();
-            if (ok) {
-                s.fetched = std::move(*server);
-                s.hasFetched = true;
-                s.fetchedActivated = false;
-                s.fetchTime = Scheduler::Now();
+    Scheduler::After(
+        Sdk::Config().remoteConfig.fetchLatency, [expiry = cacheExpirationSeconds, cb = std::move(onDone)] {
+            ConfigState& s = State();
+            bool ok = true;
+            const bool cached = s.last == LastFetchStatus::SUCCESS && Scheduler::Now() - s.fetchTime < expiry;
+            if (!cached) {
+                auto server = Sdk::Config().NetworkReachable() ? ReadServer() : std::nullopt;
+                ok = server.has_value();
+                if (ok) {
+                    s.fetched = std::move(*server);
+                    s.hasFetched = true;
+                    s.fetchedActivated = false;
+                    s.fetchTime = Scheduler::Now();
+                }
+                s.last = ok ? LastFetchStatus::SUCCESS : LastFetchStatus::FAILURE;
             }
-            s.last = ok ? LastFetchStatus::SUCCESS : LastFetchStatus::FAILURE;
-        }
-        if (cb) Scheduler::RunOnWorker([&] { cb(ok); });
-    });
+            if (cb) Scheduler::RunOnWorker([&] { cb(ok); });
+        });
 }
 
 void RemoteConfig::ActivateAsync(std::function<void(bool)> onDone) {
@@ -142,8 +145,9 @@ std::optional<Values> RemoteConfig::ParseServer(std::string_view text) {
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     Values values;
     for (auto it = json.begin(); it != json.end(); ++it) {
-        values[it.key()] = it->is_string() ? it->get<std::string>()
-                                           : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        values[it.key()] = it->is_string()
+                               ? it->get<std::string>()
+                               : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return values;
 }

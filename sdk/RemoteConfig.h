@@ -13,7 +13,7 @@ namespace sdk {
 // Activated values are kept in the data folder for the next run. Task results are reported from the
 // service's own thread.
 class RemoteConfig {
-public:
+  public:
     enum class ValueSource { STATIC = 0, DEFAULT = 1, REMOTE = 2 };
     enum class LastFetchStatus { NONE = 0, SUCCESS = 1, FAILURE = 2 };
 
@@ -28,7 +28,8 @@ public:
         bool BooleanValue() const { return TryBooleanValue().value_or(false); }
     };
 
-    static void SetDefaultsAsync(const std::map<std::string, std::string>& defaults, std::function<void()> onDone);
+    static void SetDefaultsAsync(const std::map<std::string, std::string>& defaults,
+                                 std::function<void()> onDone);
     static void FetchAsync(double cacheExpirationSeconds, std::function<void(bool succeeded)> onDone);
     static void ActivateAsync(std::function<void(bool activated)> onDone);
     static ConfigValue GetValue(const std::string& key);

@@ -31,7 +31,7 @@ void RunGuarded(const std::function<void()>& fn) {
 }
 
 class Worker {
-public:
+  public:
     ~Worker() { Stop(); }
 
     void Run(const std::function<void()>& fn) {
@@ -61,7 +61,7 @@ public:
 
     std::thread::id threadId;
 
-private:
+  private:
     void Start() {
         thread = std::thread([this] { Loop(); });
         threadId = thread.get_id();
@@ -124,9 +124,8 @@ void Scheduler::Tick(double dt) {
         s.due.push_back(std::move(item));
         return true;
     });
-    std::sort(s.due.begin(), s.due.end(), [](const Item& a, const Item& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(s.due.begin(), s.due.end(),
+              [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (Item& item : s.due) RunGuarded(item.action);
     s.due.clear();
 }

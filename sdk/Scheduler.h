@@ -8,7 +8,7 @@ namespace sdk {
 // Some results are handed to a worker thread, as a phone SDK would call back from its own thread;
 // Tick waits until the worker has finished them, so runs stay deterministic.
 class Scheduler {
-public:
+  public:
     static void After(double seconds, std::function<void()> action);
     // Runs fn on the worker thread and waits for it.
     static void RunOnWorker(const std::function<void()>& fn);

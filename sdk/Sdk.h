@@ -18,7 +18,7 @@ struct SdkOptions {
 
 // The stand-ins as a whole: their settings, their seeded generator and their per-frame tick.
 class Sdk {
-public:
+  public:
     static void Init(const SdkOptions& options);
     // Once a frame from the main loop, with the unscaled frame time.
     static void Tick(float dt);

@@ -16,7 +16,8 @@ void WrongType(const std::string& path, const char* expected) {
 }
 
 // Each reader leaves the value alone when the key is missing or of the wrong type.
-void Read(const Json& obj, const char* key, const std::string& at, double& out, double lo = 0, double hi = 1e9) {
+void Read(const Json& obj, const char* key, const std::string& at, double& out, double lo = 0,
+          double hi = 1e9) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
     if (!it->is_number()) return WrongType(at + key, "a number");
@@ -96,8 +97,10 @@ void ReadAdapters(const Json& obj, const std::string& at, std::vector<SdkConfig:
 
 void ReadConfig(const Json& root, SdkConfig& c) {
     if (auto it = root.find("seed"); it != root.end()) {
-        if (it->is_number_unsigned()) c.seed = it->get<uint64_t>();
-        else WrongType("seed", "a whole number from 0");
+        if (it->is_number_unsigned())
+            c.seed = it->get<uint64_t>();
+        else
+            WrongType("seed", "a whole number from 0");
     }
     Read(root, "network", "", c.network);
     if (c.network != "wifi" && c.network != "carrier" && c.network != "none") {
@@ -168,15 +171,16 @@ Json FullScreenJson(const SdkConfig::FullScreen& f, bool rewarded) {
 Json SdkConfig::DefaultsJson() {
     const SdkConfig c;
     Json j;
-    j["_doc"] = {{"seed", "0 uses the game's --seed; another number seeds the SDKs on their own"},
-                 {"network", "\"wifi\", \"carrier\" or \"none\"; none makes fetches, consent and ad loads fail"},
-                 {"autoAnswerDelay", "under --virtual-time, seconds before an open consent dialog accepts itself"},
-                 {"mediation", "the ad-mediation SDK: interstitial and rewarded advertisements"},
-                 {"adNetwork", "the ad-network SDK: start-up, adapters, native loads"},
-                 {"consent", "the ad network's consent module"},
-                 {"remoteConfig", "remote configuration; its server is remote_config.json in the data folder"},
-                 {"services", "the services SDK's dependency check"},
-                 {"review", "the in-app review service"}};
+    j["_doc"] = {
+        {"seed", "0 uses the game's --seed; another number seeds the SDKs on their own"},
+        {"network", "\"wifi\", \"carrier\" or \"none\"; none makes fetches, consent and ad loads fail"},
+        {"autoAnswerDelay", "under --virtual-time, seconds before an open consent dialog accepts itself"},
+        {"mediation", "the ad-mediation SDK: interstitial and rewarded advertisements"},
+        {"adNetwork", "the ad-network SDK: start-up, adapters, native loads"},
+        {"consent", "the ad network's consent module"},
+        {"remoteConfig", "remote configuration; its server is remote_config.json in the data folder"},
+        {"services", "the services SDK's dependency check"},
+        {"review", "the in-app review service"}};
     j["seed"] = c.seed;
     j["network"] = c.network;
     j["autoAnswerDelay"] = c.autoAnswerDelay;
@@ -195,32 +199,34 @@ Json SdkConfig::DefaultsJson() {
     m["rewarded"] = FullScreenJson(c.mediation.rewarded, true);
     j["mediation"] = m;
     Json n;
-    n["_doc"] = {{"initLatency", "seconds from start-up to its answer"},
-                 {"adapters", "adapter statuses reported at start-up: name, ready, description, latency (ms)"},
-                 {"loadLatency", "seconds from a native, banner or app-open load to its result"},
-                 {"loadFailureRate", "share of those loads that fail (0..1)"}};
+    n["_doc"] = {
+        {"initLatency", "seconds from start-up to its answer"},
+        {"adapters", "adapter statuses reported at start-up: name, ready, description, latency (ms)"},
+        {"loadLatency", "seconds from a native, banner or app-open load to its result"},
+        {"loadFailureRate", "share of those loads that fail (0..1)"}};
     n["initLatency"] = c.adNetwork.initLatency;
     n["adapters"] = Json::array();
     for (const Adapter& a : c.adNetwork.adapters)
-        n["adapters"].push_back({{"name", a.name}, {"ready", a.ready}, {"description", a.description},
-                                 {"latency", a.latency}});
+        n["adapters"].push_back(
+            {{"name", a.name}, {"ready", a.ready}, {"description", a.description}, {"latency", a.latency}});
     n["loadLatency"] = c.adNetwork.loadLatency;
     n["loadFailureRate"] = c.adNetwork.loadFailureRate;
     j["adNetwork"] = n;
-    j["consent"] = {{"_doc",
-                     {{"latency", "seconds from a consent request to its answer"},
-                      {"updateError", "true makes the consent-information update fail"},
-                      {"formRequired", "true shows the consent dialog (accept or decline) until answered once"},
-                      {"privacyOptionsRequired", "true reports privacy options as required"}}},
-                    {"latency", c.consent.latency},
-                    {"updateError", c.consent.updateError},
-                    {"formRequired", c.consent.formRequired},
-                    {"privacyOptionsRequired", c.consent.privacyOptionsRequired}};
-    j["remoteConfig"] = {{"_doc",
-                          {{"fetchLatency", "seconds a fetch takes"},
-                           {"activateLatency", "seconds an activation takes"}}},
-                         {"fetchLatency", c.remoteConfig.fetchLatency},
-                         {"activateLatency", c.remoteConfig.activateLatency}};
+    j["consent"] = {
+        {"_doc",
+         {{"latency", "seconds from a consent request to its answer"},
+          {"updateError", "true makes the consent-information update fail"},
+          {"formRequired", "true shows the consent dialog (accept or decline) until answered once"},
+          {"privacyOptionsRequired", "true reports privacy options as required"}}},
+        {"latency", c.consent.latency},
+        {"updateError", c.consent.updateError},
+        {"formRequired", c.consent.formRequired},
+        {"privacyOptionsRequired", c.consent.privacyOptionsRequired}};
+    j["remoteConfig"] = {
+        {"_doc",
+         {{"fetchLatency", "seconds a fetch takes"}, {"activateLatency", "seconds an activation takes"}}},
+        {"fetchLatency", c.remoteConfig.fetchLatency},
+        {"activateLatency", c.remoteConfig.activateLatency}};
     j["services"] = {{"_doc",
                       {{"dependencyStatus", "\"available\" or a failure such as \"unavailable_other\""},
                        {"latency", "seconds the dependency check takes"}}},

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace sdk {
 
@@ -35,9 +34,9 @@ struct SdkConfig {
     };
     struct AdNetwork {
         double initLatency = 0.3;
-        std::vector<Adapter> adapters{{"com.google.android.gms.ads.MobileAds", true, "Ready", 120},
-                                      {"com.google.ads.mediation.applovin.AppLovinMediationAdapter", true,
-                                       "Ready", 340}};
+        std::vector<Adapter> adapters{
+            {"com.google.android.gms.ads.MobileAds", true, "Ready", 120},
+            {"com.google.ads.mediation.applovin.AppLovinMediationAdapter", true, "Ready", 340}};
         double loadLatency = 1.0;
         double loadFailureRate = 0.0;
     };

@@ -9,10 +9,14 @@
 namespace sdk {
 
 namespace {
-constexpr std::array<const char*, 8> NAMES{"available",           "unavailable_disabled",
-                                           "unavailable_invalid", "unavailable_missing",
-                                           "unavailable_permission", "unavailable_updaterequired",
-                                           "unavailable_updating", "unavailable_other"};
+constexpr std::array<const char*, 8> NAMES{"available",
+                                           "unavailable_disabled",
+                                           "unavailable_invalid",
+                                           "unavailable_missing",
+                                           "unavailable_permission",
+                                           "unavailable_updaterequired",
+                                           "unavailable_updating",
+                                           "unavailable_other"};
 }
 
 void ServicesApp::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onChecked) {

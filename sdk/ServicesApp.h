@@ -7,7 +7,7 @@ namespace sdk {
 // Stand-in for the services SDK's application: the dependency check that gates analytics and remote
 // configuration. Its answer comes from the SDK's own thread.
 class ServicesApp {
-public:
+  public:
     enum class DependencyStatus {
         AVAILABLE = 0,
         UNAVAILABLE_DISABLED = 1,

@@ -9,7 +9,7 @@ namespace sdk {
 // so a listener may connect or disconnect others while it runs.
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int Connect(Listener listener) {
@@ -32,7 +32,7 @@ public:
     void Clear() { listeners.clear(); }
     size_t Count() const { return listeners.size(); }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners;
     int lastId = 0;
 };

@@ -10,7 +10,7 @@ using VoiceId = uint64_t;
 // Where sources send their sounds: SDL_mixer with a device, or the silent backend without one.
 // A voice is one playing instance of a clip; id 0 is "nothing played".
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(VoiceId voice) = 0;

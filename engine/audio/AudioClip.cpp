@@ -29,11 +29,14 @@ std::optional<ClipInfo> ReadWav(const std::filesystem::path& file) {
     SDL_FreeWAV(buffer);
     int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (spec.freq <= 0 || frameBytes <= 0) return std::nullopt;
-    return ClipInfo{static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(spec.freq),
-                    spec.freq, spec.channels};
+    return ClipInfo{
+        static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(spec.freq), spec.freq,
+        spec.channels};
 }
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 
 // The Vorbis identification header gives the rate; the last page's granule position the length.
 std::optional<ClipInfo> ReadOgg(const std::filesystem::path& file) {
@@ -76,9 +79,15 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float length, int frequency, int channels)
-    : clipName(std::move(name)), filePath(std::move(file)), seconds(length), rate(frequency), channelCount(channels) {}
+    : clipName(std::move(name)),
+      filePath(std::move(file)),
+      seconds(length),
+      rate(frequency),
+      channelCount(channels) {}
 
-std::filesystem::path AudioClip::assetRoot() { return RootOverride().empty() ? Resources::AssetRoot() : RootOverride(); }
+std::filesystem::path AudioClip::assetRoot() {
+    return RootOverride().empty() ? Resources::AssetRoot() : RootOverride();
+}
 
 void AudioClip::SetAssetRoot(const std::filesystem::path& root) { RootOverride() = root; }
 
@@ -97,7 +106,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
         Debug::LogWarning("[Audio] unreadable clip: " + file.string());
         return nullptr;
     }
-    return std::make_shared<AudioClip>(file.stem().string(), file, info->length, info->frequency, info->channels);
+    return std::make_shared<AudioClip>(file.stem().string(), file, info->length, info->frequency,
+                                       info->channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {

@@ -9,7 +9,7 @@ namespace engine {
 // A sound file (WAV or OGG) from the assets folder. Clips are cached by path; the decoded samples are
 // loaded by the audio backend on first play, so clips work the same with or without a device.
 class AudioClip {
-public:
+  public:
     // "Sounds/coin" or "Sounds/coin.wav", relative to Resources' asset root. Absolute paths and ".." are
     // refused; a missing or unreadable file gives null and a log line.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
@@ -28,7 +28,7 @@ public:
 
     AudioClip(std::string name, std::filesystem::path file, float length, int frequency, int channels);
 
-private:
+  private:
     std::string clipName;
     std::filesystem::path filePath;
     float seconds = 0;

@@ -56,8 +56,9 @@ bool AudioSource::isPlaying() const {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
     AudioBackend& backend = AudioSystem::backend();
-    oneShots.erase(std::remove_if(oneShots.begin(), oneShots.end(), [&](VoiceId v) { return !backend.IsPlaying(v); }),
-                   oneShots.end());
+    oneShots.erase(
+        std::remove_if(oneShots.begin(), oneShots.end(), [&](VoiceId v) { return !backend.IsPlaying(v); }),
+        oneShots.end());
     float v = Mathf::Clamp01(sourceVolume * volumeScale);
     AudioSystem::Record(oneShot->name(), v, true, false);
     if (VoiceId id = backend.Play(*oneShot, v, false)) oneShots.push_back(id);

@@ -12,7 +12,7 @@ namespace engine {
 // The volume applies at once to the clip playing, so a music source can fade every frame.
 // Disabling or destroying the source stops everything it plays.
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
@@ -35,7 +35,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void StopAllVoices();
 
     float sourceVolume = 1;

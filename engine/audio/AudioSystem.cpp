@@ -64,7 +64,8 @@ void AudioSystem::ClearPlayLog() { S().log.clear(); }
 
 int AudioSystem::CountPlays(const std::string& clip) {
     const auto& log = S().log;
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const AudioPlayRecord& r) { return r.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const AudioPlayRecord& r) { return r.clip == clip; }));
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct AudioPlayRecord {
 // Owns the audio backend. Init opens SDL_mixer when a device is allowed and available; otherwise (or
 // before Init) everything plays on the silent backend with the same behaviour.
 class AudioSystem {
-public:
+  public:
     static bool Init(bool allowDevice = true);
     static void Shutdown();
     static AudioBackend& backend();

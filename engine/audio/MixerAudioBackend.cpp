@@ -14,7 +14,9 @@ namespace {
 constexpr int START_CHANNELS = 32;
 constexpr int MAX_CHANNELS = 128;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace engine {
 // SDL_mixer output. Every clip is a decoded chunk played on a channel of its own, so each source's
 // volume (music fades included) can change every frame.
 class MixerAudioBackend : public AudioBackend {
-public:
+  public:
     // Null when no device can be opened.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
@@ -27,7 +27,7 @@ public:
     void StopAll() override;
     bool silent() const override { return false; }
 
-private:
+  private:
     MixerAudioBackend() = default;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int FreeChannel();

@@ -26,8 +26,9 @@ const SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) const {
 
 VoiceId SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     // Forget finished voices so the list stays as long as what is playing.
-    voices.erase(std::remove_if(voices.begin(), voices.end(), [this](const Voice& v) { return !IsPlaying(v.id); }),
-                 voices.end());
+    voices.erase(
+        std::remove_if(voices.begin(), voices.end(), [this](const Voice& v) { return !IsPlaying(v.id); }),
+        voices.end());
     Voice v;
     v.id = nextId++;
     v.length = clip.length();
@@ -39,8 +40,9 @@ VoiceId SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop)
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {
-    voices.erase(std::remove_if(voices.begin(), voices.end(), [voice](const Voice& v) { return v.id == voice; }),
-                 voices.end());
+    voices.erase(
+        std::remove_if(voices.begin(), voices.end(), [voice](const Voice& v) { return v.id == voice; }),
+        voices.end());
 }
 
 void SilentAudioBackend::SetVolume(VoiceId voice, float volume) {

@@ -8,7 +8,7 @@ namespace engine {
 // Plays nothing but keeps time like a device would: a voice plays for its clip's length on the
 // game's unscaled clock (virtual time in tests), forever when looping.
 class SilentAudioBackend : public AudioBackend {
-public:
+  public:
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
@@ -20,7 +20,7 @@ public:
 
     float VolumeOf(VoiceId voice) const;
 
-private:
+  private:
     struct Voice {
         VoiceId id = 0;
         float length = 0;

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 std::mt19937_64& Gen() {
-    static std::mt19937_64 gen(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 gen(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return gen;
 }
 }  // namespace

@@ -6,7 +6,7 @@ namespace engine {
 
 // One generator for the run, seeded by --seed N (or the clock).
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // Integer range: min inclusive, max exclusive (min when max <= min).
     static int Range(int min, int max);

@@ -101,7 +101,7 @@ std::vector<Component*> ComponentsOf(const std::vector<GameObject*>& objects) {
 
 // Lifecycle steps with access to the components' private state.
 class Lifecycle {
-public:
+  public:
     static void Awake(Component* c) {
         if (c->awoken || c->IsPendingDestroy()) return;
         c->awoken = true;
@@ -172,9 +172,15 @@ public:
             Component* c = u[i];
             if (!c || !c->started || !(c->updateFlags & flag)) continue;
             switch (flag) {
-                case UPDATE: Guarded("Update", [&] { c->Update(); }); break;
-                case LATE_UPDATE: Guarded("LateUpdate", [&] { c->LateUpdate(); }); break;
-                default: Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); break;
+                case UPDATE:
+                    Guarded("Update", [&] { c->Update(); });
+                    break;
+                case LATE_UPDATE:
+                    Guarded("LateUpdate", [&] { c->LateUpdate(); });
+                    break;
+                default:
+                    Guarded("FixedUpdate", [&] { c->FixedUpdate(); });
+                    break;
             }
         }
         --S().iterating;
@@ -323,7 +329,8 @@ void Runtime::EndBatch() {
     std::vector<GameObject*> roots;
     std::unordered_set<uint64_t> seen;
     for (ObjectId id : ids)
-        if (auto* go = static_cast<GameObject*>(Resolve(id)); go && seen.insert(id.Key()).second) roots.push_back(go);
+        if (auto* go = static_cast<GameObject*>(Resolve(id)); go && seen.insert(id.Key()).second)
+            roots.push_back(go);
     Lifecycle::Activate(roots);
 }
 
@@ -407,10 +414,12 @@ void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Runtime::BroadcastApplicationPause(bool paused) {
-    ForEachLiveComponent([&](Component& c) { Guarded("OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    ForEachLiveComponent(
+        [&](Component& c) { Guarded("OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 void Runtime::BroadcastApplicationFocus(bool focused) {
-    ForEachLiveComponent([&](Component& c) { Guarded("OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    ForEachLiveComponent(
+        [&](Component& c) { Guarded("OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 void Runtime::BroadcastApplicationQuit() {
     ForEachLiveComponent([&](Component& c) { Guarded("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });

@@ -28,7 +28,7 @@ struct RuntimeOptions {
 // behaviours, fixed steps, Update, routines, tweens, LateUpdate, LAYOUT and RENDER hooks, the destroy
 // flush, POST_FRAME hooks.
 class Runtime {
-public:
+  public:
     static void Frame(float unscaledDelta);
     // Runs frames of 1/60 s (virtual time) covering the given seconds.
     static void Step(float seconds);
@@ -68,7 +68,7 @@ public:
 
 // RAII form of BeginBatch/EndBatch.
 class ActivationBatch {
-public:
+  public:
     ActivationBatch() { Runtime::BeginBatch(); }
     ~ActivationBatch() { Runtime::EndBatch(); }
     ActivationBatch(const ActivationBatch&) = delete;

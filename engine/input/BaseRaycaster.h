@@ -13,7 +13,7 @@ namespace engine {
 // fields of each RaycastResult. UI raycasters return their canvas sort order (well above
 // WORLD_PRIORITY), so any UI hit comes before the world.
 class BaseRaycaster : public Behaviour {
-public:
+  public:
     static constexpr int WORLD_PRIORITY = INT_MIN / 2;
 
     // Appends every hit for eventData.position (screen pixels, origin bottom left); set `module`,

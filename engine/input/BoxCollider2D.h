@@ -4,14 +4,14 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size() const { return boxSize; }
     void SetSize(Vec2 value);
 
-protected:
+  protected:
     void BuildShape(const Affine2D& localToWorld, ColliderShape2D& out) const override;
 
-private:
+  private:
     Vec2 boxSize{1, 1};
 };
 

@@ -34,7 +34,8 @@ bool PointInPolygon(Vec2 p, const std::vector<Vec2>& poly) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         Vec2 a = poly[i], b = poly[j];
         if (PointOnSegment(p, a, b)) return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -167,7 +168,8 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
     return PolygonsOverlap(a.points, b.points);
 }
 
-bool Collider2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& hitDistance, Vec2& hitNormal) const {
+bool Collider2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& hitDistance,
+                         Vec2& hitNormal) const {
     const ColliderShape2D& s = worldShape();
     if (PointInShape(origin, s)) {
         hitDistance = 0;

@@ -20,7 +20,7 @@ struct ColliderShape2D {
 // trigger contacts; the object's layer decides which masks see it. The world outline follows the
 // transform (position, rotation and scale) and is rebuilt only when the transform changes.
 class Collider2D : public Behaviour {
-public:
+  public:
     Collider2D() = default;
     Collider2D(const Collider2D& other);
     ~Collider2D() override;
@@ -42,11 +42,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     virtual void BuildShape(const Affine2D& localToWorld, ColliderShape2D& out) const = 0;
     void InvalidateShape() { shapeDirty = true; }
 
-private:
+  private:
     Vec2 colliderOffset;
     mutable ColliderShape2D shape;
     mutable uint32_t shapeVersion = 0;

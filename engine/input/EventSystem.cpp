@@ -18,7 +18,8 @@ void EventSystem::RegisterRaycaster(BaseRaycaster* raycaster) {
 }
 
 void EventSystem::UnregisterRaycaster(BaseRaycaster* raycaster) {
-    raycasterList.erase(std::remove(raycasterList.begin(), raycasterList.end(), raycaster), raycasterList.end());
+    raycasterList.erase(std::remove(raycasterList.begin(), raycasterList.end(), raycaster),
+                        raycasterList.end());
 }
 
 void EventSystem::Reset() {
@@ -122,8 +123,9 @@ void EventSystem::Process() {
         state.data = data;
         state.active = alive;
     }
-    pointers.erase(std::remove_if(pointers.begin(), pointers.end(), [](const PointerState& p) { return !p.active; }),
-                   pointers.end());
+    pointers.erase(
+        std::remove_if(pointers.begin(), pointers.end(), [](const PointerState& p) { return !p.active; }),
+        pointers.end());
 }
 
 void EventSystem::Press(PointerEventData& data) {
@@ -133,7 +135,8 @@ void EventSystem::Press(PointerEventData& data) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
@@ -164,10 +167,12 @@ void EventSystem::Move(PointerEventData& data) {
 
 void EventSystem::Release(PointerEventData& data) {
     GameObject* press = data.pointerPress.Get();
-    if (press != nullptr) ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
+    if (press != nullptr)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
     GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (press != nullptr && press == clickHandler && data.eligibleForClick && data.pointerPress.Get() != nullptr) {
+    if (press != nullptr && press == clickHandler && data.eligibleForClick &&
+        data.pointerPress.Get() != nullptr) {
         data.clickCount = 1;
         ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick);
     }

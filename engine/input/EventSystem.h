@@ -13,7 +13,7 @@ namespace engine {
 // down, up, click, begin-drag, drag and end-drag, bubbling to the nearest parent that handles them.
 // Process() runs once per frame after Input::Update() (InputSystem::Install hooks both in).
 class EventSystem {
-public:
+  public:
     static EventSystem& current();
 
     void Process();
@@ -34,7 +34,7 @@ public:
 
     static bool RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs);
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
         bool active = false;

@@ -10,7 +10,7 @@ namespace engine {
 // Finds and calls handler interfaces on game objects. Only components that are enabled on an object
 // active in the hierarchy receive events.
 class ExecuteEvents {
-public:
+  public:
     template <class Handler>
     using Function = void (Handler::*)(PointerEventData&);
 

@@ -10,7 +10,16 @@
 namespace engine {
 namespace {
 
-enum class RawKind { POINTER_DOWN, POINTER_MOVE, POINTER_UP, CANCEL_ALL, KEY_DOWN, KEY_UP, MOUSE_DOWN, MOUSE_UP };
+enum class RawKind {
+    POINTER_DOWN,
+    POINTER_MOVE,
+    POINTER_UP,
+    CANCEL_ALL,
+    KEY_DOWN,
+    KEY_UP,
+    MOUSE_DOWN,
+    MOUSE_UP
+};
 
 struct RawEvent {
     explicit RawEvent(RawKind k) : kind(k) {}
@@ -65,7 +74,8 @@ int FindTouch(bool mouse, int64_t source) {
 int LowestFreeFingerId() {
     State& s = S();
     for (int id = 0;; ++id) {
-        bool used = std::any_of(s.touches.begin(), s.touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        bool used = std::any_of(s.touches.begin(), s.touches.end(),
+                                [id](const Touch& t) { return t.fingerId == id; });
         if (!used) return id;
     }
 }
@@ -165,14 +175,23 @@ bool ApplyMouseButton(const RawEvent& e, bool down) {
 
 bool Apply(const RawEvent& e) {
     switch (e.kind) {
-        case RawKind::POINTER_DOWN: return ApplyDown(e);
-        case RawKind::POINTER_MOVE: return ApplyMove(e);
-        case RawKind::POINTER_UP: return ApplyUp(e);
-        case RawKind::CANCEL_ALL: ApplyCancelAll(); return true;
-        case RawKind::KEY_DOWN: return ApplyKey(e, true);
-        case RawKind::KEY_UP: return ApplyKey(e, false);
-        case RawKind::MOUSE_DOWN: return ApplyMouseButton(e, true);
-        case RawKind::MOUSE_UP: return ApplyMouseButton(e, false);
+        case RawKind::POINTER_DOWN:
+            return ApplyDown(e);
+        case RawKind::POINTER_MOVE:
+            return ApplyMove(e);
+        case RawKind::POINTER_UP:
+            return ApplyUp(e);
+        case RawKind::CANCEL_ALL:
+            ApplyCancelAll();
+            return true;
+        case RawKind::KEY_DOWN:
+            return ApplyKey(e, true);
+        case RawKind::KEY_UP:
+            return ApplyKey(e, false);
+        case RawKind::MOUSE_DOWN:
+            return ApplyMouseButton(e, true);
+        case RawKind::MOUSE_UP:
+            return ApplyMouseButton(e, false);
     }
     return true;
 }
@@ -250,25 +269,41 @@ void HandleKey(const SDL_KeyboardEvent& k, bool down) {
 
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event.button, true); break;
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+            HandleMouseButton(event.button, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, false);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 RawEvent e{RawKind::POINTER_MOVE};
                 e.mouse = true;
-                e.position = FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                e.position =
+                    FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
                 Enqueue(e);
             }
             break;
-        case SDL_FINGERDOWN: HandleFinger(event.tfinger, RawKind::POINTER_DOWN); break;
-        case SDL_FINGERMOTION: HandleFinger(event.tfinger, RawKind::POINTER_MOVE); break;
-        case SDL_FINGERUP: HandleFinger(event.tfinger, RawKind::POINTER_UP); break;
-        case SDL_KEYDOWN: HandleKey(event.key, true); break;
-        case SDL_KEYUP: HandleKey(event.key, false); break;
+        case SDL_FINGERDOWN:
+            HandleFinger(event.tfinger, RawKind::POINTER_DOWN);
+            break;
+        case SDL_FINGERMOTION:
+            HandleFinger(event.tfinger, RawKind::POINTER_MOVE);
+            break;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, RawKind::POINTER_UP);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key, true);
+            break;
+        case SDL_KEYUP:
+            HandleKey(event.key, false);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Enqueue(RawEvent{RawKind::CANCEL_ALL});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -321,18 +356,29 @@ std::optional<KeyCode> Input::KeyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
         return static_cast<KeyCode>(Index(KeyCode::ALPHA1) + (code - SDL_SCANCODE_1));
     switch (code) {
-        case SDL_SCANCODE_0: return KeyCode::ALPHA0;
+        case SDL_SCANCODE_0:
+            return KeyCode::ALPHA0;
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return KeyCode::ESCAPE;
-        case SDL_SCANCODE_SPACE: return KeyCode::SPACE;
-        case SDL_SCANCODE_RETURN: return KeyCode::RETURN;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::BACKSPACE;
-        case SDL_SCANCODE_TAB: return KeyCode::TAB;
-        case SDL_SCANCODE_LEFT: return KeyCode::LEFT_ARROW;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RIGHT_ARROW;
-        case SDL_SCANCODE_UP: return KeyCode::UP_ARROW;
-        case SDL_SCANCODE_DOWN: return KeyCode::DOWN_ARROW;
-        default: return std::nullopt;
+        case SDL_SCANCODE_AC_BACK:
+            return KeyCode::ESCAPE;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::SPACE;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::RETURN;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::BACKSPACE;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::TAB;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LEFT_ARROW;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RIGHT_ARROW;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UP_ARROW;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DOWN_ARROW;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -347,7 +393,8 @@ SDL_Scancode Input::ScancodeFromKey(KeyCode key) {
 std::optional<KeyCode> Input::KeyFromName(std::string_view name) {
     std::string n;
     for (char ch : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<KeyCode>(Index(KeyCode::A) + (n[0] - 'a'));
+    if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z')
+        return static_cast<KeyCode>(Index(KeyCode::A) + (n[0] - 'a'));
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
         return static_cast<KeyCode>(Index(KeyCode::ALPHA0) + (n[0] - '0'));
     static constexpr std::pair<std::string_view, KeyCode> NAMES[] = {

@@ -18,7 +18,7 @@ namespace engine {
 // phase at most once a frame (a press and release arriving together are seen on two frames).
 // Positions are screen pixels (engine::Screen) with the origin at the bottom left, y up.
 class Input {
-public:
+  public:
     // Touch events with this device id come from scripts; they take the same path as real ones.
     static constexpr int64_t SYNTHETIC_TOUCH_ID = 0x5C41;
 

@@ -6,7 +6,7 @@ namespace engine {
 // start of every frame, Physics2D::Simulate after every fixed step. Install again after
 // Runtime::Reset (which drops hooks).
 class InputSystem {
-public:
+  public:
     static void Install();
     static void Uninstall();
     // Clears queued events, touches, pointers in flight and trigger contacts.

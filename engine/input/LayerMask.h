@@ -12,7 +12,9 @@ struct LayerMask {
     constexpr LayerMask() = default;
     constexpr LayerMask(int mask) : value(mask) {}
     constexpr operator int() const { return value; }
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0; }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0;
+    }
 
     // Names of the 32 layers; 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
     static void SetLayerName(int layer, std::string_view name);

@@ -7,7 +7,7 @@ class GameObject;
 
 // Drives IMouseHandler from Input's left button; run once a frame after Input::Update.
 class MouseEvents {
-public:
+  public:
     static void Process();
     static void Reset();
     // The object that took the current press, if any.

@@ -7,7 +7,7 @@ namespace engine {
 // OnMouseDown, then OnMouseDrag every frame while held, then OnMouseUp wherever it is released, and
 // OnMouseUpAsButton when released over the same collider. UI above the collider does not block them.
 class IMouseHandler {
-public:
+  public:
     virtual ~IMouseHandler() = default;
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}

@@ -70,7 +70,8 @@ void FindContacts(std::vector<Contact>& out) {
 }
 
 // Contacts in `from` that are missing in `other`, both sorted.
-void Difference(const std::vector<Contact>& from, const std::vector<Contact>& other, std::vector<Contact>& out) {
+void Difference(const std::vector<Contact>& from, const std::vector<Contact>& other,
+                std::vector<Contact>& out) {
     out.clear();
     std::set_difference(from.begin(), from.end(), other.begin(), other.end(), std::back_inserter(out));
 }
@@ -148,7 +149,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
         best.normal = n;
         float len = direction.Length();
         best.point = pointQuery ? origin : origin + direction / len * d;
-        best.fraction = pointQuery || distance == std::numeric_limits<float>::infinity() ? 0.0f : d / distance;
+        best.fraction =
+            pointQuery || distance == std::numeric_limits<float>::infinity() ? 0.0f : d / distance;
     }
     return best;
 }

@@ -13,7 +13,8 @@ Camera* Physics2DRaycaster::eventCamera() const {
     return own != nullptr ? own : Camera::main();
 }
 
-void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+void Physics2DRaycaster::Raycast(const PointerEventData& eventData,
+                                 std::vector<RaycastResult>& resultAppendList) {
     Camera* cam = eventCamera();
     if (cam == nullptr || cam->targetTexture != nullptr) return;
     if (!cam->pixelRect().Contains(eventData.position)) return;

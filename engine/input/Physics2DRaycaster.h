@@ -12,7 +12,7 @@ class Collider2D;
 // the 2D colliders under the pointer on the layers of eventMask that the camera draws; after every UI
 // raycaster, ordered by the sorting layer and order of a Renderer on the hit object, then nearest first.
 class Physics2DRaycaster : public BaseRaycaster {
-public:
+  public:
     int eventMask = -1;
 
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
@@ -20,7 +20,7 @@ public:
     int renderOrderPriority() const override { return WORLD_PRIORITY; }
     Camera* eventCamera() const;
 
-private:
+  private:
     std::vector<Collider2D*> hits;
 };
 

@@ -12,7 +12,7 @@ enum class PointerButton { LEFT = 0, RIGHT = 1, MIDDLE = 2 };
 // The state of one pointer (a finger; the mouse is finger 0) handed to every handler.
 // Positions are window pixels with the origin at the bottom left, y up.
 class PointerEventData {
-public:
+  public:
     int pointerId = 0;
     Vec2 position;
     Vec2 delta;
@@ -35,7 +35,7 @@ public:
     void Use() { isUsed = true; }
     void Reset() { isUsed = false; }
 
-private:
+  private:
     bool isUsed = false;
 };
 

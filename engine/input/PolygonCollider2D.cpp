@@ -3,7 +3,8 @@
 namespace engine {
 
 // A unit square until points are set.
-PolygonCollider2D::PolygonCollider2D() : localPoints{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider2D::PolygonCollider2D()
+    : localPoints{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> value) {
     localPoints = std::move(value);

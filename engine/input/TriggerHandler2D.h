@@ -8,7 +8,7 @@ class Collider2D;
 // when it ends (separation, or either collider disabled or destroyed; `other` is null once the other
 // collider is gone).
 class ITriggerHandler2D {
-public:
+  public:
     virtual ~ITriggerHandler2D() = default;
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}

@@ -9,7 +9,7 @@ namespace engine {
 // Whole-file helpers. Every write goes through a temp file in the same folder, flushed, fsynced and
 // renamed over the target, so a crash leaves either the old file or the new one, never a torn one.
 class FileUtil {
-public:
+  public:
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
     static bool Exists(const std::filesystem::path& path);
@@ -19,7 +19,7 @@ public:
 
 // The persistent data folder: --data-dir, else the platform preference path.
 class DataFolder {
-public:
+  public:
     static void Set(const std::filesystem::path& dir);
     static const std::filesystem::path& Get();
     static std::filesystem::path File(std::string_view name);

@@ -7,7 +7,7 @@ namespace engine {
 // The engine's key/value store: one JSON file ("settings.json") in the data folder, loaded once,
 // written atomically on Save and at quit.
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

@@ -31,7 +31,8 @@ fs::path DefaultRoot() {
     if (n > 0) {
         buf[n] = 0;
         fs::path exe(buf);
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
             if (fs::is_directory(dir / "assets")) return dir / "assets";
         }
     }
@@ -60,7 +61,9 @@ const fs::path& Resources::AssetRoot() {
     return S().root;
 }
 
-fs::path Resources::AssetPath(std::string_view relative) { return AssetRoot() / fs::path(std::string(relative)); }
+fs::path Resources::AssetPath(std::string_view relative) {
+    return AssetRoot() / fs::path(std::string(relative));
+}
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view relative) {
     auto text = FileUtil::ReadAll(AssetPath(relative));
@@ -104,7 +107,8 @@ std::vector<GameObject*> Resources::LoadAll(std::string_view folder) {
     std::vector<GameObject*> out;
     std::string prefix = std::string(folder) + "/";
     for (auto& [path, go] : S().templates)
-        if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) out.push_back(go.get());
+        if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
+            out.push_back(go.get());
     return out;
 }
 
@@ -125,7 +129,8 @@ std::vector<Object*> Resources::LoadAllAssetsIn(std::string_view folder) {
     std::vector<Object*> out;
     std::string prefix = std::string(folder) + "/";
     for (auto& [path, a] : S().assets)
-        if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) out.push_back(a.get());
+        if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
+            out.push_back(a.get());
     return out;
 }
 

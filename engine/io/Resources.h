@@ -2,12 +2,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/GameObject.h"
 
@@ -16,7 +15,7 @@ namespace engine {
 // Assets by path. Templates (inactive object trees) and data assets are registered by the builders
 // that make them from JSON; files are read from the asset root (assets/ next to the binary).
 class Resources {
-public:
+  public:
     static void SetAssetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& AssetRoot();
     static std::filesystem::path AssetPath(std::string_view relative);

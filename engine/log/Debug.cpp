@@ -19,9 +19,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::WARNING: return "warning: ";
-        case LogLevel::ERROR: return "error: ";
-        default: return "";
+        case LogLevel::WARNING:
+            return "warning: ";
+        case LogLevel::ERROR:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace

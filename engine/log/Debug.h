@@ -15,7 +15,7 @@ struct LogEntry {
 
 // The game's log. Lines go to stderr unless muted; tests attach a capture to read them back.
 class Debug {
-public:
+  public:
     static void Log(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
@@ -28,7 +28,7 @@ public:
 
 // Collects every line written while it lives (nesting allowed).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { entries.clear(); }
 
-private:
+  private:
     friend class Debug;
     std::vector<LogEntry> entries;
 };

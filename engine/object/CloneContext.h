@@ -9,7 +9,7 @@ namespace engine {
 // Active while Instantiate copies a tree: collects the handles made by the copy and the old-to-new
 // object map, so handles into the copied tree can be repointed once every copy exists.
 class CloneContext {
-public:
+  public:
     std::unordered_map<uint64_t, Object*> map;
 
     void Track(HandleBase* h);
@@ -23,7 +23,7 @@ public:
     };
     static thread_local CloneContext* current;
 
-private:
+  private:
     std::unordered_set<HandleBase*> tracked;
 };
 

@@ -15,7 +15,7 @@ class RoutineHandle;
 enum UpdateFlags : uint8_t { UPDATE_NONE = 0, UPDATE = 1, LATE_UPDATE = 2, FIXED_UPDATE = 4 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     ~Component() override;
@@ -44,12 +44,12 @@ public:
     // Copies the component for Instantiate; set by AddComponent from the concrete type.
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-protected:
+  protected:
     void MarkPendingDestroy() override;
     // Engine-side steps around the user callbacks (routines stop here, for example).
     virtual void OnDisabledInternal() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class Lifecycle;
@@ -68,7 +68,7 @@ private:
 
 // The base for game scripts.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 
@@ -77,7 +77,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-protected:
+  protected:
     void OnDisabledInternal() override;
 };
 

@@ -24,8 +24,8 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName, s
     return go;
 }
 
-GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t, Component::Cloner cloner,
-                                   Transform* parent) {
+GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t,
+                                   Component::Cloner cloner, Transform* parent) {
     auto owned = CreateDetached(std::move(objectName), std::move(t), cloner);
     GameObject* go = owned.get();
     if (parent) {

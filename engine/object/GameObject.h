@@ -13,12 +13,13 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new object under parent, or at the root of the active scene. Under a template it is part of
     // the template and nothing runs.
     template <class TransformT = Transform>
     static GameObject* Create(std::string objectName, Transform* parent = nullptr) {
-        return CreateWith(std::move(objectName), std::make_unique<TransformT>(), &CloneAs<TransformT>, parent);
+        return CreateWith(std::move(objectName), std::make_unique<TransformT>(), &CloneAs<TransformT>,
+                          parent);
     }
     // A template: a tree kept inactive outside any scene; the caller (Resources, a test) owns it.
     template <class TransformT = Transform>
@@ -70,7 +71,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
 
-private:
+  private:
     friend class Transform;
     friend class Runtime;
     friend class Lifecycle;
@@ -79,8 +80,8 @@ private:
     friend class Component;
 
     GameObject() = default;
-    static GameObject* CreateWith(std::string objectName, std::unique_ptr<Transform> t, Component::Cloner cloner,
-                                  Transform* parent);
+    static GameObject* CreateWith(std::string objectName, std::unique_ptr<Transform> t,
+                                  Component::Cloner cloner, Transform* parent);
     static std::unique_ptr<GameObject> CreateDetached(std::string objectName, std::unique_ptr<Transform> t,
                                                       Component::Cloner cloner);
     void AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t flags);
@@ -126,7 +127,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeSelf()) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
     for (int i = 0; i < transformComponent->childCount(); ++i)
-        for (T* t : transformComponent->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
+        for (T* t :
+             transformComponent->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
             out.push_back(t);
     return out;
 }

@@ -8,7 +8,7 @@ namespace engine {
 // Type-erased part of a handle. While an Instantiate is copying a tree, every handle constructed by the
 // copy registers itself so that handles into the copied tree can be pointed at the new objects.
 class HandleBase {
-public:
+  public:
     HandleBase() = default;
     HandleBase(Object* obj) : ptr(obj), id(obj ? obj->GetInstanceID() : ObjectId{}) {}
     HandleBase(const HandleBase& o);
@@ -28,7 +28,7 @@ public:
         id = {};
     }
 
-protected:
+  protected:
     friend class CloneContext;
     Object* ptr = nullptr;
     ObjectId id;
@@ -38,7 +38,7 @@ protected:
 // (after the end-of-frame flush; until then it still resolves).
 template <class T>
 class Handle : public HandleBase {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* obj) : HandleBase(ToObject(obj)) {}
@@ -55,7 +55,7 @@ public:
     bool operator==(const Handle& o) const { return id == o.id; }
     bool operator==(const T* o) const { return Get() == o; }
 
-private:
+  private:
     static Object* ToObject(T* obj) {
         if constexpr (std::is_base_of_v<Object, T>)
             return obj;

@@ -34,7 +34,7 @@ HandleBase::~HandleBase() {
 }
 
 class Instantiator {
-public:
+  public:
     static std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneContext& ctx) {
         std::unique_ptr<GameObject> go(new GameObject());
         go->name = src.name;
@@ -51,7 +51,8 @@ public:
             }
             copy->owner = go.get();
             ctx.map[comp->GetInstanceID().Key()] = copy.get();
-            if (comp.get() == src.transformComponent) go->transformComponent = static_cast<Transform*>(copy.get());
+            if (comp.get() == src.transformComponent)
+                go->transformComponent = static_cast<Transform*>(copy.get());
             go->components.push_back(std::move(copy));
         }
         for (const auto& child : src.transformComponent->children) {

@@ -17,7 +17,8 @@ Component* InstantiateComponent(const Component* original, Transform* parent);
 }
 
 // Copies the component's whole object and returns the matching component of the copy.
-template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T> && !std::is_same_v<T, GameObject>>>
+template <class T,
+          class = std::enable_if_t<std::is_base_of_v<Component, T> && !std::is_same_v<T, GameObject>>>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
     return static_cast<T*>(detail::InstantiateComponent(original, parent));
 }

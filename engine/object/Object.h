@@ -22,7 +22,7 @@ struct ObjectIdHash {
 // Anything that can be destroyed. Destruction is deferred to the end of the frame: Destroy marks the
 // object at once and the runtime's flush removes it last in the frame.
 class Object {
-public:
+  public:
     Object();
     Object(const Object& other);  // a copy is a new object with a new id
     Object& operator=(const Object&) = delete;
@@ -38,13 +38,13 @@ public:
 
     std::string name;
 
-protected:
+  protected:
     friend class GameObject;
     // Marks this object (and what it owns) as going; the runtime queues it for the flush.
     virtual void MarkPendingDestroy();
     bool pendingDestroy = false;
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     ObjectId id;

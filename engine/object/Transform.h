@@ -11,7 +11,7 @@ namespace engine {
 // Position, rotation (Euler degrees; the 2D world uses z) and scale, in a parent/child hierarchy.
 // A transform owns its child objects.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);  // copies the local values, not the children
     ~Transform() override;
@@ -51,11 +51,11 @@ public:
     // Bumped on every change of this transform or an ancestor; renderers use it to skip work.
     uint32_t version() const { return changeVersion; }
 
-protected:
+  protected:
     void MarkDirty();
     virtual void OnLocalChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class Instantiator;

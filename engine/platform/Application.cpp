@@ -59,10 +59,11 @@ bool InitHeadless(const ApplicationOptions& o) {
 bool InitWindow(const ApplicationOptions& o) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    A().window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    A().window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!A().window) return false;
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     A().renderer = SDL_CreateRenderer(A().window, -1, flags);
     if (!A().renderer) A().renderer = SDL_CreateRenderer(A().window, -1, SDL_RENDERER_SOFTWARE);
     return A().renderer != nullptr;
@@ -70,9 +71,15 @@ bool InitWindow(const ApplicationOptions& o) {
 
 void WindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Runtime::BroadcastApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Runtime::BroadcastApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Runtime::BroadcastApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Runtime::BroadcastApplicationFocus(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             AudioSystem::SetPaused(true);  // sound holds while the game is in the background
             Runtime::BroadcastApplicationPause(true);
@@ -81,7 +88,8 @@ void WindowEvent(const SDL_WindowEvent& e) {
             AudioSystem::SetPaused(false);
             Runtime::BroadcastApplicationPause(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -96,7 +104,8 @@ bool Application::Init(const ApplicationOptions& o) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(A().renderer, SDL_BLENDMODE_BLEND);
-    if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(std::string("[Platform] SDL_ttf: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Debug::LogError(std::string("[Platform] SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     Graphics::SetRenderer(A().renderer);
     UpdateScreenSize();

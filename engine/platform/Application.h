@@ -5,7 +5,7 @@
 namespace engine {
 
 struct ApplicationOptions {
-    int width = 540;   // window size in points (portrait by default)
+    int width = 540;  // window size in points (portrait by default)
     int height = 960;
     bool headless = false;  // software renderer on an offscreen surface, no window
     bool vsync = true;
@@ -20,7 +20,7 @@ struct ApplicationOptions {
 // then Shutdown(). The RENDER hook draws the cameras, then the canvases. Window focus and minimise
 // become the application's focus and pause messages; closing the window ends PumpEvents.
 class Application {
-public:
+  public:
     static bool Init(const ApplicationOptions& options);
     static void Shutdown();
     static bool initialized();

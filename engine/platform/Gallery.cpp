@@ -118,8 +118,8 @@ Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color c = Col
     return img;
 }
 
-Text* Label(Transform* parent, const std::string& s, float size, Color c, TextAnchor align = TextAnchor::MIDDLE_CENTER,
-            bool bold = true) {
+Text* Label(Transform* parent, const std::string& s, float size, Color c,
+            TextAnchor align = TextAnchor::MIDDLE_CENTER, bool bold = true) {
     auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Text", parent)->transform());
     rt->Stretch(24, 0, 24, 0);
     auto* t = rt->gameObject()->AddComponent<Text>();
@@ -155,8 +155,8 @@ void Texts(Transform* canvas) {
     float y = -70;
     for (float s : sizes) {
         RectTransform* line = Rect("Line", card, {0, 1}, {0, 1}, {0, y}, {1000, s * 1.2f});
-        Label(line, "Castle " + std::to_string(static_cast<int>(s)) + " px", s, palette::text, TextAnchor::MIDDLE_LEFT,
-              s > 40);
+        Label(line, "Castle " + std::to_string(static_cast<int>(s)) + " px", s, palette::text,
+              TextAnchor::MIDDLE_LEFT, s > 40);
         y -= s * 1.2f;
     }
     RectTransform* outlined = Rect("Outlined", card, {1, 0.5f}, {1, 0.5f}, {-30, -20}, {400, 120});
@@ -200,7 +200,8 @@ void Meters(Transform* canvas) {
     RectTransform* dial = Rect("Cooldown", canvas, {0.5f, 1}, {0.5f, 0.5f}, {420, -1503}, {90, 90});
     auto disc = std::make_shared<VectorArt>();
     disc->size = {100, 100};
-    disc->AddEllipse({2, 2, 96, 96}, Paint::Solid(Color::FromHex("0E1330")), Paint::Solid(palette::panelEdge), 4);
+    disc->AddEllipse({2, 2, 96, 96}, Paint::Solid(Color::FromHex("0E1330")), Paint::Solid(palette::panelEdge),
+                     4);
     AddImage(dial, Sprite::FromArt(disc));
     dial = Rect("Sweep", dial, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {78, 78});
     auto ring = std::make_shared<VectorArt>();
@@ -214,13 +215,13 @@ void Meters(Transform* canvas) {
 }
 
 class GalleryRow : public RecyclingListCell {
-public:
+  public:
     Handle<Text> title;
     Handle<Image> badge;
 };
 
 class GalleryRows : public Component, public IRecyclingListDataSource {
-public:
+  public:
     std::shared_ptr<Sprite> rowSprite, badgeSprite;
     int GetNumberOfCells(RecyclingList&) override { return 40; }
     float GetCellViewSize(RecyclingList&, int) override { return 110; }
@@ -239,8 +240,9 @@ public:
             return cell;
         }));
         if (!row) return nullptr;
-        if (Text* t = row->title.Get()) t->SetText("Quest " + std::to_string(dataIndex + 1) + "  -  defeat " +
-                                                   std::to_string(3 + dataIndex * 2) + " guards");
+        if (Text* t = row->title.Get())
+            t->SetText("Quest " + std::to_string(dataIndex + 1) + "  -  defeat " +
+                       std::to_string(3 + dataIndex * 2) + " guards");
         if (Image* b = row->badge.Get()) b->color = dataIndex % 3 == 0 ? palette::gold : palette::teal;
         return row;
     }
@@ -274,11 +276,13 @@ void World() {
     auto room = std::make_shared<VectorArt>();
     room->size = {420, 240};
     room->pixelsPerUnit = 125;
-    room->AddRoundedRect({3, 3, 414, 234}, 28,
-                         Paint::Linear({0, 0}, {0, 240}, Stops(Color::FromHex("6C4A8E"), Color::FromHex("3B2A5A"))),
-                         Paint::Solid(Color::FromHex("C9A2FF")), 6);
+    room->AddRoundedRect(
+        {3, 3, 414, 234}, 28,
+        Paint::Linear({0, 0}, {0, 240}, Stops(Color::FromHex("6C4A8E"), Color::FromHex("3B2A5A"))),
+        Paint::Solid(Color::FromHex("C9A2FF")), 6);
     room->AddRoundedRect({20, 190, 380, 30}, 12, Paint::Solid(Color::FromHex("2A1D44")));
-    room->AddEllipse({300, 30, 70, 70}, Paint::Radial({335, 65}, 35, Stops(Color::FromHex("FFF3B0"), Color(1, 0.8f, 0.3f, 0))));
+    room->AddEllipse({300, 30, 70, 70},
+                     Paint::Radial({335, 65}, 35, Stops(Color::FromHex("FFF3B0"), Color(1, 0.8f, 0.3f, 0))));
     GameObject* roomGo = GameObject::Create("Room");
     roomGo->transform()->SetPosition({0, 2.95f, 0});
     auto* sr = roomGo->AddComponent<SpriteRenderer>();
@@ -286,7 +290,8 @@ void World() {
 
     auto hero = std::make_shared<VectorArt>();
     hero->size = {100, 120};
-    hero->AddEllipse({10, 30, 80, 88}, Paint::Linear({0, 30}, {0, 118}, Stops(palette::sky, Color::FromHex("2D5FB8"))),
+    hero->AddEllipse({10, 30, 80, 88},
+                     Paint::Linear({0, 30}, {0, 118}, Stops(palette::sky, Color::FromHex("2D5FB8"))),
                      Paint::Solid(Color::White()), 4);
     hero->AddEllipse({30, 55, 14, 18}, Paint::Solid(Color::White()));
     hero->AddEllipse({56, 55, 14, 18}, Paint::Solid(Color::White()));

@@ -5,7 +5,7 @@ namespace engine {
 // A scene showing every drawing primitive (shapes, texts, buttons in each state, a scroll list, a world
 // label over a sprite), registered as "gallery".
 class Gallery {
-public:
+  public:
     static void Register();
 };
 

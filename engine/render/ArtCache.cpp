@@ -27,7 +27,9 @@ CacheState& C() {
     return c;
 }
 
-int Step(float scale) { return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * 48.0f - 1e-3f)); }
+int Step(float scale) {
+    return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * 48.0f - 1e-3f));
+}
 float FromStep(int s) { return std::exp2(s / 48.0f); }
 
 Entry* Find(std::vector<Entry>& list, int sx, int sy, bool closest) {

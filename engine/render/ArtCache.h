@@ -12,7 +12,7 @@ namespace engine {
 // camera reuses rasters; a frame rasterizes at most `budget` new ones and otherwise borrows the closest
 // raster of the same art. Rasters unused for a while are dropped.
 class ArtCache {
-public:
+  public:
     static std::shared_ptr<Texture> Get(const VectorArt& art, float scaleX, float scaleY);
     static void SetBudget(int perFrame);
     static void Clear();

@@ -41,9 +41,15 @@ void Path(cairo_t* cr, const std::vector<PathCommand>& path) {
     for (const PathCommand& c : path) {
         const float* v = c.v;
         switch (c.op) {
-            case PathCommand::Op::MOVE: cairo_move_to(cr, v[0], v[1]); break;
-            case PathCommand::Op::LINE: cairo_line_to(cr, v[0], v[1]); break;
-            case PathCommand::Op::CUBIC: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+            case PathCommand::Op::MOVE:
+                cairo_move_to(cr, v[0], v[1]);
+                break;
+            case PathCommand::Op::LINE:
+                cairo_line_to(cr, v[0], v[1]);
+                break;
+            case PathCommand::Op::CUBIC:
+                cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]);
+                break;
             case PathCommand::Op::QUAD:
                 if (!cairo_has_current_point(cr)) cairo_move_to(cr, v[0], v[1]);
                 cairo_get_current_point(cr, &lx, &ly);
@@ -56,7 +62,9 @@ void Path(cairo_t* cr, const std::vector<PathCommand>& path) {
                 else
                     cairo_arc_negative(cr, v[0], v[1], v[2], v[3] * deg, v[4] * deg);
                 break;
-            case PathCommand::Op::CLOSE: cairo_close_path(cr); break;
+            case PathCommand::Op::CLOSE:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
@@ -64,14 +72,20 @@ void Path(cairo_t* cr, const std::vector<PathCommand>& path) {
 void Outline(cairo_t* cr, const VectorShape& s) {
     cairo_new_path(cr);
     switch (s.kind) {
-        case VectorShape::Kind::RECT: RoundedRect(cr, s.rect, s.radius); break;
-        case VectorShape::Kind::ELLIPSE: Ellipse(cr, s.rect); break;
+        case VectorShape::Kind::RECT:
+            RoundedRect(cr, s.rect, s.radius);
+            break;
+        case VectorShape::Kind::ELLIPSE:
+            Ellipse(cr, s.rect);
+            break;
         case VectorShape::Kind::POLYGON:
             for (size_t i = 0; i < s.points.size(); ++i)
                 (i ? cairo_line_to : cairo_move_to)(cr, s.points[i].x, s.points[i].y);
             if (s.closed) cairo_close_path(cr);
             break;
-        case VectorShape::Kind::PATH: Path(cr, s.path); break;
+        case VectorShape::Kind::PATH:
+            Path(cr, s.path);
+            break;
     }
 }
 
@@ -84,7 +98,8 @@ void SetPaint(cairo_t* cr, const Paint& p, float opacity) {
                                ? cairo_pattern_create_linear(p.p0.x, p.p0.y, p.p1.x, p.p1.y)
                                : cairo_pattern_create_radial(p.p1.x, p.p1.y, p.r0, p.p0.x, p.p0.y, p.r1);
     for (const GradientStop& st : p.stops)
-        cairo_pattern_add_color_stop_rgba(pat, st.offset, st.color.r, st.color.g, st.color.b, st.color.a * opacity);
+        cairo_pattern_add_color_stop_rgba(pat, st.offset, st.color.r, st.color.g, st.color.b,
+                                          st.color.a * opacity);
     cairo_set_source(cr, pat);
     cairo_pattern_destroy(pat);
 }
@@ -111,7 +126,9 @@ void Unpremultiply(uint32_t* px, size_t count) {
         uint32_t p = px[i];
         uint32_t a = p >> 24;
         if (a == 0 || a == 255) continue;
-        auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+        auto ch = [&](int shift) {
+            return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+        };
         px[i] = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
     }
 }
@@ -139,7 +156,8 @@ SDL_Surface* ArtRasterizer::Rasterize(const VectorArt& art, float scaleX, float 
     cairo_surface_flush(cs);
     cairo_surface_destroy(cs);
     for (int y = 0; y < h; ++y)
-        Unpremultiply(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch), w);
+        Unpremultiply(
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch), w);
     return surface;
 }
 

@@ -69,18 +69,21 @@ float Camera::unitsPerPixel() const {
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     float h = 2 * orthographicSize, w = h * aspect();
     Vec2 c = center();
-    return {c.x + (v.x - 0.5f) * w, c.y + (v.y - 0.5f) * h, v.z + (transform() ? transform()->position().z : 0)};
+    return {c.x + (v.x - 0.5f) * w, c.y + (v.y - 0.5f) * h,
+            v.z + (transform() ? transform()->position().z : 0)};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
     float h = 2 * std::max(orthographicSize, 1e-4f), w = h * aspect();
     Vec2 c = center();
-    return {(p.x - c.x) / w + 0.5f, (p.y - c.y) / h + 0.5f, p.z - (transform() ? transform()->position().z : 0)};
+    return {(p.x - c.x) / w + 0.5f, (p.y - c.y) / h + 0.5f,
+            p.z - (transform() ? transform()->position().z : 0)};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
     Rect r = pixelRect();
-    return ViewportToWorldPoint({(s.x - r.x) / std::max(r.width, 1.0f), (s.y - r.y) / std::max(r.height, 1.0f), s.z});
+    return ViewportToWorldPoint(
+        {(s.x - r.x) / std::max(r.width, 1.0f), (s.y - r.y) / std::max(r.height, 1.0f), s.z});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {

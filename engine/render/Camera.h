@@ -11,7 +11,7 @@ namespace engine {
 // Orthographic 2D camera looking down +z. orthographicSize is half the visible height in world units.
 // Screen points are pixels from the bottom left of the screen (or of the target texture), y up.
 class Camera : public Component {
-public:
+  public:
     enum class ClearFlags { SOLID_COLOR, NOTHING };
 
     Camera();
@@ -21,9 +21,9 @@ public:
     float orthographicSize = 5;
     Color backgroundColor{0.12f, 0.13f, 0.18f, 1};
     ClearFlags clearFlags = ClearFlags::SOLID_COLOR;
-    float depth = 0;           // cameras draw in increasing depth
-    int cullingMask = -1;      // object layers drawn (bit per layer)
-    Rect rect{0, 0, 1, 1};     // normalized viewport
+    float depth = 0;        // cameras draw in increasing depth
+    int cullingMask = -1;   // object layers drawn (bit per layer)
+    Rect rect{0, 0, 1, 1};  // normalized viewport
     std::shared_ptr<Texture> targetTexture;
 
     // Width over height of the viewport unless set explicitly.
@@ -47,7 +47,7 @@ public:
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
 
-private:
+  private:
     Vec2 targetSize() const;
     Vec2 center() const;
     float unitsPerPixel() const;

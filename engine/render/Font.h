@@ -11,7 +11,7 @@ namespace engine {
 // A font file opened at the pixel sizes in use (SDL2_ttf). Fonts are found by name in the fonts folder
 // next to the binary ("DejaVuSans", "DejaVuSans-Bold").
 class Font {
-public:
+  public:
     explicit Font(std::filesystem::path file);
     ~Font();
     Font(const Font&) = delete;
@@ -28,7 +28,7 @@ public:
     // The face at a pixel size with an outline thickness (0 for none); null when it cannot open.
     TTF_Font* Face(int pixelSize, int outline);
 
-private:
+  private:
     std::filesystem::path path;
     std::string fontName;
     std::map<std::pair<int, int>, TTF_Font*> faces;

@@ -9,7 +9,7 @@ class SpriteBatch;
 
 // The renderer every drawing module shares, and the frame counter the caches age by.
 class Graphics {
-public:
+  public:
     static void SetRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* renderer();
     static SpriteBatch& batch();

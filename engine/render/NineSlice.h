@@ -7,7 +7,7 @@ namespace engine {
 
 // Emits a stretched rectangle as nine quads so the border keeps its size (rounded panels).
 class NineSlice {
-public:
+  public:
     // rect: local rectangle (y up); border in local units (left, bottom, right, top); uvBorder as
     // fractions of the texture (same order); m maps local to target pixels.
     static void Draw(SDL_Texture* texture, const Rect& rect, const float border[4], const float uvBorder[4],

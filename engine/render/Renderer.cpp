@@ -14,7 +14,10 @@ std::vector<Renderer*>& List() {
 Renderer::Renderer() : layerValue(SortingLayer::GetLayerValueFromName("Default")) { Enlist(); }
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingOrder(other.sortingOrder), layerName(other.layerName), layerValue(other.layerValue) {
+    : Component(other),
+      sortingOrder(other.sortingOrder),
+      layerName(other.layerName),
+      layerValue(other.layerValue) {
     Enlist();
 }
 

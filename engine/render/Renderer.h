@@ -11,7 +11,7 @@ namespace engine {
 // sorting order, then depth (farther z first). Renderers list themselves while they exist; the
 // camera pass draws those active and enabled.
 class Renderer : public Component {
-public:
+  public:
     Renderer();
     Renderer(const Renderer& other);
     ~Renderer() override;
@@ -26,7 +26,7 @@ public:
 
     static const std::vector<Renderer*>& All();
 
-private:
+  private:
     void Enlist();
     std::string layerName = "Default";
     int layerValue;

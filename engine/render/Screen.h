@@ -6,7 +6,7 @@ namespace engine {
 // The drawable output in pixels. Screen space has its origin at the bottom left with y up, as
 // Camera, the canvas and pointer positions use; SDL pixels have y down.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     // Drawable pixels per window point (2 on a high-DPI display).

@@ -7,7 +7,7 @@ namespace engine {
 
 // Named drawing layers, drawn in the order they are defined. "Default" always exists.
 class SortingLayer {
-public:
+  public:
     // Replaces the layer list (Default is added first when missing).
     static void Define(const std::vector<std::string>& names);
     // The drawing rank of a layer; an unknown name logs once and ranks as Default.

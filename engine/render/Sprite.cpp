@@ -15,8 +15,8 @@ std::shared_ptr<Sprite> Sprite::FromArt(std::shared_ptr<const VectorArt> art) {
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPerUnit,
-                                            Vec2 pivot) {
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Rect pixelRect,
+                                            float pixelsPerUnit, Vec2 pivot) {
     if (!texture) return nullptr;
     auto s = std::make_shared<Sprite>();
     if (pixelRect.width <= 0 || pixelRect.height <= 0)

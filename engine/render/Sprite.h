@@ -12,7 +12,7 @@ namespace engine {
 // What a sprite renderer or an image shows: vector art (rasterized on demand at the scale in use) or a
 // region of a texture. Sizes are in pixels of the source (art units for vector art).
 class Sprite {
-public:
+  public:
     static std::shared_ptr<Sprite> FromArt(std::shared_ptr<const VectorArt> art);
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Rect pixelRect = {},
                                                float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
@@ -28,7 +28,7 @@ public:
     // The texture and its UV rect (v down) for drawing at `scaleX/Y` output pixels per source pixel.
     bool Resolve(float scaleX, float scaleY, SDL_Texture*& texture, Rect& uv) const;
 
-private:
+  private:
     std::shared_ptr<const VectorArt> vector;
     std::shared_ptr<Texture> texture;
     Rect region;

@@ -10,7 +10,7 @@ namespace engine {
 // Collects textured triangles and submits them with one SDL_RenderGeometry per run of the same texture
 // and clip. Buffers are kept between frames, so steady drawing does not allocate.
 class SpriteBatch {
-public:
+  public:
     SpriteBatch();
     // corners in SDL pixels (y down): top-left, top-right, bottom-right, bottom-left. uv in 0..1, v down.
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, const Color& color);
@@ -28,7 +28,7 @@ public:
 
     static SDL_Color ToSdl(const Color& c);
 
-private:
+  private:
     void Bind(SDL_Texture* texture);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

@@ -15,7 +15,8 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Sprites() {
 }
 
 bool SafeName(std::string_view n) {
-    return !n.empty() && n.find("..") == std::string_view::npos && n.front() != '/' && n.find('\\') == std::string_view::npos;
+    return !n.empty() && n.find("..") == std::string_view::npos && n.front() != '/' &&
+           n.find('\\') == std::string_view::npos;
 }
 }  // namespace
 
@@ -32,7 +33,9 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view name) {
     return sprite;
 }
 
-void SpriteLibrary::Register(const std::string& name, std::shared_ptr<Sprite> sprite) { Sprites()[name] = std::move(sprite); }
+void SpriteLibrary::Register(const std::string& name, std::shared_ptr<Sprite> sprite) {
+    Sprites()[name] = std::move(sprite);
+}
 void SpriteLibrary::Clear() { Sprites().clear(); }
 
 }  // namespace engine

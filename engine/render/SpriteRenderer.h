@@ -9,7 +9,7 @@ namespace engine {
 // Draws a sprite (vector art or a texture region) at its transform, sized sprite pixels / pixelsPerUnit
 // world units, or `size` in SLICED mode (nine-slice with the sprite's border).
 class SpriteRenderer : public Renderer {
-public:
+  public:
     enum class DrawMode { SIMPLE, SLICED };
 
     std::shared_ptr<Sprite> sprite;

@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 int WrappedAlign(TextAlign a) {
-    return a == TextAlign::LEFT ? TTF_WRAPPED_ALIGN_LEFT
-                                : (a == TextAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    return a == TextAlign::LEFT
+               ? TTF_WRAPPED_ALIGN_LEFT
+               : (a == TextAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
 }
 
 SDL_Surface* RenderSurface(TTF_Font* face, const std::string& text, const TextStyle& st) {
@@ -22,8 +23,9 @@ SDL_Surface* RenderSurface(TTF_Font* face, const std::string& text, const TextSt
     Uint32 wrap = st.wrapWidth > 0 ? static_cast<Uint32>(st.wrapWidth) : 0;
     // A single line that fits gets a tight texture; wrapped ones are as wide as the wrap.
     int w = 0, h = 0;
-    bool oneLine = text.find('\n') == std::string::npos &&
-                   (wrap == 0 || (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= static_cast<int>(wrap)));
+    bool oneLine =
+        text.find('\n') == std::string::npos &&
+        (wrap == 0 || (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= static_cast<int>(wrap)));
     SDL_Surface* raw = oneLine ? TTF_RenderUTF8_Blended(face, text.c_str(), white)
                                : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, wrap);
     if (!raw) return nullptr;
@@ -34,15 +36,18 @@ SDL_Surface* RenderSurface(TTF_Font* face, const std::string& text, const TextSt
 
 // The outline is the text's coverage grown by a soft disk, so it sits exactly under the glyphs.
 SDL_Surface* Dilate(SDL_Surface* src, int r) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w + 2 * r, src->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, src->w + 2 * r, src->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     std::vector<float> disk;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            disk.push_back(std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
+            disk.push_back(
+                std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
     std::vector<uint8_t> alpha(static_cast<size_t>(out->w) * out->h, 0);
     for (int y = 0; y < src->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         for (int x = 0; x < src->w; ++x) {
             float a = static_cast<float>(row[x] >> 24);
             if (a <= 0) continue;
@@ -58,7 +63,8 @@ SDL_Surface* Dilate(SDL_Surface* src, int r) {
     }
     for (int y = 0; y < out->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) row[x] = (static_cast<uint32_t>(alpha[static_cast<size_t>(y) * out->w + x]) << 24) | 0xFFFFFFu;
+        for (int x = 0; x < out->w; ++x)
+            row[x] = (static_cast<uint32_t>(alpha[static_cast<size_t>(y) * out->w + x]) << 24) | 0xFFFFFFu;
     }
     return out;
 }

@@ -14,8 +14,8 @@ enum class TextAlign { LEFT, CENTER, RIGHT };
 struct TextStyle {
     std::shared_ptr<Font> font;
     int pixelSize = 32;
-    int outline = 0;        // outline thickness in pixels, 0 for none
-    int wrapWidth = 0;      // pixels; 0 wraps only at line breaks
+    int outline = 0;    // outline thickness in pixels, 0 for none
+    int wrapWidth = 0;  // pixels; 0 wraps only at line breaks
     TextAlign align = TextAlign::CENTER;
     bool operator==(const TextStyle&) const = default;
 };
@@ -23,10 +23,12 @@ struct TextStyle {
 // A text rasterized white (tinted when drawn) with an optional outline texture behind it.
 // Rebuilds only when the text or the style changes.
 class TextBlock {
-public:
+  public:
     // Returns true when the textures were rebuilt.
     bool Set(const std::string& text, const TextStyle& style);
-    bool Matches(const std::string& text, const TextStyle& st) const { return built && text == shown && st == style; }
+    bool Matches(const std::string& text, const TextStyle& st) const {
+        return built && text == shown && st == style;
+    }
     // Pixel size of the block including the outline.
     Vec2 pixelSize() const { return size; }
     const Texture* fill() const { return fillTex.get(); }
@@ -35,7 +37,7 @@ public:
     bool empty() const { return !fillTex; }
     const std::string& text() const { return shown; }
 
-private:
+  private:
     std::string shown;
     TextStyle style;
     bool built = false;

@@ -61,7 +61,9 @@ void TextMesh::Draw(const RenderView& view) {
     lastSize = size;
     Vec2 topLeft{-pivot.x * size.x, (1 - pivot.y) * size.y};
     float o = block.outlineWidth() * scale;
-    if (block.outline()) DrawTexture(block.outline(), m, topLeft, scale, SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a)));
+    if (block.outline())
+        DrawTexture(block.outline(), m, topLeft, scale,
+                    SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a)));
     DrawTexture(block.fill(), m, {topLeft.x + o, topLeft.y - o}, scale, SpriteBatch::ToSdl(color));
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // Text in the world (labels over characters). fontSize follows the familiar text package: 10 is one world
 // unit per em. The text is rasterized at the camera's pixel scale (in steps) and tinted when drawn.
 class TextMesh : public Renderer {
-public:
+  public:
     TextMesh() = default;
     TextMesh(const TextMesh& other);
 
@@ -21,8 +21,8 @@ public:
     float outlineWidth = 0;  // fraction of the em, 0..0.5
     Color outlineColor = Color::Black();
     TextAlign alignment = TextAlign::CENTER;
-    float wrapWidth = 0;      // world units; 0 does not wrap
-    Vec2 pivot{0.5f, 0.5f};   // point of the text block placed at the transform
+    float wrapWidth = 0;     // world units; 0 does not wrap
+    Vec2 pivot{0.5f, 0.5f};  // point of the text block placed at the transform
 
     void SetText(std::string value) { text = std::move(value); }
     void SetColor(Color c) { color = c; }
@@ -34,7 +34,7 @@ public:
 
     void Draw(const RenderView& view) override;
 
-private:
+  private:
     // Two rasters, so a second camera at another scale (the minimap) does not rebuild the text twice a frame.
     TextBlock& BlockFor(const std::string& value, const TextStyle& st);
     TextBlock blocks[2];

@@ -10,7 +10,7 @@ namespace engine {
 
 // An SDL texture with straight (non-premultiplied) alpha, drawn with alpha blending.
 class Texture {
-public:
+  public:
     Texture(SDL_Texture* texture, int width, int height, bool target = false);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -27,7 +27,7 @@ public:
     int height() const { return h; }
     bool isTarget() const { return target; }
 
-private:
+  private:
     SDL_Texture* texture;
     int w, h;
     bool target;

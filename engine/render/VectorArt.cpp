@@ -71,7 +71,7 @@ PathCommand CommandOf(const json& j) {
         PathCommand::Op op;
         size_t args;
     };
-    static const Spec specs[] = {{"M", PathCommand::Op::MOVE, 2}, {"L", PathCommand::Op::LINE, 2},
+    static const Spec specs[] = {{"M", PathCommand::Op::MOVE, 2},  {"L", PathCommand::Op::LINE, 2},
                                  {"C", PathCommand::Op::CUBIC, 6}, {"Q", PathCommand::Op::QUAD, 4},
                                  {"A", PathCommand::Op::ARC, 5},   {"Z", PathCommand::Op::CLOSE, 0}};
     for (const Spec& s : specs) {

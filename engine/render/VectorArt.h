@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -21,7 +20,7 @@ struct Paint {
     enum class Type { NONE, SOLID, LINEAR, RADIAL };
     Type type = Type::NONE;
     Color color;
-    Vec2 p0, p1;          // linear: from p0 to p1; radial: centre p0, focus p1
+    Vec2 p0, p1;           // linear: from p0 to p1; radial: centre p0, focus p1
     float r0 = 0, r1 = 0;  // radial radii
     std::vector<GradientStop> stops;
 
@@ -40,8 +39,8 @@ struct PathCommand {
 struct VectorShape {
     enum class Kind { RECT, ELLIPSE, POLYGON, PATH };
     Kind kind = Kind::RECT;
-    Rect rect;             // RECT and ELLIPSE bounds (y down)
-    float radius = 0;      // RECT corner radius
+    Rect rect;                 // RECT and ELLIPSE bounds (y down)
+    float radius = 0;          // RECT corner radius
     std::vector<Vec2> points;  // POLYGON
     bool closed = true;        // POLYGON: false draws a polyline
     std::vector<PathCommand> path;
@@ -64,7 +63,7 @@ struct VectorShape {
 //   paint: "#RRGGBB[AA]" | {"linear": [x0, y0, x1, y1], "stops": [[0, colour], [1, colour]]}
 //          | {"radial": [cx, cy, r], "stops": [...]}
 class VectorArt {
-public:
+  public:
     Vec2 size{100, 100};
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f};
@@ -85,7 +84,7 @@ public:
     static std::shared_ptr<VectorArt> Parse(const std::string& text, const std::string& name = "");
     static std::shared_ptr<VectorArt> Load(const std::filesystem::path& path);
 
-private:
+  private:
     // A copy is different art as far as caches go.
     struct UniqueId {
         uint64_t value;

@@ -27,7 +27,8 @@ std::vector<Camera*>& CameraScratch() {
 }
 
 bool DrawsBefore(const Renderer* a, const Renderer* b) {
-    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
+    if (a->sortingLayerValue() != b->sortingLayerValue())
+        return a->sortingLayerValue() < b->sortingLayerValue();
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     float za = a->transform()->position().z, zb = b->transform()->position().z;
     if (za != zb) return za > zb;
@@ -54,7 +55,8 @@ void WorldRenderer::RenderCamera(Camera& camera) {
     SDL_SetRenderTarget(sdl, camera.targetTexture ? camera.targetTexture->sdl() : nullptr);
     RenderView view = camera.BuildView();
     SDL_Rect clip{static_cast<int>(view.pixelViewport.x), static_cast<int>(view.pixelViewport.y),
-                  static_cast<int>(view.pixelViewport.width + 0.5f), static_cast<int>(view.pixelViewport.height + 0.5f)};
+                  static_cast<int>(view.pixelViewport.width + 0.5f),
+                  static_cast<int>(view.pixelViewport.height + 0.5f)};
     batch.SetClip(&clip);
     if (camera.clearFlags == Camera::ClearFlags::SOLID_COLOR) {
         SDL_Color c = SpriteBatch::ToSdl(camera.backgroundColor);
@@ -77,7 +79,8 @@ void WorldRenderer::RenderCameras() {
         if (c->isActiveAndEnabled()) cams.push_back(c);
     // Render-texture cameras first so the screen can show their pictures in the same frame.
     auto before = [](const Camera* a, const Camera* b) {
-        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr))
+            return a->targetTexture != nullptr;
         return a->depth < b->depth;
     };
     // A stable insertion sort: few cameras, and no buffer to allocate.

@@ -10,7 +10,7 @@ class Renderer;
 // Draws the world: every active camera in depth order (render-texture cameras included), each drawing
 // its visible renderers by sorting layer, order and depth.
 class WorldRenderer {
-public:
+  public:
     static void RenderCameras();
     static void RenderCamera(Camera& camera);
     // Fills `out` (reused) with the renderers a camera draws, in drawing order.

@@ -46,11 +46,16 @@ void Resume(uint64_t id);
 bool Ready(Entry& e) {
     auto& p = e.handle.promise();
     switch (p.kind) {
-        case WaitKind::NONE: return true;
-        case WaitKind::NEXT_FRAME: return Time::frameCount() > p.mark;
-        case WaitKind::FIXED_STEP: return false;
-        case WaitKind::SECONDS: return Time::time() >= p.until;
-        case WaitKind::REAL_SECONDS: return Time::realtimeSinceStartup() >= p.until;
+        case WaitKind::NONE:
+            return true;
+        case WaitKind::NEXT_FRAME:
+            return Time::frameCount() > p.mark;
+        case WaitKind::FIXED_STEP:
+            return false;
+        case WaitKind::SECONDS:
+            return Time::time() >= p.until;
+        case WaitKind::REAL_SECONDS:
+            return Time::realtimeSinceStartup() >= p.until;
         case WaitKind::UNTIL: {
             try {
                 return !p.predicate || p.predicate();
@@ -59,7 +64,8 @@ bool Ready(Entry& e) {
                 return true;
             }
         }
-        case WaitKind::CHILD: return !Find(p.childId);
+        case WaitKind::CHILD:
+            return !Find(p.childId);
     }
     return true;
 }

@@ -23,7 +23,7 @@ struct Until {
 enum class WaitKind { NONE, NEXT_FRAME, FIXED_STEP, SECONDS, REAL_SECONDS, UNTIL, CHILD };
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(uint64_t i) : id(i) {}
     uint64_t id = 0;
@@ -34,7 +34,7 @@ public:
 // A C++20 coroutine owned by a Behaviour; it runs until its first wait inside StartRoutine and stops
 // when its owner is disabled or destroyed.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -82,13 +82,13 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle;
 };
 
 // Runs every routine. Waits are checked once per frame after Update (fixed-step waits after each step).
 class RoutineScheduler {
-public:
+  public:
     static RoutineHandle Start(ObjectId owner, Routine routine);
     static void Stop(RoutineHandle h);
     static void StopAll(ObjectId owner);

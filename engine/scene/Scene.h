@@ -10,7 +10,7 @@ void DontDestroyOnLoad(GameObject* go);
 
 // A loaded scene: its root objects. Roots marked DontDestroyOnLoad move to a scene of their own.
 class Scene {
-public:
+  public:
     Scene(std::string sceneName, int index) : name(std::move(sceneName)), buildIndex(index) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -22,7 +22,7 @@ public:
     int rootCount() const { return static_cast<int>(roots.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Runtime;

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,7 +19,7 @@ struct AsyncOperation {
 
 // Scenes are built by registered builder functions (our scene files).
 class SceneManager {
-public:
+  public:
     static void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     static bool HasScene(std::string_view name);
     // Destroys every root not marked DontDestroyOnLoad, builds the new scene on a following frame, makes

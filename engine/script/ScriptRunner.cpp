@@ -143,8 +143,8 @@ bool ScriptRunner::LoadText(std::string_view text, std::string_view sourceName) 
         std::string error;
         auto step = ParseLine(words, error);
         if (!step) {
-            Debug::LogError("[Script] " + std::string(sourceName) + ":" + std::to_string(number) + ": " + error +
-                            " (" + raw + ")");
+            Debug::LogError("[Script] " + std::string(sourceName) + ":" + std::to_string(number) + ": " +
+                            error + " (" + raw + ")");
             lines.clear();
             exit = EXIT_PARSE_ERROR;
             return false;
@@ -198,8 +198,9 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
         if (n[4] < 0) return error = "drag takes seconds >= 0", std::nullopt;
         Vec2 a(n[0], n[1]), b(n[2], n[3]);
         float s = n[4];
-        return ScriptSteps::Deferred(
-            [a, b, s] { return ScriptSteps::Drag(ScriptSteps::CanvasToScreen(a), ScriptSteps::CanvasToScreen(b), s); });
+        return ScriptSteps::Deferred([a, b, s] {
+            return ScriptSteps::Drag(ScriptSteps::CanvasToScreen(a), ScriptSteps::CanvasToScreen(b), s);
+        });
     }
     if (cmd == "key") {
         auto key = w.size() == 2 ? Input::KeyFromName(w[1]) : std::nullopt;

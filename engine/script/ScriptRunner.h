@@ -2,12 +2,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/script/ScriptSteps.h"
 
@@ -20,7 +19,7 @@ namespace engine {
 // a line that does not parse is logged with its number and the run ends with exit code 2.
 // Main calls Tick() once a frame, before the frame runs.
 class ScriptRunner {
-public:
+  public:
     using Args = std::vector<std::string>;
     // Turns a line's arguments into its step, or sets `error` and returns nothing.
     using CommandParser = std::function<std::optional<ScriptStep>(const Args& args, std::string& error)>;
@@ -58,7 +57,7 @@ public:
     // The `state` line: scene, frame and time, then every registered field.
     nlohmann::ordered_json State() const;
 
-private:
+  private:
     struct Line {
         int number = 0;
         std::string text;

@@ -13,7 +13,7 @@ using ScriptStep = std::function<bool()>;
 // Building blocks for script commands, the game's included. Points are screen pixels (origin bottom
 // left); ScriptSteps::CanvasToScreen converts the scripts' canvas pixels.
 class ScriptSteps {
-public:
+  public:
     static ScriptStep Once(std::function<void()> action);
     static ScriptStep Wait(float seconds);  // unscaled game time
     static ScriptStep Frames(int frames);

@@ -18,8 +18,8 @@ float BezierPoint(float p1, float p2, float s) {
 template <class Key>
 size_t SegmentOf(const std::vector<Key>& keys, float time) {
     // Index of the last key at or before time.
-    auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin() - 1);
 }
 }  // namespace

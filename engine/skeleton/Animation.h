@@ -50,7 +50,7 @@ struct DrawOrderKey {
 
 // Named keyed changes to bones and slots, plus timeline events.
 class Animation {
-public:
+  public:
     std::string name;
     float duration = 0;
     std::vector<CurveTimeline> curves;

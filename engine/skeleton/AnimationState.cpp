@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-float MixAlpha(const TrackEntry* e) { return e->mixDuration > 0 ? std::min(1.0f, e->mixTime / e->mixDuration) : 1.0f; }
+float MixAlpha(const TrackEntry* e) {
+    return e->mixDuration > 0 ? std::min(1.0f, e->mixTime / e->mixDuration) : 1.0f;
+}
 
 template <class... Args>
 void SafeInvoke(const Delegate<Args...>& d, Args... args) {
@@ -25,7 +27,8 @@ void SafeInvoke(const Delegate<Args...>& d, Args... args) {
 }
 }  // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> skeletonData) : dataRef(std::move(skeletonData)) {
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> skeletonData)
+    : dataRef(std::move(skeletonData)) {
     if (!dataRef) dataRef = std::make_shared<SkeletonData>();
     queue.reserve(16);
 }
@@ -254,7 +257,9 @@ void AnimationState::QueueEventRange(TrackEntry* entry, float from, float to, bo
     }
 }
 
-void AnimationState::Push(Kind kind, TrackEntry* entry, const Event* event) { queue.push_back({kind, entry, event}); }
+void AnimationState::Push(Kind kind, TrackEntry* entry, const Event* event) {
+    queue.push_back({kind, entry, event});
+}
 
 void AnimationState::DrainEvents() {
     if (draining || destroying) return;

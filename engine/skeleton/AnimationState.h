@@ -19,7 +19,7 @@ class SkeletonData;
 // a non-looping entry reaches its end (it then holds its last frame). Timeline events fire when their
 // time lies in (last, now]; on a loop wrap the tail events come first, then Complete, then the head.
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> skeletonData);
     ~AnimationState();
     AnimationState(const AnimationState&) = delete;
@@ -49,7 +49,7 @@ public:
     int trackCount() const { return static_cast<int>(tracks.size()); }
     const SkeletonData& data() const { return *dataRef; }
 
-private:
+  private:
     enum class Kind { START, INTERRUPT, END, COMPLETE, DISPOSE, EVENT };
     struct Queued {
         Kind kind;

@@ -10,7 +10,7 @@ namespace engine {
 // A vector shape placed on a slot like an image region: centred at (x, y) in bone space, rotated and
 // scaled, covering width x height skeleton units.
 class Attachment {
-public:
+  public:
     std::string name;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     float width = 1, height = 1;
@@ -21,7 +21,7 @@ public:
     void LocalCorners(Vec2 out[4]) const;
     void UpdateOffset();
 
-private:
+  private:
     Vec2 corners[4];
 };
 

@@ -7,7 +7,7 @@ struct BoneData;
 
 // A bone's local pose (degrees, y up) and its world transform: world = parent world x local.
 class Bone {
-public:
+  public:
     explicit Bone(const BoneData* boneData, int parentIndex) : data(boneData), parent(parentIndex) {}
 
     const BoneData* data;

@@ -10,7 +10,7 @@ class SkeletonAnimation;
 
 // Keeps its object on a bone of a world skeleton; reads the bone after the skeleton's update.
 class BoneFollower : public Behaviour {
-public:
+  public:
     Handle<SkeletonAnimation> skeletonRenderer;
     std::string boneName;
     bool followBoneRotation = false;

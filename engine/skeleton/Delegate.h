@@ -8,7 +8,7 @@ namespace engine {
 // A multicast callback list, called in the order listeners were added.
 template <class... Args>
 class Delegate {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     int Add(Fn fn) {
@@ -42,7 +42,7 @@ public:
         for (auto& l : copy) l.fn(args...);
     }
 
-private:
+  private:
     struct Listener {
         int token;
         Fn fn;

@@ -13,7 +13,7 @@ struct EventData {
 
 // A key of an animation's event timeline.
 class Event {
-public:
+  public:
     float time = 0;
     const EventData* data = nullptr;
     int intValue = 0;

@@ -88,8 +88,7 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     Affine2D root = Affine2D::TRS({x, y}, 0, {scaleX, scaleY});
     for (Bone& b : boneList) {
-        const Affine2D& parent =
-            b.parent >= 0 ? boneList[static_cast<size_t>(b.parent)].WorldMatrix() : root;
+        const Affine2D& parent = b.parent >= 0 ? boneList[static_cast<size_t>(b.parent)].WorldMatrix() : root;
         b.SetWorld(parent * b.LocalMatrix());
     }
 }

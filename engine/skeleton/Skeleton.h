@@ -16,7 +16,7 @@ class SkeletonData;
 // One posed instance of skeleton data: bones, slots, draw order, the skin in use and the skeleton's own
 // colour (its alpha is what fades use). Attachment lookups try the skin, then the default skin.
 class Skeleton {
-public:
+  public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> skeletonData);
 
     const SkeletonData& data() const { return *dataRef; }
@@ -53,7 +53,7 @@ public:
     void SetAlpha(float a) { color.a = a; }
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> dataRef;
     std::vector<Bone> boneList;
     std::vector<Slot> slotList;

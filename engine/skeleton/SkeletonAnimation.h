@@ -10,7 +10,7 @@ namespace engine {
 // A skeleton in the world, drawn by the cameras with its sorting layer and order. One skeleton unit is
 // one world unit before the object's transform.
 class SkeletonAnimation : public Renderer {
-public:
+  public:
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other) = default;
 
@@ -36,7 +36,7 @@ public:
     void Update() override;
     void Draw(const RenderView& view) override;
 
-private:
+  private:
     SkeletonInstance instance;
 };
 

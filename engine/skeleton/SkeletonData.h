@@ -1,11 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/skeleton/Animation.h"
@@ -30,7 +29,7 @@ struct SlotData {
 // Shared, immutable skeleton data: bones (parents first), slots in set-up draw order, skins ("default" is
 // the fallback), events and animations. Loaded from our JSON (see tools/castgen).
 class SkeletonData {
-public:
+  public:
     std::string name;
     float width = 0, height = 0;
     std::vector<BoneData> bones;

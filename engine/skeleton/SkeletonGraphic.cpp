@@ -25,7 +25,8 @@ void SkeletonGraphic::Tick(float delta) { instance.Tick(delta * timeScale); }
 
 void SkeletonGraphic::DrawUI(const UIDrawContext& ctx) {
     if (!instance.valid()) return;
-    Affine2D toPixel = ctx.worldToPixel * transform()->localToWorld() * Affine2D::TRS({0, 0}, 0, {scale, scale});
+    Affine2D toPixel =
+        ctx.worldToPixel * transform()->localToWorld() * Affine2D::TRS({0, 0}, 0, {scale, scale});
     instance.Draw(toPixel, DrawColor(ctx.alpha), nullptr);
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // A skeleton drawn on a canvas, `scale` canvas units per skeleton unit, tinted by the graphic colour.
 class SkeletonGraphic : public Graphic {
-public:
+  public:
     SkeletonGraphic() { raycastTarget = false; }
     SkeletonGraphic(const SkeletonGraphic& other) = default;
 
@@ -32,7 +32,7 @@ public:
     void Update() override;
     void DrawUI(const UIDrawContext& ctx) override;
 
-private:
+  private:
     SkeletonInstance instance;
 };
 

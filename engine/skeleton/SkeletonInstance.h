@@ -11,7 +11,7 @@ namespace engine {
 
 // The skeleton and animation state a skeleton component drives, built from shared data.
 class SkeletonInstance {
-public:
+  public:
     SkeletonInstance() = default;
     // A fresh pose of the same data, skin and colour; nothing playing.
     SkeletonInstance(const SkeletonInstance& other);

@@ -1,7 +1,7 @@
 #include "engine/skeleton/SkeletonJson.h"
 
-#include <nlohmann/json.hpp>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/render/VectorArt.h"
@@ -53,8 +53,10 @@ Curve CurveOf(const json& k) {
     const json& v = k["curve"];
     if (v.is_string()) {
         std::string s = v.get<std::string>();
-        if (s == "stepped") c.type = Curve::Type::STEPPED;
-        else if (s != "linear") Fail("unknown curve \"" + s + "\"");
+        if (s == "stepped")
+            c.type = Curve::Type::STEPPED;
+        else if (s != "linear")
+            Fail("unknown curve \"" + s + "\"");
         return c;
     }
     if (!v.is_array() || v.size() != 4) Fail("a bezier curve is four numbers");
@@ -225,7 +227,8 @@ void ReadSlotTimelines(const json& a, const SkeletonData& d, Animation& anim) {
         if (tls.contains("attachment")) {
             AttachmentTimeline tl;
             tl.slot = slot;
-            for (const json& k : Arr(tls, "attachment")) tl.keys.push_back({Num(k, "time", 0), Str(k, "name")});
+            for (const json& k : Arr(tls, "attachment"))
+                tl.keys.push_back({Num(k, "time", 0), Str(k, "name")});
             anim.attachments.push_back(std::move(tl));
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 
@@ -11,7 +10,7 @@ class SkeletonData;
 // Reads our skeleton JSON. Throws std::runtime_error with a readable reason; SkeletonData::FromJson
 // turns that into a log line.
 class SkeletonJson {
-public:
+  public:
     static std::shared_ptr<SkeletonData> Read(const nlohmann::json& j, const std::string& name);
 };
 

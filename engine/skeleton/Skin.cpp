@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void Skin::SetAttachment(int slotIndex, const std::string& attachmentName, std::shared_ptr<const Attachment> a) {
+void Skin::SetAttachment(int slotIndex, const std::string& attachmentName,
+                         std::shared_ptr<const Attachment> a) {
     if (slotIndex < 0) return;
     if (static_cast<size_t>(slotIndex) >= slots.size()) slots.resize(static_cast<size_t>(slotIndex) + 1);
     slots[static_cast<size_t>(slotIndex)][attachmentName] = std::move(a);

@@ -13,7 +13,7 @@ namespace engine {
 // Attachments by slot index and attachment name. Skins are composed by adding others in order; a
 // later skin wins on the same slot and name.
 class Skin {
-public:
+  public:
     explicit Skin(std::string skinName = "") : name(std::move(skinName)) {}
 
     std::string name;
@@ -25,7 +25,7 @@ public:
     size_t attachmentCount() const;
     void ForEach(const std::function<void(int slot, const std::string& name, const Attachment&)>& fn) const;
 
-private:
+  private:
     using SlotMap = std::map<std::string, std::shared_ptr<const Attachment>, std::less<>>;
     std::vector<SlotMap> slots;
 };

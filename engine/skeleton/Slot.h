@@ -8,7 +8,7 @@ struct SlotData;
 
 // A slot's current colour and attachment.
 class Slot {
-public:
+  public:
     Slot(const SlotData* slotData, int boneIndex) : data(slotData), bone(boneIndex) {}
 
     const SlotData* data;

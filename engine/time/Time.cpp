@@ -1,7 +1,7 @@
 #include "engine/time/Time.h"
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 namespace engine {
@@ -68,7 +68,8 @@ bool Clock::ParseLocal(const std::string& text, TimePoint& out) {
     std::tm tm{};
     int y, mo, d, h, mi, s;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
         return false;
     tm.tm_year = y - 1900;

@@ -6,7 +6,7 @@ namespace engine {
 
 // Frame time. Under the virtual clock every frame is exactly 1/60 s and runs as fast as the CPU allows.
 class Time {
-public:
+  public:
     static float deltaTime() { return delta; }
     static float unscaledDeltaTime() { return unscaledDelta; }
     static float time() { return scaledTime; }
@@ -24,7 +24,7 @@ public:
     static void SetVirtualClock(bool on) { isVirtual = on; }
     static constexpr float VIRTUAL_FRAME = 1.0f / 60.0f;
 
-private:
+  private:
     friend class Runtime;
     static void Reset();
 
@@ -43,7 +43,7 @@ private:
 // Wall date and time for saves, days online, quests, the calendar and the wheel. Tests and scripts
 // set or advance it; a set clock then moves on with the game's unscaled time.
 class Clock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     static TimePoint Now();
     static void Set(TimePoint t);

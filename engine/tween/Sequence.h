@@ -9,7 +9,7 @@ namespace engine {
 
 // A timeline of tweens and callbacks. Tweens added to it leave the manager and are driven by it.
 class Sequence : public Tween {
-public:
+  public:
     void Append(TweenHandle h);
     void Join(TweenHandle h);
     void Insert(float at, TweenHandle h);
@@ -17,10 +17,10 @@ public:
     void AppendCallback(std::function<void()> fn);
     void InsertCallback(float at, std::function<void()> fn);
 
-protected:
+  protected:
     void ApplyTime(float loopTime, bool backwards) override;
 
-private:
+  private:
     struct Item {
         float at = 0;
         std::unique_ptr<Tween> tween;
@@ -34,7 +34,7 @@ private:
 };
 
 class SequenceHandle : public TweenHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(TweenHandle h) : TweenHandle(h) {}
     SequenceHandle& Append(TweenHandle h);
@@ -44,7 +44,7 @@ public:
     SequenceHandle& AppendCallback(std::function<void()> fn);
     SequenceHandle& InsertCallback(float at, std::function<void()> fn);
 
-private:
+  private:
     Sequence* Seq() const { return static_cast<Sequence*>(Get()); }
 };
 

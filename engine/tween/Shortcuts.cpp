@@ -12,15 +12,17 @@ using Tweens::Linked;
 Vec3 Snap(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
 class RotateTween : public ValueTween<float> {
-public:
+  public:
     RotateMode mode = RotateMode::Fast;
 
-protected:
+  protected:
     void Capture() override {
         float target = endValue;
         ValueTween<float>::Capture();
-        if (mode == RotateMode::Fast) endValue = startValue + Mathf::DeltaAngle(startValue, target);
-        else if (mode == RotateMode::LocalAxisAdd) endValue = startValue + by;
+        if (mode == RotateMode::Fast)
+            endValue = startValue + Mathf::DeltaAngle(startValue, target);
+        else if (mode == RotateMode::LocalAxisAdd)
+            endValue = startValue + by;
     }
 };
 
@@ -31,8 +33,10 @@ TweenHandle Rotate(Transform* t, Vec3 euler, float duration, RotateMode mode, bo
     tw->getter = [h, local]() { return h ? (local ? h->localEulerAngles().z : h->eulerAngles().z) : 0.0f; };
     tw->setter = [h, local, euler](const float& z) {
         if (!h) return;
-        if (local) h->SetLocalEulerAngles({euler.x, euler.y, z});
-        else h->SetEulerAngles({euler.x, euler.y, z});
+        if (local)
+            h->SetLocalEulerAngles({euler.x, euler.y, z});
+        else
+            h->SetEulerAngles({euler.x, euler.y, z});
     };
     tw->endValue = euler.z;
     tw->by = euler.z;
@@ -42,35 +46,59 @@ TweenHandle Rotate(Transform* t, Vec3 euler, float duration, RotateMode mode, bo
 }  // namespace
 
 TweenHandle DOMove(Transform* t, Vec3 to, float duration, bool snapping) {
-    return Linked<Vec3>(t, [](Transform* x) { return x->position(); },
-                        [snapping](Transform* x, Vec3 v) { x->SetPosition(snapping ? Snap(v) : v); }, to, duration);
+    return Linked<Vec3>(
+        t, [](Transform* x) { return x->position(); },
+        [snapping](Transform* x, Vec3 v) { x->SetPosition(snapping ? Snap(v) : v); }, to, duration);
 }
 TweenHandle DOMoveX(Transform* t, float to, float duration) {
-    return Linked<float>(t, [](Transform* x) { return x->position().x; },
-                         [](Transform* x, float v) { auto p = x->position(); p.x = v; x->SetPosition(p); }, to, duration);
+    return Linked<float>(
+        t, [](Transform* x) { return x->position().x; },
+        [](Transform* x, float v) {
+            auto p = x->position();
+            p.x = v;
+            x->SetPosition(p);
+        },
+        to, duration);
 }
 TweenHandle DOMoveY(Transform* t, float to, float duration) {
-    return Linked<float>(t, [](Transform* x) { return x->position().y; },
-                         [](Transform* x, float v) { auto p = x->position(); p.y = v; x->SetPosition(p); }, to, duration);
+    return Linked<float>(
+        t, [](Transform* x) { return x->position().y; },
+        [](Transform* x, float v) {
+            auto p = x->position();
+            p.y = v;
+            x->SetPosition(p);
+        },
+        to, duration);
 }
 TweenHandle DOLocalMove(Transform* t, Vec3 to, float duration, bool snapping) {
-    return Linked<Vec3>(t, [](Transform* x) { return x->localPosition(); },
-                        [snapping](Transform* x, Vec3 v) { x->SetLocalPosition(snapping ? Snap(v) : v); }, to,
-                        duration);
+    return Linked<Vec3>(
+        t, [](Transform* x) { return x->localPosition(); },
+        [snapping](Transform* x, Vec3 v) { x->SetLocalPosition(snapping ? Snap(v) : v); }, to, duration);
 }
 TweenHandle DOLocalMoveX(Transform* t, float to, float duration) {
-    return Linked<float>(t, [](Transform* x) { return x->localPosition().x; },
-                         [](Transform* x, float v) { auto p = x->localPosition(); p.x = v; x->SetLocalPosition(p); }, to,
-                         duration);
+    return Linked<float>(
+        t, [](Transform* x) { return x->localPosition().x; },
+        [](Transform* x, float v) {
+            auto p = x->localPosition();
+            p.x = v;
+            x->SetLocalPosition(p);
+        },
+        to, duration);
 }
 TweenHandle DOLocalMoveY(Transform* t, float to, float duration) {
-    return Linked<float>(t, [](Transform* x) { return x->localPosition().y; },
-                         [](Transform* x, float v) { auto p = x->localPosition(); p.y = v; x->SetLocalPosition(p); }, to,
-                         duration);
+    return Linked<float>(
+        t, [](Transform* x) { return x->localPosition().y; },
+        [](Transform* x, float v) {
+            auto p = x->localPosition();
+            p.y = v;
+            x->SetLocalPosition(p);
+        },
+        to, duration);
 }
 TweenHandle DOScale(Transform* t, Vec3 to, float duration) {
-    return Linked<Vec3>(t, [](Transform* x) { return x->localScale(); },
-                        [](Transform* x, Vec3 v) { x->SetLocalScale(v); }, to, duration);
+    return Linked<Vec3>(
+        t, [](Transform* x) { return x->localScale(); }, [](Transform* x, Vec3 v) { x->SetLocalScale(v); },
+        to, duration);
 }
 TweenHandle DOScale(Transform* t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
 TweenHandle DORotate(Transform* t, Vec3 euler, float duration, RotateMode mode) {

@@ -85,7 +85,8 @@ void Tween::Advance(float dt) {
 
 void Tween::GotoElapsed(float totalTime) {
     // Used by sequences: move forward from the current state to the given overall time.
-    float current = (delayLeft < 0 ? 0 : delay - delayLeft) + position + duration * static_cast<float>(completedLoops);
+    float current =
+        (delayLeft < 0 ? 0 : delay - delayLeft) + position + duration * static_cast<float>(completedLoops);
     if (totalTime > current) Advance(totalTime - current);
 }
 

@@ -14,7 +14,7 @@ class Tween;
 // A reference to a tween that yields null once the tween is killed. The chaining setters do nothing on
 // a dead handle, so `t.SetEase(...).OnComplete(...)` is always safe.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(uint32_t i, uint32_t g) : index(i), generation(g) {}
 
@@ -44,7 +44,7 @@ public:
 
     bool operator==(const TweenHandle&) const = default;
 
-private:
+  private:
     uint32_t index = 0;
     uint32_t generation = 0;
 };
@@ -52,7 +52,7 @@ private:
 // One animated value over time. Concrete tweens capture their start values when they start (after the
 // delay) and apply an eased fraction.
 class Tween {
-public:
+  public:
     virtual ~Tween() = default;
 
     float duration = 0;
@@ -86,7 +86,7 @@ public:
     void GotoElapsed(float totalTime);
     float TotalDuration() const { return loops < 0 ? -1 : delay + duration * static_cast<float>(loops); }
 
-protected:
+  protected:
     virtual void Capture() {}
     virtual void ApplyEased(float /*easedFraction*/) {}
     virtual void OnIncrement() {}
@@ -101,7 +101,7 @@ protected:
     float position = 0;
     int completedLoops = 0;
 
-private:
+  private:
     friend class TweenManager;
     void StartIfNeeded();
     void ApplyLoop(float loopPosition, int loopIndex);

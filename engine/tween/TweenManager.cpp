@@ -160,22 +160,30 @@ void TweenHandle::Play() const {
     }                              \
     return *this;
 
-TweenHandle& TweenHandle::SetEase(Ease e, float overshoot) { PARAPET_TWEEN_SETTER(t->ease = e; t->overshoot = overshoot) }
-TweenHandle& TweenHandle::SetDelay(float seconds) { PARAPET_TWEEN_SETTER(t->delay = seconds) }
-TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) { PARAPET_TWEEN_SETTER(t->loops = loops; t->loopType = type) }
-TweenHandle& TweenHandle::SetUpdate(bool realTime) { PARAPET_TWEEN_SETTER(t->realTime = realTime) }
-TweenHandle& TweenHandle::SetTarget(const Object* target) {
-    PARAPET_TWEEN_SETTER(t->target = target ? target->GetInstanceID() : ObjectId{})
+TweenHandle& TweenHandle::SetEase(Ease e, float overshoot) {
+    PARAPET_TWEEN_SETTER(t->ease = e; t->overshoot = overshoot)
 }
-TweenHandle& TweenHandle::SetAutoKill(bool autoKill) { PARAPET_TWEEN_SETTER(t->autoKill = autoKill) }
-TweenHandle& TweenHandle::SetRelative(bool relative) { PARAPET_TWEEN_SETTER(t->relative = relative) }
-TweenHandle& TweenHandle::OnStart(std::function<void()> fn) { PARAPET_TWEEN_SETTER(t->onStart = std::move(fn)) }
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) { PARAPET_TWEEN_SETTER(t->onUpdate = std::move(fn)) }
-TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) {
-    PARAPET_TWEEN_SETTER(t->onStepComplete = std::move(fn))
+TweenHandle& TweenHandle::SetDelay(float seconds){
+    PARAPET_TWEEN_SETTER(t->delay = seconds)} TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+    PARAPET_TWEEN_SETTER(t->loops = loops; t->loopType = type)
 }
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) { PARAPET_TWEEN_SETTER(t->onComplete = std::move(fn)) }
-TweenHandle& TweenHandle::OnKill(std::function<void()> fn) { PARAPET_TWEEN_SETTER(t->onKill = std::move(fn)) }
+TweenHandle& TweenHandle::SetUpdate(bool realTime){
+    PARAPET_TWEEN_SETTER(t->realTime = realTime)} TweenHandle& TweenHandle::SetTarget(const Object* target){
+    PARAPET_TWEEN_SETTER(t->target = target
+                                         ? target->GetInstanceID()
+                                         : ObjectId{})} TweenHandle& TweenHandle::SetAutoKill(bool autoKill){
+    PARAPET_TWEEN_SETTER(t->autoKill = autoKill)} TweenHandle& TweenHandle::SetRelative(bool relative){
+    PARAPET_TWEEN_SETTER(t->relative = relative)} TweenHandle& TweenHandle::OnStart(std::function<void()> fn){
+    PARAPET_TWEEN_SETTER(
+        t->onStart = std::move(fn))} TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn){
+    PARAPET_TWEEN_SETTER(
+        t->onUpdate = std::move(fn))} TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn){
+    PARAPET_TWEEN_SETTER(
+        t->onStepComplete = std::move(fn))} TweenHandle& TweenHandle::OnComplete(std::function<void()> fn){
+    PARAPET_TWEEN_SETTER(
+        t->onComplete = std::move(fn))} TweenHandle& TweenHandle::OnKill(std::function<void()> fn) {
+    PARAPET_TWEEN_SETTER(t->onKill = std::move(fn))
+}
 
 #undef PARAPET_TWEEN_SETTER
 

@@ -11,7 +11,7 @@ namespace engine {
 // Owns every running tween. Kills during the update are deferred to its end; tweens created during
 // the update start on the next frame.
 class TweenManager {
-public:
+  public:
     static TweenHandle Add(std::unique_ptr<Tween> tween);
     static Tween* Resolve(uint32_t index, uint32_t generation);
     // Takes a tween out of the manager (a sequence adopts it).
@@ -24,7 +24,7 @@ public:
     static int ActiveCount();
     static void Reset();
 
-private:
+  private:
     friend class Tween;
     static void NotifyKilled(Tween* t);
 };
@@ -44,12 +44,12 @@ inline Color LerpValue<Color>(const Color& a, const Color& b, float t) {
 
 template <class T>
 class ValueTween : public Tween {
-public:
+  public:
     std::function<T()> getter;
     std::function<void(const T&)> setter;
     T startValue{}, endValue{}, by{};
 
-protected:
+  protected:
     void Capture() override {
         startValue = getter ? getter() : T{};
         if (relative) endValue = startValue + by;

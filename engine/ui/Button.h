@@ -16,8 +16,11 @@ struct ColorBlock {
 // A clickable element: clicks reach onClick only while it is interactable (and no canvas group above
 // turns interaction off). Tints its target graphic (the Graphic on its object by default) when
 // pressed and when disabled.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     Button() = default;
     Button(const Button& other);
 
@@ -38,7 +41,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     void ApplyTint();
     Graphic* Target() const;
     bool isInteractable = true;

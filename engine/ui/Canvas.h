@@ -16,7 +16,7 @@ class RectTransform;
 // Canvases draw in increasing sortingOrder; a nested canvas with overrideSorting draws in its own pass
 // (a highlighted element above a dimmer) and needs its own GraphicRaycaster to receive touches.
 class Canvas : public Component {
-public:
+  public:
     Canvas();
     Canvas(const Canvas& other);
     ~Canvas() override;
@@ -46,7 +46,7 @@ public:
 
     static const std::vector<Canvas*>& All();
 
-private:
+  private:
     std::string layerName = "Default";
     int layerValue = 0;
     int slot = -1;

@@ -5,7 +5,7 @@ namespace engine {
 
 // Fades a UI subtree and turns its touches off.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

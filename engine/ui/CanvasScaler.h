@@ -7,7 +7,7 @@ namespace engine {
 // screen is taller than 16:9, otherwise 1920 high with the width following. The canvas scales
 // uniformly by screen / reference.
 class CanvasScaler {
-public:
+  public:
     static constexpr float REFERENCE_WIDTH = 1080;
     static constexpr float REFERENCE_HEIGHT = 1920;
     static Vec2 ReferenceSizeFor(Vec2 screen);

@@ -18,7 +18,7 @@ struct UIDrawContext {
 // Base of drawn UI elements. `color` is the element's own colour; `tint` is set by the button that
 // targets it, and both multiply when drawn.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     Color tint = Color::White();
     bool raycastTarget = true;

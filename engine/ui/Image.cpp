@@ -60,7 +60,8 @@ void Image::DrawUI(const UIDrawContext& ctx) {
     DrawFilled(tex, r, uv, m, SpriteBatch::ToSdl(col));
 }
 
-void Image::DrawFilled(SDL_Texture* tex, const Rect& full, const Rect& uvFull, const Affine2D& m, SDL_Color c) const {
+void Image::DrawFilled(SDL_Texture* tex, const Rect& full, const Rect& uvFull, const Affine2D& m,
+                       SDL_Color c) const {
     Rect r = full, uv = uvFull;
     float f = type == Type::FILLED ? fill : 1.0f;
     if (type == Type::FILLED && fillMethod == FillMethod::RADIAL_360) {
@@ -87,7 +88,8 @@ void Image::DrawFilled(SDL_Texture* tex, const Rect& full, const Rect& uvFull, c
     Graphics::batch().DrawQuad(tex, corners, uv, c);
 }
 
-void Image::DrawRadial(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const {
+void Image::DrawRadial(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m,
+                       SDL_Color c) const {
     // A fan from the centre over the swept part of the rectangle's outline; angles clockwise from up.
     static const float startAngle[4] = {180, 90, 0, 270};
     float a0 = startAngle[fillOrigin & 3], sweep = 360 * fill * (fillClockwise ? 1 : -1);

@@ -12,7 +12,7 @@ namespace engine {
 // its size (rounded panels of any size); FILLED shows fillAmount of it, horizontally, vertically or
 // radially.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { SIMPLE, SLICED, FILLED };
     enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL_360 };
     // HORIZONTAL: 0 left, 1 right. VERTICAL: 0 bottom, 1 top. RADIAL_360: 0 bottom, 1 right, 2 top, 3 left.
@@ -31,7 +31,7 @@ public:
 
     void DrawUI(const UIDrawContext& ctx) override;
 
-private:
+  private:
     Rect DrawRect() const;
     void DrawFilled(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;
     void DrawRadial(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;

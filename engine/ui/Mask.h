@@ -5,7 +5,7 @@ namespace engine {
 
 // Clips the children of its rectangle (screen-aligned bounds) for drawing and touches.
 class Mask : public Component {
-public:
+  public:
     bool showMaskGraphic = true;
 };
 

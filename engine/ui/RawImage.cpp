@@ -26,7 +26,8 @@ void RawImage::DrawUI(const UIDrawContext& ctx) {
         for (float va = v0; va < v1 - 1e-6f && pieces < 64; ++pieces) {
             float vb = std::min(v1, std::floor(va + 1e-6f) + 1);
             float fu = std::floor(ua + 1e-6f), fv = std::floor(va + 1e-6f);
-            Rect local{r.x + (ua - u0) / uStep, r.y + (va - v0) / vStep, (ub - ua) / uStep, (vb - va) / vStep};
+            Rect local{r.x + (ua - u0) / uStep, r.y + (va - v0) / vStep, (ub - ua) / uStep,
+                       (vb - va) / vStep};
             Vec2 corners[4] = {m.Apply({local.x, local.yMax()}), m.Apply({local.xMax(), local.yMax()}),
                                m.Apply({local.xMax(), local.y}), m.Apply({local.x, local.y})};
             Rect uv{ua - fu, 1 - (vb - fv), ub - ua, vb - va};

@@ -10,7 +10,7 @@ namespace engine {
 // familiar engine's convention (v up from the bottom) and repeats outside 0..1, so a scrolling uvRect
 // tiles the texture.
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 

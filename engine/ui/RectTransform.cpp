@@ -34,7 +34,8 @@ void RectTransform::Sync() const {
     Vec2 ref = AnchorReference();
     if (synced && lastParent == parent() && ref != lastReference) {
         Vec3 p = localPosition();
-        const_cast<RectTransform*>(this)->SetLocalPosition({p.x + ref.x - lastReference.x, p.y + ref.y - lastReference.y, p.z});
+        const_cast<RectTransform*>(this)->SetLocalPosition(
+            {p.x + ref.x - lastReference.x, p.y + ref.y - lastReference.y, p.z});
     }
     lastReference = ref;
     lastParent = parent();

@@ -9,7 +9,7 @@ namespace engine {
 // point + anchoredPosition. The local position stays the truth, so world moves work too; when the
 // parent's rectangle changes, the anchored position is kept.
 class RectTransform : public Transform {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform& other);
 
@@ -46,7 +46,7 @@ public:
     // Keeps the anchored position when the parent's rectangle changed since the last look.
     void Sync() const;
 
-private:
+  private:
     Vec2 AnchorReference() const;
     Vec2 ParentSize() const;
     Vec2 aMin{0.5f, 0.5f}, aMax{0.5f, 0.5f}, piv{0.5f, 0.5f}, delta{100, 100};

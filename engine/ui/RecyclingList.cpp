@@ -136,7 +136,8 @@ void RecyclingList::UpdateVisible() {
     while (first < n && offsets[first] + sizes[first] <= top) ++first;
     last = first - 1;
     while (last + 1 < n && offsets[last + 1] < bottom) ++last;
-    if (first == firstShown && last == lastShown && static_cast<int>(active.size()) == std::max(0, last - first + 1))
+    if (first == firstShown && last == lastShown &&
+        static_cast<int>(active.size()) == std::max(0, last - first + 1))
         return;
     std::erase_if(active, [&](Handle<RecyclingListCell>& h) {
         RecyclingListCell* v = h.Get();

@@ -14,7 +14,7 @@ namespace engine {
 // out (the familiar recycling scroller). The data source is a component implementing
 // IRecyclingListDataSource; rows are laid from the top with `spacing` between them.
 class RecyclingList : public ScrollRect {
-public:
+  public:
     RecyclingList() = default;
     RecyclingList(const RecyclingList& other);
 
@@ -46,7 +46,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Pooled {
         Handle<RecyclingListCell> view;
         ObjectId templateId;

@@ -154,7 +154,8 @@ void ScrollRect::LateUpdate() {
     if (isDragging && inertia) {
         Vec2 now = c->anchoredPosition();
         Vec2 inst = (now - prevPosition) / dt;
-        speed = {Mathf::Lerp(speed.x, inst.x, std::min(1.0f, dt * 10)), Mathf::Lerp(speed.y, inst.y, std::min(1.0f, dt * 10))};
+        speed = {Mathf::Lerp(speed.x, inst.x, std::min(1.0f, dt * 10)),
+                 Mathf::Lerp(speed.y, inst.y, std::min(1.0f, dt * 10))};
     }
     prevPosition = c->anchoredPosition();
 }
@@ -182,6 +183,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
     SetContentPosition(pos);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // Drags a content rectangle inside a viewport (its own rectangle unless set; the content is a direct
 // child of the viewport), with inertia after release and an elastic pull back past the edges.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
 
     Handle<RectTransform> content;
@@ -42,7 +42,7 @@ public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& o);
 
-private:
+  private:
     RectTransform* View() const;
     Rect ContentBounds() const;
     Vec2 CalculateOffset(Vec2 delta) const;

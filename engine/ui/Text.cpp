@@ -18,8 +18,8 @@ TextAlign HorizontalOf(TextAnchor a) {
 void Quad(const Texture* t, const Affine2D& m, Vec2 topLeft, float unitsPerPixel, SDL_Color c) {
     if (!t) return;
     float w = t->width() * unitsPerPixel, h = t->height() * unitsPerPixel;
-    Vec2 q[4] = {m.Apply(topLeft), m.Apply({topLeft.x + w, topLeft.y}), m.Apply({topLeft.x + w, topLeft.y - h}),
-                 m.Apply({topLeft.x, topLeft.y - h})};
+    Vec2 q[4] = {m.Apply(topLeft), m.Apply({topLeft.x + w, topLeft.y}),
+                 m.Apply({topLeft.x + w, topLeft.y - h}), m.Apply({topLeft.x, topLeft.y - h})};
     Graphics::batch().DrawQuad(t->sdl(), q, Rect{0, 0, 1, 1}, c);
 }
 }  // namespace

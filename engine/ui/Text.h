@@ -8,22 +8,28 @@
 namespace engine {
 
 enum class TextAnchor {
-    UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-    MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-    LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT
 };
 
 // A UI label. fontSize is in canvas units; the text is rasterized at the canvas's pixel scale, so it stays
 // sharp on every screen, and only again when the text, size or scale changes.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     Text(const Text& other);
 
     std::shared_ptr<Font> font;  // null: the default font
     float fontSize = 40;
     TextAnchor alignment = TextAnchor::MIDDLE_CENTER;
-    bool wrap = true;  // wrap at the rectangle's width
+    bool wrap = true;        // wrap at the rectangle's width
     float outlineWidth = 0;  // canvas units
     Color outlineColor{0, 0, 0, 0.6f};
 
@@ -35,7 +41,7 @@ public:
 
     void DrawUI(const UIDrawContext& ctx) override;
 
-private:
+  private:
     std::string content;
     TextBlock block;
     Vec2 laidOut;

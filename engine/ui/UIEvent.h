@@ -13,7 +13,7 @@ namespace engine {
 // with their component: bind them where the copy is made.
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     UIEvent() = default;
@@ -24,7 +24,9 @@ public:
         listeners.push_back({++lastToken, std::move(fn)});
         return lastToken;
     }
-    void RemoveListener(int token) { std::erase_if(listeners, [&](const Entry& e) { return e.token == token; }); }
+    void RemoveListener(int token) {
+        std::erase_if(listeners, [&](const Entry& e) { return e.token == token; });
+    }
     void RemoveAllListeners() { listeners.clear(); }
     int listenerCount() const { return static_cast<int>(listeners.size()); }
 
@@ -40,7 +42,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int token;
         Listener fn;

@@ -37,7 +37,8 @@ Rect ScreenBounds(const RectTransform& rt) {
     Vec3 c[4];
     rt.GetWorldCorners(c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec3& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const Vec3& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -68,8 +69,14 @@ void Walk(Transform* t, const Canvas* owner, WalkState st, int& depth, F& visit)
     for (const auto& c : go->AllComponents()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || g->IsPendingDestroy() || !g->enabled()) continue;
-        UIRenderer::Visit v{g, st.alpha, st.clipped, st.clip, st.interactable, st.blocks,
-                            !(mask && !mask->showMaskGraphic), depth++};
+        UIRenderer::Visit v{g,
+                            st.alpha,
+                            st.clipped,
+                            st.clip,
+                            st.interactable,
+                            st.blocks,
+                            !(mask && !mask->showMaskGraphic),
+                            depth++};
         visit(v);
     }
     for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i), owner, inner, depth, visit);
@@ -87,7 +94,9 @@ WalkState Inherited(const Canvas& canvas) {
     return st;
 }
 
-bool Drawable(const Canvas* c) { return c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas()); }
+bool Drawable(const Canvas* c) {
+    return c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas());
+}
 
 std::vector<Canvas*>& Sorted() {
     static std::vector<Canvas*> v;
@@ -122,7 +131,8 @@ void UIRenderer::RenderCanvas(Canvas& canvas) {
             if (v.clipped) {
                 Vec2 tl = Screen::ToPixel({v.clip.x, v.clip.yMax()});
                 SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-                           static_cast<int>(std::ceil(v.clip.width)), static_cast<int>(std::ceil(v.clip.height))};
+                           static_cast<int>(std::ceil(v.clip.width)),
+                           static_cast<int>(std::ceil(v.clip.height))};
                 batch.SetClip(&r);
             } else {
                 batch.SetClip(nullptr);
@@ -153,7 +163,8 @@ void UIRenderer::Render() {
 
 bool UIRenderer::InteractableInParents(const Transform* t) {
     for (; t; t = t->parent())
-        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
+            return false;
     return true;
 }
 

@@ -12,7 +12,7 @@ class Transform;
 // The UI pass: sizes root canvases to the screen, then draws every canvas in sorting order, children
 // after parents and in sibling order. The same walk serves touches (GraphicRaycaster).
 class UIRenderer {
-public:
+  public:
     struct Visit {
         Graphic* graphic = nullptr;
         float alpha = 1;

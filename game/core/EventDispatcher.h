@@ -9,7 +9,7 @@
 // The process-wide event hub: handlers run at once, on the publisher's thread, keyed by their target
 // object and member function. Components register when enabled and unregister when disabled.
 class EventDispatcher {
-public:
+  public:
     template <class T, class C>
     static void AddListener(C* target, void (C::*fn)(const T&)) {
         static_assert(std::is_base_of_v<IEventArgs, T>);
@@ -57,7 +57,7 @@ public:
 
     static void Clear() { Dispatcher().Clear(); }
 
-private:
+  private:
     static GenericDispatcher& Dispatcher() {
         static GenericDispatcher d;
         return d;

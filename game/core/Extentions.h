@@ -16,7 +16,7 @@ class CharBase;
 
 // Small shared helpers.
 class Extentions {
-public:
+  public:
     // Fisher-Yates from the end of the list towards the front.
     template <class T>
     static void Shuffle(std::vector<T>& list) {

@@ -10,7 +10,7 @@
 
 // A table from payload type to its listener table.
 class GenericDispatcher {
-public:
+  public:
     // A handler's identity: its target object and its function, so two separately made handler values
     // for the same pair are the same key.
     struct HandlerKey {
@@ -27,14 +27,14 @@ public:
     }
 
     class Listener {
-    public:
+      public:
         Listener() { entries.reserve(8); }
         void Add(HandlerKey key, std::function<void(const IEventArgs&)> fn);
         void Remove(const HandlerKey& key);
         void Invoke(const IEventArgs& args) const;
         int Count() const { return static_cast<int>(entries.size()); }
 
-    private:
+      private:
         struct Entry {
             HandlerKey key;
             std::function<void(const IEventArgs&)> fn;
@@ -47,6 +47,6 @@ public:
     Listener& GetOrAdd(std::type_index type) { return table[type]; }
     void Clear() { table.clear(); }
 
-private:
+  private:
     std::unordered_map<std::type_index, Listener> table;
 };

@@ -4,6 +4,6 @@
 // On a pooled particle effect: when its particle system reports it has stopped, the effect recycles
 // its own object.
 class ParticleRecycle : public engine::Behaviour {
-public:
+  public:
     void OnParticleSystemStopped();
 };

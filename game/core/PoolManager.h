@@ -9,15 +9,15 @@
 // One pool per template: idle copies wait inactive under the pool manager and are handed out first in,
 // first out.
 class PoolManager : public Singleton<PoolManager> {
-public:
+  public:
     class Pool {
-    public:
+      public:
         engine::GameObject* Template() const { return templ.Get(); }
         int SpawnedCount() const { return static_cast<int>(spawns.size()); }
         int RecycledCount() const { return static_cast<int>(recycles.size()); }
         int ToltalCount() const { return SpawnedCount() + RecycledCount(); }
 
-    private:
+      private:
         friend class PoolManager;
         engine::Handle<engine::GameObject> templ;
         engine::Handle<engine::Transform> parent;
@@ -43,7 +43,7 @@ public:
         if (target) Recycle(target->gameObject());
     }
 
-private:
+  private:
     engine::GameObject* TakeOut(Pool& pool);
     void TakeBack(Pool& pool, engine::GameObject* go);
     std::unordered_map<uint64_t, Pool> pools;

@@ -11,12 +11,13 @@
 // static slot per class.
 template <class T>
 class Singleton : public engine::Behaviour {
-public:
+  public:
     static T* Instance() {
         if (!instance) {
             instance = engine::FindObjectOfType<T>();
             if (!instance)
-                engine::Debug::LogError("[SINGLETON] The class " + TypeName<T>() + " could not be found in the scene!");
+                engine::Debug::LogError("[SINGLETON] The class " + TypeName<T>() +
+                                        " could not be found in the scene!");
         }
         return instance.Get();
     }
@@ -30,6 +31,6 @@ public:
     // The destruction step empties the slot unconditionally.
     void OnDestroy() override { instance = nullptr; }
 
-protected:
+  protected:
     static inline engine::Handle<T> instance;
 };

@@ -10,7 +10,7 @@
 // A manager created on first use from the template registered under its class name.
 template <class T>
 class SingletonResource : public engine::Behaviour {
-public:
+  public:
     static T* Instance() {
         if (!instance) {
             engine::GameObject* tmpl = engine::Resources::Load(TypeName<T>());
@@ -32,6 +32,6 @@ public:
     virtual void OnAwake() {}
     void OnDestroy() override { instance = nullptr; }
 
-protected:
+  protected:
     static inline engine::Handle<T> instance;
 };

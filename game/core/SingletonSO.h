@@ -9,7 +9,7 @@
 // loaded for the rest of the run (the registry owns them).
 template <class T>
 class SingletonSO : public engine::Object {
-public:
+  public:
     static T* Instance() {
         if (!instance) {
             instance = engine::Resources::LoadAsset<T>(TypeName<T>());
@@ -30,6 +30,6 @@ public:
         if (instance.GetObject() == static_cast<engine::Object*>(this)) instance = nullptr;
     }
 
-protected:
+  protected:
     static inline engine::Handle<T> instance;
 };

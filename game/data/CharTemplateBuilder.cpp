@@ -25,16 +25,15 @@ void ReadEnemy(const json& e, EnemyNormal& enemy, engine::GameObject& go, std::s
     JsonRead::String(e, "typeAni", enemy.typeAni, ctx);
     if (!e.contains("rewards")) return;
     auto* table = go.AddComponent<EnemyReward>();
-    JsonRead::List<EnemyRewardInfo>(e, "rewards", table->lstEnemyRewardsInfo, ctx,
-                                    [ctx](const json& v, EnemyRewardInfo& info) {
-                                        if (!JsonRead::IsObject(v, ctx)) return false;
-                                        JsonRead::Int(v, "percent", info.percent, ctx);
-                                        JsonRead::Enum(v, "charID", info.charID, &CharIDFromInt,
-                                                       &CharIDFromName, ctx);
-                                        JsonRead::Int(v, "min", info.min, ctx);
-                                        JsonRead::Int(v, "max", info.max, ctx);
-                                        return true;
-                                    });
+    JsonRead::List<EnemyRewardInfo>(
+        e, "rewards", table->lstEnemyRewardsInfo, ctx, [ctx](const json& v, EnemyRewardInfo& info) {
+            if (!JsonRead::IsObject(v, ctx)) return false;
+            JsonRead::Int(v, "percent", info.percent, ctx);
+            JsonRead::Enum(v, "charID", info.charID, &CharIDFromInt, &CharIDFromName, ctx);
+            JsonRead::Int(v, "min", info.min, ctx);
+            JsonRead::Int(v, "max", info.max, ctx);
+            return true;
+        });
     enemy.enemyReward = table;
 }
 
@@ -51,14 +50,22 @@ CharBase* Add(engine::GameObject& go) {
 
 std::map<std::string, CharTemplateBuilder::ClassFactory>& Factories() {
     static std::map<std::string, CharTemplateBuilder::ClassFactory> factories{
-        {"CharBase", &Add<CharBase>},         {"EnemyNormal", &Add<EnemyNormal>},
-        {"BossNormal", &Add<BossNormal>},     {"HarmfulBase", &Add<HarmfulBase>},
-        {"PostionCS", &Add<PostionCS>},       {"RandomPower", &Add<RandomPower>},
-        {"WeaponBase", &Add<WeaponBase>},     {"RandomWeapon", &Add<RandomWeapon>},
-        {"RandomSkin", &Add<RandomSkin>},     {"CharItem", &Add<CharItem>},
-        {"ItemBoom", &Add<ItemBoom>},         {"ItemEnergyBomb", &Add<ItemEnergyBomb>},
-        {"ItemLock", &Add<ItemLock>},         {"CharItemQuest", &Add<CharItemQuest>},
-        {"CharItemSpawner", &Add<CharItemSpawner>}, {"CharQuest", &Add<CharQuest>},
+        {"CharBase", &Add<CharBase>},
+        {"EnemyNormal", &Add<EnemyNormal>},
+        {"BossNormal", &Add<BossNormal>},
+        {"HarmfulBase", &Add<HarmfulBase>},
+        {"PostionCS", &Add<PostionCS>},
+        {"RandomPower", &Add<RandomPower>},
+        {"WeaponBase", &Add<WeaponBase>},
+        {"RandomWeapon", &Add<RandomWeapon>},
+        {"RandomSkin", &Add<RandomSkin>},
+        {"CharItem", &Add<CharItem>},
+        {"ItemBoom", &Add<ItemBoom>},
+        {"ItemEnergyBomb", &Add<ItemEnergyBomb>},
+        {"ItemLock", &Add<ItemLock>},
+        {"CharItemQuest", &Add<CharItemQuest>},
+        {"CharItemSpawner", &Add<CharItemSpawner>},
+        {"CharQuest", &Add<CharQuest>},
         {"PrincessCS", &Add<PrincessCS>},
     };
     return factories;
@@ -73,11 +80,12 @@ void ReadClassFields(const json& e, CharBase& c, engine::GameObject& go, std::st
     }
     if (auto* weapon = dynamic_cast<WeaponBase*>(&c)) {
         JsonRead::String(e, "skinWeapon", weapon->skinWeapon, ctx);
-        JsonRead::List<std::string>(e, "lstNameIdle", weapon->lstNameIdle, ctx, [](const json& v, std::string& s) {
-            if (!v.is_string()) return false;
-            s = v.get<std::string>();
-            return true;
-        });
+        JsonRead::List<std::string>(e, "lstNameIdle", weapon->lstNameIdle, ctx,
+                                    [](const json& v, std::string& s) {
+                                        if (!v.is_string()) return false;
+                                        s = v.get<std::string>();
+                                        return true;
+                                    });
         JsonRead::String(e, "GetWPSound", weapon->GetWPSound, ctx);
         JsonRead::Bool(e, "Ads", weapon->Ads, ctx);
     }
@@ -97,9 +105,11 @@ void ReadClassFields(const json& e, CharBase& c, engine::GameObject& go, std::st
             return true;
         });
     }
-    if (auto* quest = dynamic_cast<CharItemQuest*>(&c)) JsonRead::String(e, "iconForArrow", quest->iconForArrow, ctx);
+    if (auto* quest = dynamic_cast<CharItemQuest*>(&c))
+        JsonRead::String(e, "iconForArrow", quest->iconForArrow, ctx);
     if (auto* holder = dynamic_cast<CharQuest*>(&c)) {
-        if (const json* stack = JsonRead::Field(e, "charStack", ctx)) CharStack::FromJson(*stack, holder->charStack, ctx);
+        if (const json* stack = JsonRead::Field(e, "charStack", ctx))
+            CharStack::FromJson(*stack, holder->charStack, ctx);
     }
     if (auto* princess = dynamic_cast<PrincessCS*>(&c)) {
         JsonRead::String(e, "animIdle", princess->animIdle, ctx);
@@ -114,12 +124,14 @@ void CharTemplateBuilder::RegisterClass(const std::string& className, ClassFacto
     Factories()[className] = std::move(factory);
 }
 
-std::unique_ptr<engine::GameObject> CharTemplateBuilder::Build(const nlohmann::json& entry, std::string_view context) {
+std::unique_ptr<engine::GameObject> CharTemplateBuilder::Build(const nlohmann::json& entry,
+                                                               std::string_view context) {
     if (!JsonRead::IsObject(entry, context)) return nullptr;
     CharID id = static_cast<CharID>(-1);
     JsonRead::Enum(entry, "charID", id, &CharIDFromInt, &CharIDFromName, context);
     if (ToInt(id) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": character without a known charID skipped");
+        engine::Debug::LogWarning("[DATA] " + std::string(context) +
+                                  ": character without a known charID skipped");
         return nullptr;
     }
     std::string className = "CharBase";

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/object/GameObject.h"
 
@@ -11,7 +10,7 @@ class CharBase;
 
 // Builds a character template (an inactive object tree) from a catalogue entry of assets/Chars.
 class CharTemplateBuilder {
-public:
+  public:
     // Adds the entry's class to a template object; the hero's class registers itself from its own module.
     using ClassFactory = std::function<CharBase*(engine::GameObject&)>;
 

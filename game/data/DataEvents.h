@@ -5,7 +5,7 @@
 
 // The announcements the player record makes, kept in one place so the record stays plain data.
 class DataEvents {
-public:
+  public:
     static void ItemChange(ItemID itemID, int curAmount, int changeAmount);
     static void Quest(QuestID questID, int amount, CharID charID = CharID::NONE);
     static void SkinChange(ItemID before, ItemID after);

@@ -1,17 +1,17 @@
 #include "game/data/DataManager.h"
 
 #include "engine/io/FileUtil.h"
-#include "engine/io/Resources.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "game/actors/CharBase.h"
+#include "game/actors/ItemBoom.h"
+#include "game/actors/WeaponBase.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
 #include "game/data/ItemIngameData.h"
 #include "game/data/SaveFileIO.h"
 #include "game/data/WeaponItemData.h"
-#include "game/actors/ItemBoom.h"
-#include "game/actors/WeaponBase.h"
 #include "game/level/LevelGame.h"
 
 DataManager::DataManager(const DataManager& other)

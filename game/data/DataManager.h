@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object/Component.h"
-#include "game/core/Singleton.h"
 #include "engine/object/Handle.h"
+#include "game/core/Singleton.h"
 #include "game/data/CharID.h"
 #include "game/data/ItemData.h"
 #include "game/data/PlayerData.h"
@@ -18,7 +18,7 @@ class LevelGame;
 
 // Owns the read-only catalogues and the player record; everything looks definitions up here.
 class DataManager : public Singleton<DataManager> {
-public:
+  public:
     static constexpr const char* FILE_DATA_NAME = "GameData.dat";
     static constexpr const char* TIME_START_KEY = "timestartgame";
     static constexpr const char* QUEST_PATH = "Quests";
@@ -69,7 +69,7 @@ public:
     void AddQuestData(QuestData quest) { lstQuestData.push_back(std::move(quest)); }
     void SetPlayerData(::PlayerData data) { playerData = std::move(data); }
 
-private:
+  private:
     CharBase* FirstCharByCharID(CharID id) const;
     void LinkItemTemplates();
 

@@ -23,18 +23,21 @@ void BuildItems() {
 void BuildChars() {
     for (auto& [name, entry] : GameResources::ReadEntries(DataManager::CHARBASE_PATH)) {
         if (auto c = CharTemplateBuilder::Build(entry, "Chars/" + name)) {
-            engine::Resources::AddTemplate(std::string(DataManager::CHARBASE_PATH) + "/" + name, std::move(c));
+            engine::Resources::AddTemplate(std::string(DataManager::CHARBASE_PATH) + "/" + name,
+                                           std::move(c));
         }
     }
 }
 
 void BuildLevels() {
     for (const auto& file : engine::Resources::ListFiles(DataManager::LEVELGAMES_PATH, ".json")) {
-        const std::string relative = std::string(DataManager::LEVELGAMES_PATH) + "/" + file.filename().string();
+        const std::string relative =
+            std::string(DataManager::LEVELGAMES_PATH) + "/" + file.filename().string();
         const auto doc = engine::Resources::LoadJson(relative);
         if (!doc) continue;
         if (auto level = LevelTemplateBuilder::Build(*doc, relative)) {
-            engine::Resources::AddTemplate(std::string(DataManager::LEVELGAMES_PATH) + "/" + Stem(file), std::move(level));
+            engine::Resources::AddTemplate(std::string(DataManager::LEVELGAMES_PATH) + "/" + Stem(file),
+                                           std::move(level));
         }
     }
 }

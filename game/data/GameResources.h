@@ -1,8 +1,7 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/data/QuestData.h"
 
@@ -10,7 +9,7 @@
 // "Chars" (character templates) and "LevelGames" (level templates), each built from the JSON files of
 // the asset folder of that name, in file-name order.
 class GameResources {
-public:
+  public:
     // Idempotent; call before the first load of those folders.
     static void RegisterBuilders();
     // The quest catalogue of assets/Quests.

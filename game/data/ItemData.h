@@ -8,7 +8,7 @@
 
 // Catalogue entry of an inventory item. The icon is a vector-art id.
 class ItemData : public engine::Object {
-public:
+  public:
     ::ItemID itemID = ::ItemID::NONE;
     std::string icon;
     std::string description;
@@ -22,6 +22,6 @@ public:
     // Builds the subclass that the entry's "class" names; nullptr (logged) when unusable.
     static std::unique_ptr<ItemData> FromJson(const nlohmann::json& value, std::string_view context);
 
-protected:
+  protected:
     void ReadBase(const nlohmann::json& value, std::string_view context);
 };

@@ -29,16 +29,26 @@ enum class ItemID : int {
 };
 
 inline constexpr std::array<std::pair<ItemID, std::string_view>, 20> kItemIDNames{{
-    {ItemID::NONE, "NONE"},           {ItemID::COIN, "COIN"},
-    {ItemID::GEM, "GEM"},             {ItemID::CRYSTAL, "CRYSTAL"},
-    {ItemID::Skin_00, "Skin_00"},     {ItemID::Skin_01, "Skin_01"},
-    {ItemID::Skin_02, "Skin_02"},     {ItemID::Skin_03, "Skin_03"},
-    {ItemID::Skin_04, "Skin_04"},     {ItemID::Skin_05, "Skin_05"},
-    {ItemID::Skin_06, "Skin_06"},     {ItemID::Skin_07, "Skin_07"},
-    {ItemID::Skin_08, "Skin_08"},     {ItemID::Skin_09, "Skin_09"},
-    {ItemID::Skin_10, "Skin_10"},     {ItemID::Weapon_1_0, "Weapon_1_0"},
-    {ItemID::Weapon_2_0, "Weapon_2_0"}, {ItemID::Weapon_3_0, "Weapon_3_0"},
-    {ItemID::Weapon_4_0, "Weapon_4_0"}, {ItemID::ItemBoom, "ItemBoom"},
+    {ItemID::NONE, "NONE"},
+    {ItemID::COIN, "COIN"},
+    {ItemID::GEM, "GEM"},
+    {ItemID::CRYSTAL, "CRYSTAL"},
+    {ItemID::Skin_00, "Skin_00"},
+    {ItemID::Skin_01, "Skin_01"},
+    {ItemID::Skin_02, "Skin_02"},
+    {ItemID::Skin_03, "Skin_03"},
+    {ItemID::Skin_04, "Skin_04"},
+    {ItemID::Skin_05, "Skin_05"},
+    {ItemID::Skin_06, "Skin_06"},
+    {ItemID::Skin_07, "Skin_07"},
+    {ItemID::Skin_08, "Skin_08"},
+    {ItemID::Skin_09, "Skin_09"},
+    {ItemID::Skin_10, "Skin_10"},
+    {ItemID::Weapon_1_0, "Weapon_1_0"},
+    {ItemID::Weapon_2_0, "Weapon_2_0"},
+    {ItemID::Weapon_3_0, "Weapon_3_0"},
+    {ItemID::Weapon_4_0, "Weapon_4_0"},
+    {ItemID::ItemBoom, "ItemBoom"},
 }};
 
 constexpr int ToInt(ItemID id) { return static_cast<int>(id); }

@@ -7,7 +7,7 @@ class ItemBoom;
 
 // An item used inside a level; itemBoom is the bomb template placed when it is used.
 class ItemIngameData : public ItemData {
-public:
+  public:
     CharID boomCharID = CharID::ITEMBOOM;
     engine::Handle<::ItemBoom> itemBoom;
 };

@@ -1,7 +1,7 @@
 #include "game/data/ItemStack.h"
 
-#include "game/data/DataManager.h"
 #include "engine/log/Debug.h"
+#include "game/data/DataManager.h"
 #include "game/data/JsonRead.h"
 
 const ItemData* ItemStack::ItemData() const {
@@ -22,7 +22,8 @@ bool ItemStack::FromJson(const nlohmann::json& value, ItemStack& out, std::strin
     read.itemID = static_cast<::ItemID>(-1);
     JsonRead::Enum(value, "itemID", read.itemID, &ItemIDFromInt, context);
     if (ToInt(read.itemID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": stack without a known itemID dropped");
+        engine::Debug::LogWarning("[DATA] " + std::string(context) +
+                                  ": stack without a known itemID dropped");
         return false;
     }
     JsonRead::Int(value, "amount", read.amount, context);

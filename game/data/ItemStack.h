@@ -1,7 +1,6 @@
 #pragma once
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/data/ItemID.h"
 
@@ -9,7 +8,7 @@ class ItemData;
 
 // An item and a count: inventory lines, prices and rewards.
 class ItemStack {
-public:
+  public:
     ::ItemID itemID = ::ItemID::NONE;
     int amount = 0;
 

@@ -14,7 +14,8 @@ std::string Describe(const nlohmann::json& value) {
 
 const JsonRead::json* JsonRead::Field(const json& obj, std::string_view key, std::string_view context) {
     if (!obj.is_object()) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": expected an object, got " + Describe(obj));
+        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": expected an object, got " +
+                                  Describe(obj));
         return nullptr;
     }
     auto it = obj.find(key);
@@ -42,7 +43,8 @@ void JsonRead::Unknown(std::string_view key, const json& value, std::string_view
 }
 
 bool JsonRead::InRange(const json& v) {
-    if (v.is_number_unsigned()) return v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+    if (v.is_number_unsigned())
+        return v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
     if (!v.is_number_integer()) return false;
     const long long n = v.get<long long>();
     return n >= INT_MIN && n <= INT_MAX;

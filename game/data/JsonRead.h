@@ -1,16 +1,15 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 // Tolerant field readers for save files and catalogues: a missing key keeps the default silently,
 // a value of the wrong type or out of range is logged under the record's context and keeps the default.
 class JsonRead {
-public:
+  public:
     using json = nlohmann::json;
     using ordered_json = nlohmann::ordered_json;
 

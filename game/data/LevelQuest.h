@@ -3,7 +3,7 @@
 
 // One tier of a quest kind: the target and what a claim pays.
 class LevelQuest {
-public:
+  public:
     int amount = 1;
     ItemStack reward = ItemStack(ItemID::COIN, 10);
 };

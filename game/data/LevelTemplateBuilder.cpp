@@ -8,14 +8,15 @@
 
 namespace {
 void ReadSlots(const nlohmann::json& file, LevelGame& level, std::string_view context) {
-    JsonRead::List<InGameNativeAdsSlotData>(file, "lstNativeAdsSlot", level.lstNativeAdsSlot, context,
-                                            [context](const nlohmann::json& v, InGameNativeAdsSlotData& slot) {
-                                                if (!JsonRead::IsObject(v, context)) return false;
-                                                JsonRead::Int(v, "type", slot.type, context);
-                                                JsonRead::Float(v, "x", slot.position.x, context);
-                                                JsonRead::Float(v, "y", slot.position.y, context);
-                                                return true;
-                                            });
+    JsonRead::List<InGameNativeAdsSlotData>(
+        file, "lstNativeAdsSlot", level.lstNativeAdsSlot, context,
+        [context](const nlohmann::json& v, InGameNativeAdsSlotData& slot) {
+            if (!JsonRead::IsObject(v, context)) return false;
+            JsonRead::Int(v, "type", slot.type, context);
+            JsonRead::Float(v, "x", slot.position.x, context);
+            JsonRead::Float(v, "y", slot.position.y, context);
+            return true;
+        });
 }
 }  // namespace
 
@@ -27,7 +28,8 @@ engine::Vec2 LevelTemplateBuilder::RoomCentre(const LevelGameData& data, Vector2
     return {(cx - cols * 0.5f) * w, (rows * 0.5f - cy) * h};
 }
 
-std::unique_ptr<engine::GameObject> LevelTemplateBuilder::Build(const nlohmann::json& file, std::string_view context) {
+std::unique_ptr<engine::GameObject> LevelTemplateBuilder::Build(const nlohmann::json& file,
+                                                                std::string_view context) {
     if (!JsonRead::IsObject(file, context)) return nullptr;
     int number = 0;
     JsonRead::Int(file, "level", number, context);
@@ -40,14 +42,15 @@ std::unique_ptr<engine::GameObject> LevelTemplateBuilder::Build(const nlohmann::
     level->roomRoot = rooms->transform();
     for (const Vector2Int& cell : level->levelData.RoomCells()) {
         const bool big = level->levelData.GetCellDataByXY(cell.x, cell.y)->type == CellDataType::BIG_BR;
-        engine::GameObject* go =
-            engine::GameObject::Create("Room_" + std::to_string(cell.x) + "_" + std::to_string(cell.y), rooms->transform());
+        engine::GameObject* go = engine::GameObject::Create(
+            "Room_" + std::to_string(cell.x) + "_" + std::to_string(cell.y), rooms->transform());
         go->transform()->SetLocalPosition(engine::Vec3(RoomCentre(level->levelData, cell, big)));
         auto* room = go->AddComponent<Room>();
         room->indexRoom = cell;
         room->type = big ? RoomType::BIG : RoomType::NORMAL;
-        room->border = big ? engine::Vec2(RoomDirectionSupport::WIDTH_CELL * 2, RoomDirectionSupport::HIGH_CELL * 2)
-                           : engine::Vec2(RoomDirectionSupport::WIDTH_CELL, RoomDirectionSupport::HIGH_CELL);
+        room->border =
+            big ? engine::Vec2(RoomDirectionSupport::WIDTH_CELL * 2, RoomDirectionSupport::HIGH_CELL * 2)
+                : engine::Vec2(RoomDirectionSupport::WIDTH_CELL, RoomDirectionSupport::HIGH_CELL);
         RoomVisuals::Dress(*room, level->levelData);
         level->lstRoom.emplace_back(room);
     }

@@ -18,9 +18,10 @@ nlohmann::ordered_json StacksJson(const std::vector<ItemStack>& stacks) {
 void ReadStacks(const nlohmann::json& value, std::string_view key, std::vector<ItemStack>& out) {
     const std::string context = std::string(kContext) + "." + std::string(key);
     std::vector<ItemStack> read = out;
-    JsonRead::List<ItemStack>(value, key, read, kContext, [&context](const nlohmann::json& v, ItemStack& stack) {
-        return ItemStack::FromJson(v, stack, context);
-    });
+    JsonRead::List<ItemStack>(value, key, read, kContext,
+                              [&context](const nlohmann::json& v, ItemStack& stack) {
+                                  return ItemStack::FromJson(v, stack, context);
+                              });
     std::vector<ItemStack> unique;
     for (const ItemStack& stack : read) {
         bool seen = false;

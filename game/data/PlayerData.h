@@ -12,9 +12,9 @@
 
 // The player's whole persistent progress. Inventory changes go through here so every change is announced.
 class PlayerData {
-public:
+  public:
     class SaveTime {
-    public:
+      public:
         std::string firstTime;
         std::string lastTimeOnline;
         int dayOnline = 0;

@@ -5,7 +5,7 @@
 
 // What something costs in the shop; the shop interprets it.
 class Price {
-public:
+  public:
     enum class PriceType : int { NONE = 0, ITEMSTACK = 1, ADS = 2, SPIN = 3, LEVEL = 4 };
 
     PriceType Type = PriceType::NONE;

@@ -8,7 +8,7 @@
 
 // Catalogue entry of a quest kind: its text and one target and reward per tier.
 class QuestData {
-public:
+  public:
     ::QuestID questID = ::QuestID::NONE;
     int level = 0;
     std::string icon;

@@ -17,9 +17,9 @@ std::vector<QuestSave> Make(const Ids& ids, int tier) {
     return list;
 }
 
-constexpr std::array<QuestID, 9> kPeriodic = {
-    QuestID::LOGIN, QuestID::WATCHADS, QuestID::LEVEL,    QuestID::KILL,     QuestID::SPIN,
-    QuestID::TRAVEL, QuestID::GETITEM, QuestID::SPENTGEM, QuestID::SPENTCOIN};
+constexpr std::array<QuestID, 9> kPeriodic = {QuestID::LOGIN,   QuestID::WATCHADS, QuestID::LEVEL,
+                                              QuestID::KILL,    QuestID::SPIN,     QuestID::TRAVEL,
+                                              QuestID::GETITEM, QuestID::SPENTGEM, QuestID::SPENTCOIN};
 
 nlohmann::ordered_json ListJson(const std::vector<QuestSave>& list) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
@@ -105,7 +105,8 @@ void Renew(std::vector<QuestSave>& lst, std::string& date, int level) {
 std::chrono::seconds Left(const std::string& date, int days) {
     const auto start = SaveDate::Parse(date);
     if (!start) return std::chrono::seconds(0);
-    return std::chrono::duration_cast<std::chrono::seconds>(*start + std::chrono::hours(24 * days) - SaveDate::Now());
+    return std::chrono::duration_cast<std::chrono::seconds>(*start + std::chrono::hours(24 * days) -
+                                                            SaveDate::Now());
 }
 
 bool Due(const std::string& date, int days) {

@@ -10,7 +10,7 @@
 
 // The player's quest lists and the dates on which each periodic list was built.
 class QuestMSave {
-public:
+  public:
     static constexpr int AMOUNT_QUESTDAY = 3;
 
     std::string strTimeDay;

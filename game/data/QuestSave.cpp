@@ -36,7 +36,8 @@ bool QuestSave::FromJson(const nlohmann::json& value, QuestSave& out, std::strin
     read.QuestID = static_cast<::QuestID>(-1);
     JsonRead::Enum(value, "QuestID", read.QuestID, &QuestIDFromInt, context);
     if (ToInt(read.QuestID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": entry without a known QuestID dropped");
+        engine::Debug::LogWarning("[DATA] " + std::string(context) +
+                                  ": entry without a known QuestID dropped");
         return false;
     }
     JsonRead::Int(value, "levelQuest", read.levelQuest, context);

@@ -9,7 +9,7 @@
 class QuestData;
 
 class QuestSave {
-public:
+  public:
     ::QuestID QuestID = ::QuestID::NONE;
     int levelQuest = 0;
     int Amount = 0;

@@ -4,7 +4,7 @@
 
 // Daily-reward claims kept in the player record: day indexes 0..6 in claim order.
 class SaveDailyReward {
-public:
+  public:
     std::vector<int> dayClaim;
 
     nlohmann::ordered_json ToJson() const;

@@ -6,7 +6,7 @@
 
 // Dates of the player record: local time as "yyyy-MM-dd HH:mm:ss".
 class SaveDate {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint Now();

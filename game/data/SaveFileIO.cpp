@@ -26,8 +26,8 @@ std::optional<nlohmann::json> SaveFileIO::Read(const std::filesystem::path& path
 }
 
 void SaveFileIO::Reject(const std::filesystem::path& path, std::string_view error) {
-    engine::Debug::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() + "\n <error>: " +
-                              std::string(error));
+    engine::Debug::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() +
+                              "\n <error>: " + std::string(error));
     if (engine::FileUtil::KeepAside(path, ".bad")) {
         engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + path.string() + ".bad");
     }

@@ -4,7 +4,7 @@
 
 // A hero skin: where it lives in the hero's skeleton and what it costs.
 class SkinItemData : public ItemData {
-public:
+  public:
     std::string skeletonAsset;
     std::string nameSkin;
     ::Price price;

@@ -7,7 +7,7 @@
 
 // Lucky-wheel state kept in the player record: when the last free spin was taken.
 class SpinSave {
-public:
+  public:
     static constexpr int TIME_COUNT_DOWN = 1800;
 
     std::string str_timeStart;

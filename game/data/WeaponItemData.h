@@ -7,7 +7,7 @@ class WeaponBase;
 
 // A weapon item; its board template is the character registered for weaponCharID.
 class WeaponItemData : public ItemData {
-public:
+  public:
     CharID weaponCharID = CharID::NONE;
     engine::Handle<::WeaponBase> weaponBase;
 

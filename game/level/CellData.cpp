@@ -15,10 +15,9 @@ bool CellData::FromJson(const nlohmann::json& value, CellData& out, std::string_
     if (!JsonRead::IsObject(value, context)) return false;
     CellData read;
     JsonRead::Enum(value, "type", read.type, &CellDataTypeFromInt, context);
-    JsonRead::List<CharData>(value, "lstCharData", read.lstCharData, context,
-                             [context](const nlohmann::json& v, CharData& c) {
-                                 return CharData::FromJson(v, c, context);
-                             });
+    JsonRead::List<CharData>(
+        value, "lstCharData", read.lstCharData, context,
+        [context](const nlohmann::json& v, CharData& c) { return CharData::FromJson(v, c, context); });
     out = std::move(read);
     return true;
 }

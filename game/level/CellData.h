@@ -7,7 +7,7 @@
 
 // One grid cell (kind and characters); also one room's content in the level-in-progress save.
 class CellData {
-public:
+  public:
     CellDataType type = CellDataType::NORMAL;
     std::vector<CharData> lstCharData;
 

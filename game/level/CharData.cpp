@@ -16,7 +16,8 @@ bool CharData::FromJson(const nlohmann::json& value, CharData& out, std::string_
     read.charID = static_cast<::CharID>(-1);
     JsonRead::Enum(value, "charID", read.charID, &CharIDFromInt, context);
     if (ToInt(read.charID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": entry without a known charID dropped");
+        engine::Debug::LogWarning("[DATA] " + std::string(context) +
+                                  ": entry without a known charID dropped");
         return false;
     }
     JsonRead::Int(value, "power", read.power, context);

@@ -5,7 +5,7 @@
 
 // One character entry of a cell: which character and its power.
 class CharData {
-public:
+  public:
     ::CharID charID = ::CharID::NONE;
     int power = 0;
 

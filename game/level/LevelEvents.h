@@ -4,6 +4,6 @@ class Room;
 
 // Announcements made by the level's rooms.
 class LevelEvents {
-public:
+  public:
     static void HeroChangeRoom(Room* room);
 };

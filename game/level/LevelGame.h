@@ -17,7 +17,7 @@ class CharBase;
 // The component on a level template: the placed rooms, filled from the layout or a save, and the
 // room lookups that movement, input and the camera ask.
 class LevelGame : public engine::Behaviour {
-public:
+  public:
     int level = 0;
     LevelGameData levelData;
     engine::Handle<engine::Transform> roomRoot;

@@ -20,10 +20,14 @@ std::optional<Vector2Int> LevelGameData::RoomIndexOfCell(Vector2Int cell) const 
     const CellData* data = GetCellDataByXY(cell.x, cell.y);
     if (!data) return std::nullopt;
     switch (data->type) {
-        case CellDataType::BIG_TL: return Vector2Int(cell.x + 1, cell.y + 1);
-        case CellDataType::BIG_TR: return Vector2Int(cell.x, cell.y + 1);
-        case CellDataType::BIG_BL: return Vector2Int(cell.x + 1, cell.y);
-        default: return cell;
+        case CellDataType::BIG_TL:
+            return Vector2Int(cell.x + 1, cell.y + 1);
+        case CellDataType::BIG_TR:
+            return Vector2Int(cell.x, cell.y + 1);
+        case CellDataType::BIG_BL:
+            return Vector2Int(cell.x + 1, cell.y);
+        default:
+            return cell;
     }
 }
 
@@ -88,14 +92,15 @@ LevelGameData LevelGameData::FromJson(const nlohmann::json& value, std::string_v
     JsonRead::List<RowData>(value, "lstLevelRow", data.lstLevelRow, context,
                             [&rowContext](const nlohmann::json& v, RowData& row) {
                                 if (!JsonRead::IsObject(v, rowContext)) return false;
-                                JsonRead::List<CellData>(v, "lstCellLevel", row.lstCellLevel, rowContext,
-                                                         [&rowContext](const nlohmann::json& c, CellData& cell) {
-                                                             // A broken cell keeps its place as an empty one.
-                                                             if (!CellData::FromJson(c, cell, rowContext)) {
-                                                                 cell = CellData(CellDataType::NONE);
-                                                             }
-                                                             return true;
-                                                         });
+                                JsonRead::List<CellData>(
+                                    v, "lstCellLevel", row.lstCellLevel, rowContext,
+                                    [&rowContext](const nlohmann::json& c, CellData& cell) {
+                                        // A broken cell keeps its place as an empty one.
+                                        if (!CellData::FromJson(c, cell, rowContext)) {
+                                            cell = CellData(CellDataType::NONE);
+                                        }
+                                        return true;
+                                    });
                                 return true;
                             });
     return data;

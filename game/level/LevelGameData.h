@@ -10,7 +10,7 @@
 
 // A level's layout: the win condition and the grid of cells, top row first.
 class LevelGameData {
-public:
+  public:
     LevelWinCodition codition = LevelWinCodition::KILLALLENEMY;
     std::vector<RowData> lstLevelRow;
 

@@ -30,7 +30,8 @@ LevelGameSave LevelGameSave::FromJson(const nlohmann::json& value) {
     JsonRead::List<CellData>(value, "LstCellData", save.LstCellData, kContext,
                              [](const nlohmann::json& v, CellData& cell) {
                                  // Cells are matched to rooms by position, so a broken one stays as empty.
-                                 if (!CellData::FromJson(v, cell, "GameLevelSave.LstCellData")) cell = CellData();
+                                 if (!CellData::FromJson(v, cell, "GameLevelSave.LstCellData"))
+                                     cell = CellData();
                                  return true;
                              });
     JsonRead::Enum(value, "SkinID", save.SkinID, &ItemIDFromInt, kContext);

@@ -9,7 +9,7 @@
 
 // Snapshot of an unfinished level; resumed only when Level equals the player's level counter.
 class LevelGameSave {
-public:
+  public:
     int Level = -1;
     std::vector<CellData> LstCellData;
     ItemID SkinID = ItemID::NONE;

@@ -29,9 +29,11 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
         const Room* room = handle.Get();
         CellData cell(CellDataType::NORMAL);
         if (room) {
-            if (const CharBase* heroChar = room->HeroMain.Get()) cell.Add(CharData(CharID::HERO, heroChar->Power()));
+            if (const CharBase* heroChar = room->HeroMain.Get())
+                cell.Add(CharData(CharID::HERO, heroChar->Power()));
             for (const auto& c : room->LstCharBase()) {
-                if (const CharBase* charBase = c.Get()) cell.Add(CharData(charBase->CharID(), charBase->Power()));
+                if (const CharBase* charBase = c.Get())
+                    cell.Add(CharData(charBase->CharID(), charBase->Power()));
             }
             if (room->IsUnLock()) save.lstRoomUnLock.push_back(room->IndexRoom());
         }
@@ -42,7 +44,8 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
     save.lstItemBag = hero.bag;
 }
 
-bool LevelSaveStore::SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero) {
+bool LevelSaveStore::SaveGameLevelSave(const LevelGame* level, int levelLoad,
+                                       const std::optional<HeroState>& hero) {
     if (!hero) return false;
     if (hero->finished) {
         LevelSave().Level = -1;

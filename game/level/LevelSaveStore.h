@@ -11,7 +11,7 @@ class LevelGame;
 
 // The level-in-progress record and its file, for the play controller.
 class LevelSaveStore {
-public:
+  public:
     static constexpr const char* FILE_NAME = "GameLevelSave.dat";
 
     // What the record keeps of the hero; the hero's power is read from its room.
@@ -32,6 +32,6 @@ public:
     // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
     bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);
 
-private:
+  private:
     std::optional<LevelGameSave> record;
 };

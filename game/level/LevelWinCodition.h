@@ -12,8 +12,11 @@ constexpr std::optional<LevelWinCodition> LevelWinCoditionFromInt(int value) {
 // The objective line of the in-game screen.
 constexpr std::string_view ObjectiveText(LevelWinCodition codition) {
     switch (codition) {
-        case LevelWinCodition::KILLBOSS: return "KILL THE BOSS";
-        case LevelWinCodition::SAVEPRINCESS: return "SAVE THE PRINCESS";
-        default: return "KILL ALL ENEMIES";
+        case LevelWinCodition::KILLBOSS:
+            return "KILL THE BOSS";
+        case LevelWinCodition::SAVEPRINCESS:
+            return "SAVE THE PRINCESS";
+        default:
+            return "KILL ALL ENEMIES";
     }
 }

@@ -31,8 +31,12 @@ CharBase* Room::CharFace() const {
 }
 
 engine::Vec3 Room::GlobalHeroPositon() const { return transform()->TransformPoint(engine::Vec3(posHero)); }
-engine::Vec3 Room::GlobalPosOpenRight() const { return transform()->TransformPoint(engine::Vec3(posOpenRight)); }
-engine::Vec3 Room::GlobalPosOpenLeft() const { return transform()->TransformPoint(engine::Vec3(posOpenLeft)); }
+engine::Vec3 Room::GlobalPosOpenRight() const {
+    return transform()->TransformPoint(engine::Vec3(posOpenRight));
+}
+engine::Vec3 Room::GlobalPosOpenLeft() const {
+    return transform()->TransformPoint(engine::Vec3(posOpenLeft));
+}
 
 LevelGame* Room::Level() const { return gameObject()->GetComponentInParent<LevelGame>(); }
 
@@ -143,18 +147,26 @@ Vector2Int Room::GetIndexCellByDirection(Direction direct) const {
     if (direct == Direction::NONE) return {-1, -1};
     if (type != RoomType::BIG) {
         switch (direct) {
-            case Direction::TOP: return {x, y - 1};
-            case Direction::BOT: return {x, y + 1};
-            case Direction::RIGHT: return {x + 1, y};
-            default: return {x - 1, y};
+            case Direction::TOP:
+                return {x, y - 1};
+            case Direction::BOT:
+                return {x, y + 1};
+            case Direction::RIGHT:
+                return {x + 1, y};
+            default:
+                return {x - 1, y};
         }
     }
     const CharBase* hero = HeroMain.Get();
     const bool leftHalf = hero && hero->transform()->localPosition().x < 0;
     switch (direct) {
-        case Direction::TOP: return {leftHalf ? x - 1 : x, y - 2};
-        case Direction::BOT: return {leftHalf ? x - 1 : x, y + 1};
-        case Direction::RIGHT: return {x + 1, y};
-        default: return {x - 2, y};
+        case Direction::TOP:
+            return {leftHalf ? x - 1 : x, y - 2};
+        case Direction::BOT:
+            return {leftHalf ? x - 1 : x, y + 1};
+        case Direction::RIGHT:
+            return {x + 1, y};
+        default:
+            return {x - 2, y};
     }
 }

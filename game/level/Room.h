@@ -17,7 +17,7 @@ class LevelGame;
 
 // One room of the castle: its grid index and kind, the characters standing in it, the lock and glow.
 class Room : public engine::Behaviour {
-public:
+  public:
     engine::Vec2 posHero{-1.2f, -1.5f};
     engine::Vec2 posNormal{1.2f, -1.5f};
     engine::Vec2 posSpace{1.0f, 0.0f};
@@ -68,6 +68,6 @@ public:
 
     LevelGame* Level() const;
 
-private:
+  private:
     CharBase* CreateChar(const CharData& data, const engine::Vec2& position);
 };

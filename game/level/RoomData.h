@@ -3,7 +3,7 @@
 
 // A room the player can own.
 class RoomData {
-public:
+  public:
     int id = 0;
     ::Price price;
 };

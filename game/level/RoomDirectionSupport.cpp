@@ -11,18 +11,18 @@ struct Offset {
 };
 
 constexpr std::array<Offset, 4> kNormal{{{0, -1, RoomDirection::NOR_NOR_TOP},
-                                          {0, 1, RoomDirection::NOR_NOR_BOT},
-                                          {1, 0, RoomDirection::NOR_NOR_RIGHT},
-                                          {-1, 0, RoomDirection::NOR_NOR_LEFT}}};
+                                         {0, 1, RoomDirection::NOR_NOR_BOT},
+                                         {1, 0, RoomDirection::NOR_NOR_RIGHT},
+                                         {-1, 0, RoomDirection::NOR_NOR_LEFT}}};
 
 constexpr std::array<Offset, 8> kBig{{{1, 2, RoomDirection::NOR_BIG_TOP_0},
-                                       {0, 2, RoomDirection::NOR_BIG_TOP_1},
-                                       {1, -1, RoomDirection::NOR_BIG_BOT_0},
-                                       {0, -1, RoomDirection::NOR_BIG_BOT_1},
-                                       {-1, 1, RoomDirection::NOR_BIG_RIGHT_0},
-                                       {-1, 0, RoomDirection::NOR_BIG_RIGHT_1},
-                                       {2, 1, RoomDirection::NOR_BIG_LEFT_0},
-                                       {2, 0, RoomDirection::NOR_BIG_LEFT_1}}};
+                                      {0, 2, RoomDirection::NOR_BIG_TOP_1},
+                                      {1, -1, RoomDirection::NOR_BIG_BOT_0},
+                                      {0, -1, RoomDirection::NOR_BIG_BOT_1},
+                                      {-1, 1, RoomDirection::NOR_BIG_RIGHT_0},
+                                      {-1, 0, RoomDirection::NOR_BIG_RIGHT_1},
+                                      {2, 1, RoomDirection::NOR_BIG_LEFT_0},
+                                      {2, 0, RoomDirection::NOR_BIG_LEFT_1}}};
 
 template <size_t N>
 RoomDirection Match(const std::array<Offset, N>& table, int dx, int dy) {

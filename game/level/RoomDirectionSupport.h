@@ -4,7 +4,7 @@
 class Room;
 
 class RoomDirectionSupport {
-public:
+  public:
     static constexpr float HIGH_CELL = 3.05f;
     static constexpr float WIDTH_CELL = 5.025f;
 

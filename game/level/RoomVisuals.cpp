@@ -24,9 +24,11 @@ Paint Vertical(float height, const char* top, const char* bottom) {
 }
 
 void Wall(engine::VectorArt& art, Vec2 s) {
-    art.AddRoundedRect({0, 0, s.x, s.y}, 18, Vertical(s.y, "6B7280", "3F4550"), Paint::Solid(Hex("262A33")), 10);
+    art.AddRoundedRect({0, 0, s.x, s.y}, 18, Vertical(s.y, "6B7280", "3F4550"), Paint::Solid(Hex("262A33")),
+                       10);
     const float inset = 22;
-    art.AddRoundedRect({inset, inset, s.x - 2 * inset, s.y - 2 * inset}, 10, Vertical(s.y, "A08F7B", "7A6B5B"));
+    art.AddRoundedRect({inset, inset, s.x - 2 * inset, s.y - 2 * inset}, 10,
+                       Vertical(s.y, "A08F7B", "7A6B5B"));
     // Mortar lines of the back wall, every other row shifted half a brick.
     const Paint mortar = Paint::Solid(Hex("5E524680"));
     int row = 0;
@@ -39,8 +41,10 @@ void Wall(engine::VectorArt& art, Vec2 s) {
 }
 
 void Floor(engine::VectorArt& art, Vec2 s) {
-    art.AddRoundedRect({0, 0, s.x, s.y}, 6, Vertical(s.y, "8A5A34", "5A3620"), Paint::Solid(Hex("3A2414")), 4);
-    for (float x = 60; x < s.x; x += 60) art.AddRoundedRect({x, 4, 3, s.y - 8}, 1, Paint::Solid(Hex("4A2C1880")));
+    art.AddRoundedRect({0, 0, s.x, s.y}, 6, Vertical(s.y, "8A5A34", "5A3620"), Paint::Solid(Hex("3A2414")),
+                       4);
+    for (float x = 60; x < s.x; x += 60)
+        art.AddRoundedRect({x, 4, 3, s.y - 8}, 1, Paint::Solid(Hex("4A2C1880")));
 }
 
 void Door(engine::VectorArt& art, Vec2 s) {
@@ -59,20 +63,24 @@ void Lock(engine::VectorArt& art, Vec2 s) {
     const Vec2 c{s.x * 0.5f, s.y * 0.5f};
     using Op = engine::PathCommand::Op;
     art.AddPath({{Op::ARC, {c.x, c.y - 10, 26, 180, 360}}}, {}, Paint::Solid(Hex("C9A23A")), 12);
-    art.AddRoundedRect({c.x - 40, c.y - 12, 80, 62}, 12, Vertical(62, "F2C94C", "B8862B"), Paint::Solid(Hex("7A5A1C")), 4);
+    art.AddRoundedRect({c.x - 40, c.y - 12, 80, 62}, 12, Vertical(62, "F2C94C", "B8862B"),
+                       Paint::Solid(Hex("7A5A1C")), 4);
     art.AddEllipse({c.x - 8, c.y + 6, 16, 16}, Paint::Solid(Hex("5A3F10")));
 }
 
 void Glow(engine::VectorArt& art, Vec2 s) {
     const Vec2 c{s.x * 0.5f, s.y * 0.5f};
-    art.AddRoundedRect({0, 0, s.x, s.y}, 24,
-                       Paint::Radial(c, std::max(s.x, s.y) * 0.6f, {{0, Hex("FFF1B066")}, {1, Hex("FFD36A00")}}),
-                       Paint::Solid(Hex("FFE08AE0")), 8);
+    art.AddRoundedRect(
+        {0, 0, s.x, s.y}, 24,
+        Paint::Radial(c, std::max(s.x, s.y) * 0.6f, {{0, Hex("FFF1B066")}, {1, Hex("FFD36A00")}}),
+        Paint::Solid(Hex("FFE08AE0")), 8);
 }
 
 void Torch(engine::VectorArt& art) {
     art.AddRoundedRect({22, 40, 12, 46}, 4, Vertical(46, "6B4A2B", "3E2914"));
-    art.AddEllipse({12, 8, 32, 40}, Paint::Radial({28, 30}, 20, {{0, Hex("FFF3B0")}, {0.6f, Hex("FF9A2E")}, {1, Hex("E0441800")}}));
+    art.AddEllipse(
+        {12, 8, 32, 40},
+        Paint::Radial({28, 30}, 20, {{0, Hex("FFF3B0")}, {0.6f, Hex("FF9A2E")}, {1, Hex("E0441800")}}));
 }
 
 void Banner(engine::VectorArt& art) {
@@ -89,32 +97,55 @@ void Window(engine::VectorArt& art) {
 
 Vec2 ArtSize(RoomVisuals::Part part, Vec2 room) {
     switch (part) {
-        case RoomVisuals::Part::FLOOR: return {room.x * kPpu - 40, RoomVisuals::FLOOR_HEIGHT * kPpu};
-        case RoomVisuals::Part::DOOR: return {RoomVisuals::DOOR_WIDTH * kPpu, RoomVisuals::DOOR_HEIGHT * kPpu};
-        case RoomVisuals::Part::TORCH: return {56, 90};
-        case RoomVisuals::Part::BANNER: return {56, 96};
-        case RoomVisuals::Part::WINDOW: return {60, 80};
-        default: return room * kPpu;
+        case RoomVisuals::Part::FLOOR:
+            return {room.x * kPpu - 40, RoomVisuals::FLOOR_HEIGHT * kPpu};
+        case RoomVisuals::Part::DOOR:
+            return {RoomVisuals::DOOR_WIDTH * kPpu, RoomVisuals::DOOR_HEIGHT * kPpu};
+        case RoomVisuals::Part::TORCH:
+            return {56, 90};
+        case RoomVisuals::Part::BANNER:
+            return {56, 96};
+        case RoomVisuals::Part::WINDOW:
+            return {60, 80};
+        default:
+            return room * kPpu;
     }
 }
 }  // namespace
 
 std::shared_ptr<engine::Sprite> RoomVisuals::SpriteFor(Part part, Vec2 roomSize) {
     static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> cache;
-    const auto key = std::make_tuple(static_cast<int>(part), static_cast<int>(roomSize.x * 100), static_cast<int>(roomSize.y * 100));
+    const auto key = std::make_tuple(static_cast<int>(part), static_cast<int>(roomSize.x * 100),
+                                     static_cast<int>(roomSize.y * 100));
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto art = std::make_shared<engine::VectorArt>();
     art->size = ArtSize(part, roomSize);
     art->pixelsPerUnit = kPpu;
     switch (part) {
-        case Part::WALL: Wall(*art, art->size); break;
-        case Part::FLOOR: Floor(*art, art->size); break;
-        case Part::DOOR: Door(*art, art->size); break;
-        case Part::LOCK: Lock(*art, art->size); break;
-        case Part::GLOW: Glow(*art, art->size); break;
-        case Part::TORCH: Torch(*art); break;
-        case Part::BANNER: Banner(*art); break;
-        case Part::WINDOW: Window(*art); break;
+        case Part::WALL:
+            Wall(*art, art->size);
+            break;
+        case Part::FLOOR:
+            Floor(*art, art->size);
+            break;
+        case Part::DOOR:
+            Door(*art, art->size);
+            break;
+        case Part::LOCK:
+            Lock(*art, art->size);
+            break;
+        case Part::GLOW:
+            Glow(*art, art->size);
+            break;
+        case Part::TORCH:
+            Torch(*art);
+            break;
+        case Part::BANNER:
+            Banner(*art);
+            break;
+        case Part::WINDOW:
+            Window(*art);
+            break;
     }
     auto sprite = engine::Sprite::FromArt(art);
     cache[key] = sprite;
@@ -146,11 +177,14 @@ void RoomVisuals::Dress(Room& room, const LevelGameData& data) {
     Piece(room, "floor", Part::FLOOR, {0, floorY}, -29);
     const float doorY = -s.y * 0.5f + 0.12f + FLOOR_HEIGHT + DOOR_HEIGHT * 0.5f - 0.05f;
     const Vector2Int index = room.indexRoom;
-    if (Neighbour(data, {index.x + 1, index.y})) Piece(room, "doorRight", Part::DOOR, {s.x * 0.5f - 0.42f, doorY}, -28);
-    if (Neighbour(data, {index.x - (big ? 2 : 1), index.y})) Piece(room, "doorLeft", Part::DOOR, {-s.x * 0.5f + 0.42f, doorY}, -28);
+    if (Neighbour(data, {index.x + 1, index.y}))
+        Piece(room, "doorRight", Part::DOOR, {s.x * 0.5f - 0.42f, doorY}, -28);
+    if (Neighbour(data, {index.x - (big ? 2 : 1), index.y}))
+        Piece(room, "doorLeft", Part::DOOR, {-s.x * 0.5f + 0.42f, doorY}, -28);
     // Decorations are kept as inactive templates; the room shows one of them when it starts.
     const Vec2 decoAt{0, s.y * 0.5f - 0.75f};
-    for (auto [name, part] : {std::pair{"decoTorch", Part::TORCH}, {"decoBanner", Part::BANNER}, {"decoWindow", Part::WINDOW}}) {
+    for (auto [name, part] :
+         {std::pair{"decoTorch", Part::TORCH}, {"decoBanner", Part::BANNER}, {"decoWindow", Part::WINDOW}}) {
         engine::GameObject* deco = engine::GameObject::Create(name, room.transform());
         engine::GameObject* art = Piece(room, "art", part, decoAt, -27);
         art->transform()->SetParent(deco->transform(), false);

@@ -12,7 +12,7 @@ class Room;
 // The look of a placed room: stone walls, a wooden floor, side doors towards neighbours, the lock
 // overlay, the glow and a few decorations, all vector art built once per room size.
 class RoomVisuals {
-public:
+  public:
     static void Dress(Room& room, const LevelGameData& data);
 
     enum class Part { WALL, FLOOR, DOOR, LOCK, GLOW, TORCH, BANNER, WINDOW };

@@ -5,7 +5,7 @@
 
 // One row of the grid, leftmost cell first.
 class RowData {
-public:
+  public:
     std::vector<CellData> lstCellLevel;
 
     const std::vector<CellData>& LstCellLevel() const { return lstCellLevel; }

@@ -47,7 +47,8 @@ CollectionItem* CollectionController::GetQueue() {
     if (!item) {
         const CollectionItem* tmpl = collecItemPref.Get();
         if (!tmpl) return nullptr;
-        engine::Transform* parent = rectTransform ? static_cast<engine::Transform*>(rectTransform.Get()) : transform();
+        engine::Transform* parent =
+            rectTransform ? static_cast<engine::Transform*>(rectTransform.Get()) : transform();
         item = engine::Instantiate(tmpl, parent);
         if (!item) return nullptr;
         item->controller = this;
@@ -83,13 +84,14 @@ void CollectionController::StartCollection(const ItemStack& stack, engine::Vec3 
         Launch(stack, startPostion, target, static_cast<float>(i) * 0.05f, i == n - 1 ? callback : nullptr);
 }
 
-void CollectionController::StartCollection(const std::vector<ItemStack>& lstItemStack, engine::Vec3 startPostion,
-                                           std::function<void()> callback) {
-    if (lstItemStack.size() == 1) return StartCollection(lstItemStack.front(), startPostion, std::move(callback));
+void CollectionController::StartCollection(const std::vector<ItemStack>& lstItemStack,
+                                           engine::Vec3 startPostion, std::function<void()> callback) {
+    if (lstItemStack.size() == 1)
+        return StartCollection(lstItemStack.front(), startPostion, std::move(callback));
     int n = static_cast<int>(lstItemStack.size());
     for (int i = 0; i < n; ++i)
-        Launch(lstItemStack[static_cast<size_t>(i)], startPostion, packItem.Get(), static_cast<float>(i) * 0.05f,
-               i == n - 1 ? callback : nullptr);
+        Launch(lstItemStack[static_cast<size_t>(i)], startPostion, packItem.Get(),
+               static_cast<float>(i) * 0.05f, i == n - 1 ? callback : nullptr);
 }
 
 void CollectionController::ShowRecive(std::function<void()> callback) { Slide(posShow, std::move(callback)); }

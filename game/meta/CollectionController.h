@@ -14,7 +14,7 @@
 // The long-lived reward overlay: flies item icons to the currency counters and slides the currency
 // panel in or out with the scene.
 class CollectionController : public Singleton<CollectionController> {
-public:
+  public:
     engine::Handle<CollectionItem> collecItemPref;
     engine::Handle<engine::RectTransform> rectTransform;
     engine::Handle<engine::RectTransform> packItem;
@@ -47,7 +47,7 @@ public:
     // Icons created so far (pooled or flying).
     int CreatedCount() const { return created; }
 
-private:
+  private:
     void Slide(engine::Vec2 to, std::function<void()> callback);
     void Launch(const ItemStack& stack, engine::Vec3 start, engine::RectTransform* target, float delay,
                 std::function<void()> callback);

@@ -10,8 +10,8 @@ void CollectionItem::Show(std::shared_ptr<engine::Sprite> image) {
     if (engine::Image* i = img.Get()) i->sprite = std::move(image);
 }
 
-void CollectionItem::Move(engine::Vec3, engine::Vec3 startPosition, engine::RectTransform* packItem, float timeDelay,
-                          std::function<void()> callback, float scale) {
+void CollectionItem::Move(engine::Vec3, engine::Vec3 startPosition, engine::RectTransform* packItem,
+                          float timeDelay, std::function<void()> callback, float scale) {
     transform()->SetPosition(startPosition);
     transform()->SetLocalScale({0, 0, 0});
     tween.Kill(false);
@@ -25,7 +25,8 @@ void CollectionItem::Move(engine::Vec3, engine::Vec3 startPosition, engine::Rect
                 });
 }
 
-void CollectionItem::Fly(engine::Handle<engine::RectTransform> packItem, float timeDelay, std::function<void()> callback) {
+void CollectionItem::Fly(engine::Handle<engine::RectTransform> packItem, float timeDelay,
+                         std::function<void()> callback) {
     if (audioClip && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(audioClip, 1);
     engine::Handle<CollectionItem> self(this);
     tween = engine::Tweens::DelayedCall(timeDelay, [self, packItem, callback = std::move(callback)] {

@@ -15,7 +15,7 @@ class CollectionController;
 
 // One flying reward icon: pops up at the start point, then flies to its counter.
 class CollectionItem : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Image> img;
     float timeTarget = 0.6f;
     std::shared_ptr<engine::AudioClip> audioClip;
@@ -23,12 +23,12 @@ public:
     engine::Handle<CollectionController> controller;
     engine::TweenHandle tween;
 
-    void Move(engine::Vec3 rootPosition, engine::Vec3 startPosition, engine::RectTransform* packItem, float timeDelay,
-              std::function<void()> callback, float scale);
+    void Move(engine::Vec3 rootPosition, engine::Vec3 startPosition, engine::RectTransform* packItem,
+              float timeDelay, std::function<void()> callback, float scale);
     void Show(std::shared_ptr<engine::Sprite> image);
     void OnDisable() override { tween.Kill(false); }
 
-private:
+  private:
     void Fly(engine::Handle<engine::RectTransform> packItem, float timeDelay, std::function<void()> callback);
     void Arrive(engine::Vec3 at, std::function<void()> callback);
 };

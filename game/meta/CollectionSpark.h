@@ -4,7 +4,7 @@
 
 // The little burst where a reward icon lands: grows, fades, and goes back to its pool.
 class CollectionSpark : public engine::Behaviour {
-public:
+  public:
     float duration = 0.35f;
     engine::TweenHandle tween;
 

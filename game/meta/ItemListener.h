@@ -12,7 +12,7 @@
 // A currency counter: shows the player's amount of one item and counts to the new amount on every
 // inventory change.
 class ItemListener : public engine::Behaviour {
-public:
+  public:
     ItemID itemID = ItemID::COIN;
     engine::Handle<engine::Text> txt_Amount;
     std::string format = "0";
@@ -29,6 +29,6 @@ public:
     // "0": plain decimal; "#,##0": thousands separators.
     static std::string Format(long long value, const std::string& format);
 
-private:
+  private:
     void ShowValue(int value, const std::string& fmt);
 };

@@ -16,7 +16,8 @@ namespace {
 constexpr float kColumn = 2.1f, kRow = 1.85f, kTop = 5.9f;
 
 engine::Vec3 Slot(int i) {
-    return {-1.5f * kColumn + static_cast<float>(i % 4) * kColumn, kTop - static_cast<float>(i / 4) * kRow, 0};
+    return {-1.5f * kColumn + static_cast<float>(i % 4) * kColumn, kTop - static_cast<float>(i / 4) * kRow,
+            0};
 }
 
 engine::GameObject* Place(const std::string& name, int slot, const std::string& label) {
@@ -48,7 +49,8 @@ void Heroes(int& slot) {
 }
 
 void Enemies(int& slot) {
-    const char* families[] = {"goblin", "skeleton", "orc", "bat", "slime", "knight", "wolf", "mage", "golem", "dragon"};
+    const char* families[] = {"goblin", "skeleton", "orc",  "bat",   "slime",
+                              "knight", "wolf",     "mage", "golem", "dragon"};
     int k = 0;
     for (const char* f : families) {
         engine::GameObject* go = Place(f, slot++, f);
@@ -74,7 +76,8 @@ void Fights(int& slot) {
                             {"orc", "weapon00", "weapon/weapon00_0", false}};
     for (const Fight& f : fights) {
         std::string name = RigBase::GetAnimByEnemyAndWeapon(f.family, f.win, f.weapon);
-        engine::GameObject* go = Place("fight", slot++, std::string(f.win ? "beats " : "loses to ") + f.family);
+        engine::GameObject* go =
+            Place("fight", slot++, std::string(f.win ? "beats " : "loses to ") + f.family);
         EnemyRig* enemy = CastRigs::BuildEnemy(*go, f.family);
         enemy->Add();
         enemy->SetAnim(0, name, true, nullptr);
@@ -100,7 +103,8 @@ void Screens(int& slot) {
     hand->GetComponentInChildren<RigBase>()->SetAnim(0, "tap", true, nullptr);
     CastRigs::BuildSimple(*Place("chest", slot++, "chest_gold_open"), "ui_rewards", "chest_gold")
         ->SetAnim(0, "chest_gold_open", true, nullptr);
-    CastRigs::BuildSimple(*Place("pile", slot++, "pgem_idle"), "ui_rewards", "pgem_idle")->SetAnim(0, "pgem_idle", true, nullptr);
+    CastRigs::BuildSimple(*Place("pile", slot++, "pgem_idle"), "ui_rewards", "pgem_idle")
+        ->SetAnim(0, "pgem_idle", true, nullptr);
     engine::GameObject* lights = Place("lights", slot++, "lights");
     lights->transform()->SetLocalScale({0.55f, 0.55f, 1});
     CastRigs::BuildSimple(*lights, "lights", "chase")->SetAnim(0, "chase", true, nullptr);

@@ -58,8 +58,10 @@ std::vector<GalleryPage> Pages() {
     return pages;
 }
 
-RectTransform* Box(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-    auto* rt = static_cast<RectTransform*>(engine::GameObject::Create<RectTransform>(name, parent)->transform());
+RectTransform* Box(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
+                   Vec2 size) {
+    auto* rt =
+        static_cast<RectTransform*>(engine::GameObject::Create<RectTransform>(name, parent)->transform());
     rt->Place(anchor, pivot, pos, size);
     return rt;
 }
@@ -67,7 +69,8 @@ RectTransform* Box(const char* name, engine::Transform* parent, Vec2 anchor, Vec
 engine::Image* Picture(RectTransform* rt, const std::string& sprite, bool sliced = true) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->sprite = engine::SpriteLibrary::Get(sprite);
-    img->type = sliced && img->sprite && img->sprite->hasBorder() ? engine::Image::Type::SLICED : engine::Image::Type::SIMPLE;
+    img->type = sliced && img->sprite && img->sprite->hasBorder() ? engine::Image::Type::SLICED
+                                                                  : engine::Image::Type::SIMPLE;
     img->color = img->sprite ? Color::White() : Color(1, 1, 1, 0.08f);
     return img;
 }
@@ -100,7 +103,8 @@ RectTransform* At(const char* name, engine::Transform* parent, Vec2 pos, Vec2 si
     return rt;
 }
 
-engine::Text* Caption(RectTransform* parent, const std::string& s, float size, Color c, Vec2 pos = {}, float outline = 4) {
+engine::Text* Caption(RectTransform* parent, const std::string& s, float size, Color c, Vec2 pos = {},
+                      float outline = 4) {
     RectTransform* rt = Box("Text", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, parent->size());
     engine::Text* t = Label(rt, s, size, c);
     t->outlineWidth = outline;
@@ -122,8 +126,8 @@ void Preview(RectTransform* grid) {
     RectTransform* ribbon = At("Ribbon", grid, {0, -230}, {860, 200}, "ui/ribbon_victory");
     Caption(ribbon, "VICTORY", 84, Color::FromHex("FFF6C2"), {0, 18}, 6);
     for (int i = 0; i < 3; ++i)
-        At("Star", board, {-150.0f + 150.0f * i, i == 1 ? -150.0f : -175.0f}, i == 1 ? Vec2{170, 170} : Vec2{140, 140},
-           i < 2 ? "ui/star" : "ui/star_empty", false);
+        At("Star", board, {-150.0f + 150.0f * i, i == 1 ? -150.0f : -175.0f},
+           i == 1 ? Vec2{170, 170} : Vec2{140, 140}, i < 2 ? "ui/star" : "ui/star_empty", false);
     const char* packs[] = {"ui/coin_pile", "ui/chest_open", "ui/gem_pile"};
     const char* counts[] = {"x250", "", "x12"};
     for (int i = 0; i < 3; ++i) {
@@ -144,7 +148,8 @@ void Preview(RectTransform* grid) {
     Caption(defeat, "DEFEAT", 34, kText, {0, 8}, 3);
     const char* tabs[] = {"SKINS", "WEAPONS", "ITEMS"};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* tab = At("Tab", grid, {-330.0f + 230.0f * i, -1090}, {220, 100}, i == 0 ? "ui/tab_on" : "ui/tab_off");
+        RectTransform* tab =
+            At("Tab", grid, {-330.0f + 230.0f * i, -1090}, {220, 100}, i == 0 ? "ui/tab_on" : "ui/tab_off");
         Caption(tab, tabs[i], 30, i == 0 ? kGold : kMuted, {0, 6}, 2);
     }
     RectTransform* shop = At("Shop", grid, {-130, -1330}, {700, 340}, "ui/panel");
@@ -165,7 +170,7 @@ void Cell(engine::Transform* grid, const std::string& name, int i, engine::Handl
 
 // Holds the pages and redraws the grid when the page changes; a tapped cell shows its art large.
 class ArtGalleryPages : public engine::Component {
-public:
+  public:
     std::vector<GalleryPage> pages;
     int current = 0;
     engine::Handle<RectTransform> grid, zoom;
@@ -180,7 +185,8 @@ public:
         for (int i = g->childCount() - 1; i >= 0; --i) engine::Object::Destroy(g->GetChild(i)->gameObject());
         const GalleryPage& p = pages[static_cast<size_t>(current)];
         if (p.group == "sliced") Preview(g);
-        for (size_t i = 0; i < p.names.size(); ++i) Cell(g, p.names[i], static_cast<int>(i), engine::Handle<ArtGalleryPages>(this));
+        for (size_t i = 0; i < p.names.size(); ++i)
+            Cell(g, p.names[i], static_cast<int>(i), engine::Handle<ArtGalleryPages>(this));
         if (engine::Text* t = title.Get()) {
             std::string group = p.group;
             std::transform(group.begin(), group.end(), group.begin(),
@@ -206,7 +212,8 @@ void Cell(engine::Transform* grid, const std::string& name, int i, engine::Handl
     const float y = -static_cast<float>(i / kColumns) * kCellH;
     RectTransform* cell = Box("Cell", grid, {0.5f, 1}, {0.5f, 1}, {x, y}, {kCellW - 12, kCellH - 12});
     Picture(cell, "ui/panel_inner");
-    RectTransform* art = Box("Art", cell, {0.5f, 1}, {0.5f, 0.5f}, {0, -14 - kIconBox / 2}, Fitted(name, kIconBox));
+    RectTransform* art =
+        Box("Art", cell, {0.5f, 1}, {0.5f, 0.5f}, {0, -14 - kIconBox / 2}, Fitted(name, kIconBox));
     Picture(art, name, false);
     const std::string shown = name.substr(name.find('/') + 1);
     const float size = std::min(24.0f, 260.0f / static_cast<float>(std::max<size_t>(1, shown.size())));
@@ -248,7 +255,8 @@ void Build(engine::Scene&) {
     auto* pages = canvasGo->AddComponent<ArtGalleryPages>();
     RectTransform* titleRt = Box("Title", header, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {700, 90});
     pages->title = engine::Handle<engine::Text>(Label(titleRt, "ART", 46, kGold));
-    RectTransform* grid = Box("Grid", canvas, {0.5f, 1}, {0.5f, 1}, {0, -190}, {kColumns * kCellW, kRows * kCellH});
+    RectTransform* grid =
+        Box("Grid", canvas, {0.5f, 1}, {0.5f, 1}, {0, -190}, {kColumns * kCellW, kRows * kCellH});
     pages->grid = engine::Handle<RectTransform>(grid);
     pages->pages = Pages();
 
@@ -274,5 +282,6 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void ArtGallery::Register() {
-    if (!engine::SceneManager::HasScene(SCENE)) engine::SceneManager::RegisterScene(SCENE, BUILD_INDEX, Build);
+    if (!engine::SceneManager::HasScene(SCENE))
+        engine::SceneManager::RegisterScene(SCENE, BUILD_INDEX, Build);
 }

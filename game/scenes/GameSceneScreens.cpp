@@ -12,8 +12,8 @@
 void GameSceneScreens::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("GameCanvas", 10);
     ScreenScene::BuildFrames(canvas, ScreenTemplates::GameFrame(),
-                             {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),
-                              ScreenTemplates::PopupRewardFrame()});
+                             {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(),
+                              ScreenTemplates::LoserFrame(), ScreenTemplates::PopupRewardFrame()});
     ScreenScene::BannerArea(canvas);
 }
 
@@ -24,6 +24,7 @@ void GameSceneScreens::InstallPlayHooks() {
         if (VictoryFrame* f = m ? m->Push<VictoryFrame>() : nullptr) f->OnShowReward(level, coin, gem);
     };
     hooks.openDefeat = [] {
-        if (FrameManager* m = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr) m->Push<LoserFrame>();
+        if (FrameManager* m = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr)
+            m->Push<LoserFrame>();
     };
 }

@@ -4,19 +4,20 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/data/DataManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneScreens.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/WorldMapScene.h"
-#include "game/data/DataManager.h"
 #include "game/screens/FrameManager.h"
 
 void RegisterGameScenes() {
     RegisterGameScene();
     engine::SceneManager::RegisterScene(LogoScene::NAME, LogoScene::BUILD_INDEX, LogoScene::Build);
     engine::SceneManager::RegisterScene(HomeScene::NAME, HomeScene::BUILD_INDEX, HomeScene::Build);
-    engine::SceneManager::RegisterScene(WorldMapScene::NAME, WorldMapScene::BUILD_INDEX, WorldMapScene::Build);
+    engine::SceneManager::RegisterScene(WorldMapScene::NAME, WorldMapScene::BUILD_INDEX,
+                                        WorldMapScene::Build);
     engine::SceneManager::RegisterScene(GameScene::NAME, GameScene::BUILD_INDEX, [](engine::Scene& scene) {
         GameScene::Build(scene);
         GameSceneScreens::Build(scene);
@@ -31,7 +32,8 @@ void RegisterGameScenes() {
     engine::ScriptRunner::RegisterStateField("inventory", [] {
         nlohmann::json out = nlohmann::json::object();
         if (DataManager* dm = DataManager::Current())
-            for (const ItemStack& s : dm->PlayerData().Eventory) out[std::to_string(static_cast<int>(s.ItemID()))] = s.Amount();
+            for (const ItemStack& s : dm->PlayerData().Eventory)
+                out[std::to_string(static_cast<int>(s.ItemID()))] = s.Amount();
         return out;
     });
 }

@@ -6,7 +6,7 @@ class Scene;
 
 // "Home" (1): the main menu and the screens it opens.
 class HomeScene {
-public:
+  public:
     static constexpr const char* NAME = "Home";
     static constexpr int BUILD_INDEX = 1;
     static void Build(engine::Scene& scene);

@@ -6,12 +6,12 @@
 
 // The loading screen's bar: fills with the loading manager's progress.
 class LoadingBar : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Image> fill;
     engine::Handle<engine::Text> label;
 
     void Update() override;
 
-private:
+  private:
     int shownPercent = -1;
 };

@@ -15,7 +15,8 @@ using engine::RectTransform;
 void LogoScene::Build(engine::Scene&) {
     RectTransform* canvas = UIKit::ScreenCanvas("LoadingCanvas", 0);
     UIKit::AddImage(UIKit::Fill("Sky", canvas), SceneArt::Sky());
-    UIKit::AddImage(UIKit::Rect("Castle", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}), SceneArt::CastleView());
+    UIKit::AddImage(UIKit::Rect("Castle", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}),
+                    SceneArt::CastleView());
     RectTransform* title = UIKit::Rect("Title", canvas, {0.5f, 1}, {0.5f, 1}, {0, -260}, {1000, 220});
     engine::Text* t = UIKit::Label(title, "PARAPET", UIKit::TITLE * 1.4f, UIPalette::Gold());
     t->outlineWidth = 12;

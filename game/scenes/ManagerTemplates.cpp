@@ -48,17 +48,19 @@ GameObject* SceneLoader() {
         auto* loader = go->AddComponent<SceneManagerLoad>();
         RectTransform* bg = UIKit::ManagerCanvas("LoadBackground", go->transform(), -100);
         UIKit::AddImage(UIKit::Fill("Sky", bg), SceneArt::Sky());
-        UIKit::AddImage(UIKit::Rect("Castle", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}), SceneArt::CastleView());
+        UIKit::AddImage(UIKit::Rect("Castle", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}),
+                        SceneArt::CastleView());
         loader->background = bg->gameObject();
         RectTransform* fadeCanvas = UIKit::ManagerCanvas("FadeCanvas", go->transform(), 1000);
-        engine::Image* fade = UIKit::AddImage(UIKit::Fill("Fade", fadeCanvas), nullptr, engine::Color(0, 0, 0, 0));
+        engine::Image* fade =
+            UIKit::AddImage(UIKit::Fill("Fade", fadeCanvas), nullptr, engine::Color(0, 0, 0, 0));
         loader->fade = fade;
     });
 }
 
 void Counter(RectTransform* bar, CollectionController* cc, ItemID id, float x) {
-    RectTransform* pill = UIKit::Rect(id == ItemID::GEM ? "Gems" : "Coins", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0},
-                                      {400, 110});
+    RectTransform* pill = UIKit::Rect(id == ItemID::GEM ? "Gems" : "Coins", bar, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                      {x, 0}, {400, 110});
     UIKit::AddImage(pill, UIKit::Panel(UIPalette::Night(), UIPalette::PanelDark(), UIPalette::Edge(), 50));
     RectTransform* icon = UIKit::Rect("Icon", pill, {0, 0.5f}, {0.5f, 0.5f}, {30, 4}, {130, 130});
     UIKit::AddImage(icon, UIKit::Icon(id == ItemID::GEM ? "icons/gem" : "icons/coin"));
@@ -68,7 +70,8 @@ void Counter(RectTransform* bar, CollectionController* cc, ItemID id, float x) {
     auto* listener = pill->gameObject()->AddComponent<ItemListener>();
     listener->itemID = id;
     listener->format = "#,##0";
-    listener->txt_Amount = UIKit::Label(amount, "0", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
+    listener->txt_Amount =
+        UIKit::Label(amount, "0", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
 }
 
 GameObject* Collection() {
@@ -122,7 +125,8 @@ GameObject* Notice() {
 
 GameObject* Sound() {
     if (GameObject* t = engine::Resources::Load("Managers/SoundManager")) return t;
-    return engine::Resources::AddTemplate("Managers/SoundManager", SoundManager::CreateTemplate(SoundCatalog::Get("Click")));
+    return engine::Resources::AddTemplate("Managers/SoundManager",
+                                          SoundManager::CreateTemplate(SoundCatalog::Get("Click")));
 }
 
 }  // namespace

@@ -6,6 +6,6 @@
 // The long-lived managers the start-up driver creates, in creation order; templates are built once
 // and kept in Resources under "Managers/<Name>".
 class ManagerTemplates {
-public:
+  public:
     static std::vector<engine::GameObject*> All();
 };

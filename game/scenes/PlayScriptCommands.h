@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/script/ScriptSteps.h"
 #include <nlohmann/json.hpp>
+
+#include "engine/script/ScriptSteps.h"
 
 // The scripted-session commands that act on the board through the pointer path (tap-room X Y,
 // drag-hero X Y, swipe left|right|up|down, wait-idle [S]) and the state fields of play (level, hero,

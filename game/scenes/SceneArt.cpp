@@ -57,24 +57,33 @@ void Tower(VectorArt& a, float x, float base, float w, float h, Color stone, Col
 std::shared_ptr<engine::Sprite> SceneArt::Sky() {
     static auto s = Make(270, 480, [](VectorArt& a) {
         a.AddRoundedRect({0, 0, 270, 480}, 0,
-                         Paint::Linear({0, 0}, {0, 480}, {{0, Color::FromHex("0E1433")}, {0.55f, Color::FromHex("2C2F73")},
-                                                           {1, Color::FromHex("6A3F8F")}}));
+                         Paint::Linear({0, 0}, {0, 480},
+                                       {{0, Color::FromHex("0E1433")},
+                                        {0.55f, Color::FromHex("2C2F73")},
+                                        {1, Color::FromHex("6A3F8F")}}));
         for (int i = 0; i < 40; ++i) {
-            float x = std::fmod(static_cast<float>(i) * 67.3f, 270.0f), y = std::fmod(static_cast<float>(i) * 41.9f, 300.0f);
+            float x = std::fmod(static_cast<float>(i) * 67.3f, 270.0f),
+                  y = std::fmod(static_cast<float>(i) * 41.9f, 300.0f);
             float r = 0.8f + static_cast<float>(i % 3) * 0.6f;
-            a.AddEllipse({x, y, r * 2, r * 2}, Paint::Solid(Color(1, 1, 1, 0.5f + 0.15f * static_cast<float>(i % 3))));
+            a.AddEllipse({x, y, r * 2, r * 2},
+                         Paint::Solid(Color(1, 1, 1, 0.5f + 0.15f * static_cast<float>(i % 3))));
         }
-        a.AddEllipse({190, 40, 46, 46}, Paint::Radial({213, 63}, 30, Stops(Color::FromHex("FFF8DC"), Color::FromHex("FFE29A"))));
+        a.AddEllipse({190, 40, 46, 46},
+                     Paint::Radial({213, 63}, 30, Stops(Color::FromHex("FFF8DC"), Color::FromHex("FFE29A"))));
     });
     return s;
 }
 
 std::shared_ptr<engine::Sprite> SceneArt::Sea() {
     static auto s = Make(270, 480, [](VectorArt& a) {
-        a.AddRoundedRect({0, 0, 270, 480}, 0, Paint::Linear({0, 0}, {0, 480}, Stops(Color::FromHex("1E5C9E"), Color::FromHex("123A6E"))));
+        a.AddRoundedRect(
+            {0, 0, 270, 480}, 0,
+            Paint::Linear({0, 0}, {0, 480}, Stops(Color::FromHex("1E5C9E"), Color::FromHex("123A6E"))));
         for (int i = 0; i < 26; ++i) {
-            float x = std::fmod(static_cast<float>(i) * 53.7f, 250.0f), y = std::fmod(static_cast<float>(i) * 97.1f, 470.0f);
-            a.AddPath({{PathCommand::Op::MOVE, {x, y}}, {PathCommand::Op::QUAD, {x + 6, y - 4, x + 12, y}},
+            float x = std::fmod(static_cast<float>(i) * 53.7f, 250.0f),
+                  y = std::fmod(static_cast<float>(i) * 97.1f, 470.0f);
+            a.AddPath({{PathCommand::Op::MOVE, {x, y}},
+                       {PathCommand::Op::QUAD, {x + 6, y - 4, x + 12, y}},
                        {PathCommand::Op::QUAD, {x + 18, y + 4, x + 24, y}}},
                       {}, Paint::Solid(Color(1, 1, 1, 0.22f)), 1.5f);
         }
@@ -84,9 +93,14 @@ std::shared_ptr<engine::Sprite> SceneArt::Sea() {
 
 std::shared_ptr<engine::Sprite> SceneArt::CastleView() {
     static auto s = Make(540, 540, [](VectorArt& a) {
-        a.AddEllipse({-120, 360, 780, 320}, Paint::Linear({0, 360}, {0, 540}, Stops(Color::FromHex("3B2F6B"), Color::FromHex("1B1740"))));
-        a.AddEllipse({-60, 400, 660, 260}, Paint::Linear({0, 400}, {0, 540}, Stops(Color::FromHex("2F6B4F"), Color::FromHex("173828"))));
-        Color stone = Color::FromHex("8D93C9"), dark = Color::FromHex("5C6199"), roof = Color::FromHex("D9485F");
+        a.AddEllipse(
+            {-120, 360, 780, 320},
+            Paint::Linear({0, 360}, {0, 540}, Stops(Color::FromHex("3B2F6B"), Color::FromHex("1B1740"))));
+        a.AddEllipse(
+            {-60, 400, 660, 260},
+            Paint::Linear({0, 400}, {0, 540}, Stops(Color::FromHex("2F6B4F"), Color::FromHex("173828"))));
+        Color stone = Color::FromHex("8D93C9"), dark = Color::FromHex("5C6199"),
+              roof = Color::FromHex("D9485F");
         a.AddRoundedRect({120, 230, 300, 200}, 6, Paint::Linear({0, 230}, {0, 430}, Stops(stone, dark)));
         for (int i = 0; i < 7; ++i) a.AddRoundedRect({120 + 44.0f * i, 212, 26, 24}, 3, Paint::Solid(stone));
         Tower(a, 70, 440, 70, 260, dark, roof);
@@ -102,9 +116,13 @@ std::shared_ptr<engine::Sprite> SceneArt::CastleView() {
 std::shared_ptr<engine::Sprite> SceneArt::Rays() {
     static auto s = Make(300, 300, [](VectorArt& a) {
         for (int i = 0; i < 12; ++i) {
-            float a0 = static_cast<float>(i) * 30 * engine::Mathf::Deg2Rad, a1 = a0 + 13 * engine::Mathf::Deg2Rad;
-            a.AddPolygon({{150, 150}, {150 + 150 * std::cos(a0), 150 + 150 * std::sin(a0)}, {150 + 150 * std::cos(a1), 150 + 150 * std::sin(a1)}},
-                         Paint::Radial({150, 150}, 150, Stops(Color(1, 0.9f, 0.5f, 0.55f), Color(1, 0.9f, 0.5f, 0))));
+            float a0 = static_cast<float>(i) * 30 * engine::Mathf::Deg2Rad,
+                  a1 = a0 + 13 * engine::Mathf::Deg2Rad;
+            a.AddPolygon(
+                {{150, 150},
+                 {150 + 150 * std::cos(a0), 150 + 150 * std::sin(a0)},
+                 {150 + 150 * std::cos(a1), 150 + 150 * std::sin(a1)}},
+                Paint::Radial({150, 150}, 150, Stops(Color(1, 0.9f, 0.5f, 0.55f), Color(1, 0.9f, 0.5f, 0))));
         }
     });
     return s;
@@ -112,7 +130,8 @@ std::shared_ptr<engine::Sprite> SceneArt::Rays() {
 
 std::shared_ptr<engine::Sprite> SceneArt::SelectionRing() {
     static auto s = Make(240, 220, [](VectorArt& a) {
-        a.AddRoundedRect({6, 6, 228, 208}, 60, Paint::Solid(Color(1, 0.85f, 0.3f, 0.18f)), Paint::Solid(UIPalette::Gold()), 8);
+        a.AddRoundedRect({6, 6, 228, 208}, 60, Paint::Solid(Color(1, 0.85f, 0.3f, 0.18f)),
+                         Paint::Solid(UIPalette::Gold()), 8);
     });
     return s;
 }
@@ -120,8 +139,10 @@ std::shared_ptr<engine::Sprite> SceneArt::SelectionRing() {
 std::shared_ptr<engine::Sprite> SceneArt::BrokenSword() {
     static auto s = Make(160, 160, [](VectorArt& a) {
         a.AddEllipse({10, 110, 140, 40}, Paint::Solid(Color(0, 0, 0, 0.3f)));
-        a.AddPolygon({{40, 20}, {56, 14}, {92, 86}, {78, 94}}, Paint::Solid(Color::FromHex("C9CEEA")), Paint::Solid(Color::FromHex("7D86B8")), 3);
-        a.AddPolygon({{96, 96}, {110, 90}, {128, 126}, {114, 132}}, Paint::Solid(Color::FromHex("C9CEEA")), Paint::Solid(Color::FromHex("7D86B8")), 3);
+        a.AddPolygon({{40, 20}, {56, 14}, {92, 86}, {78, 94}}, Paint::Solid(Color::FromHex("C9CEEA")),
+                     Paint::Solid(Color::FromHex("7D86B8")), 3);
+        a.AddPolygon({{96, 96}, {110, 90}, {128, 126}, {114, 132}}, Paint::Solid(Color::FromHex("C9CEEA")),
+                     Paint::Solid(Color::FromHex("7D86B8")), 3);
         a.AddPolygon({{66, 100}, {104, 80}, {110, 90}, {72, 110}}, Paint::Solid(UIPalette::Gold()));
         a.AddRoundedRect({30, 118, 40, 16}, 8, Paint::Solid(UIPalette::Coral()));
     });
@@ -131,14 +152,17 @@ std::shared_ptr<engine::Sprite> SceneArt::BrokenSword() {
 std::shared_ptr<engine::Sprite> SceneArt::BarTrack() {
     static auto s = Make(120, 60, [](VectorArt& a) {
         for (float& b : a.border) b = 28;
-        a.AddRoundedRect({0, 0, 120, 60}, 28, Paint::Solid(Color::FromHex("0B0F24")), Paint::Solid(UIPalette::Edge()), 4);
+        a.AddRoundedRect({0, 0, 120, 60}, 28, Paint::Solid(Color::FromHex("0B0F24")),
+                         Paint::Solid(UIPalette::Edge()), 4);
     });
     return s;
 }
 
 std::shared_ptr<engine::Sprite> SceneArt::BarFill() {
     static auto s = Make(120, 44, [](VectorArt& a) {
-        a.AddRoundedRect({0, 0, 120, 44}, 20, Paint::Linear({0, 0}, {0, 44}, Stops(Color::FromHex("FFE27A"), UIPalette::GoldDark())));
+        a.AddRoundedRect(
+            {0, 0, 120, 44}, 20,
+            Paint::Linear({0, 0}, {0, 44}, Stops(Color::FromHex("FFE27A"), UIPalette::GoldDark())));
         a.AddRoundedRect({8, 5, 104, 12}, 6, Paint::Solid(Color(1, 1, 1, 0.35f)));
     });
     return s;

@@ -8,7 +8,7 @@
 
 // The large pictures of the menus: skies, the castle, the world map's lands, the victory rays.
 class SceneArt {
-public:
+  public:
     struct Land {
         std::string name;
         engine::Vec2 position;

@@ -16,7 +16,8 @@ FrameManager* ScreenScene::BuildFrames(engine::RectTransform* canvas, FrameBase*
 }
 
 void ScreenScene::BannerArea(engine::RectTransform* canvas) {
-    engine::RectTransform* strip = UIKit::Rect("BannerArea", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, UIKit::BANNER_HEIGHT});
+    engine::RectTransform* strip =
+        UIKit::Rect("BannerArea", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, UIKit::BANNER_HEIGHT});
     UIKit::AddImage(strip, nullptr, engine::Color(0.03f, 0.04f, 0.1f, 0.85f));
     engine::Text* t = UIKit::Label(strip, "ADVERTISEMENT", UIKit::SMALL * 0.7f, UIPalette::Muted(),
                                    engine::TextAnchor::MIDDLE_CENTER, false);

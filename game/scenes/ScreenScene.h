@@ -8,7 +8,7 @@
 // The pieces every scene with screens shares: a screen canvas with its frame manager, and the strip kept
 // for the banner at the bottom.
 class ScreenScene {
-public:
+  public:
     static FrameManager* BuildFrames(engine::RectTransform* canvas, FrameBase* firstFrame,
                                      const std::vector<FrameBase*>& frames);
     static void BannerArea(engine::RectTransform* canvas);

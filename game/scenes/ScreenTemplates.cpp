@@ -49,7 +49,6 @@ F* Cached(const std::string& name, const std::function<void(engine::GameObject*,
     return frame;
 }
 
-
 // A full-screen dimmer that also stops touches reaching what lies under a pop-up.
 void Dimmer(engine::GameObject* frame) {
     UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
@@ -68,13 +67,15 @@ ItemStackView* StackView(engine::Transform* parent, const std::string& name, Ite
     view->icon = UIKit::AddImage(UIKit::Rect("Icon", box, {0.5f, 1}, {0.5f, 1}, {0, -24}, {170, 170}),
                                  UIKit::Icon(id == ItemID::GEM ? "icons/gem" : "icons/coin"));
     RectTransform* amount = UIKit::Rect("Amount", box, {0.5f, 0}, {0.5f, 0}, {0, 18}, {280, 90});
-    view->txt_Amount = UIKit::Label(amount, "0", UIKit::HEADING, id == ItemID::GEM ? UIPalette::Teal() : UIPalette::Gold());
+    view->txt_Amount =
+        UIKit::Label(amount, "0", UIKit::HEADING, id == ItemID::GEM ? UIPalette::Teal() : UIPalette::Gold());
     return view;
 }
 
 // Keeps a button's label clear of a badge on its right side.
 void Narrow(engine::Button* button, float left, float right) {
-    if (auto* label = dynamic_cast<RectTransform*>(button->transform()->Find("Text"))) label->Stretch(left, 8, right, 0);
+    if (auto* label = dynamic_cast<RectTransform*>(button->transform()->Find("Text")))
+        label->Stretch(left, 8, right, 0);
 }
 
 engine::Button* CloseButton(engine::Transform* card) {
@@ -84,11 +85,13 @@ engine::Button* CloseButton(engine::Transform* card) {
 }
 
 template <class F>
-F* InfoFrame(const std::string& name, const std::string& title, const std::string& icon, const std::string& body) {
+F* InfoFrame(const std::string& name, const std::string& title, const std::string& icon,
+             const std::string& body) {
     return Cached<F>(name, [&](engine::GameObject* go, F* frame) {
         Dimmer(go);
         RectTransform* card = UIKit::Card(go->transform(), title, {0, 60}, {900, 1000}, Style::TEAL);
-        UIKit::AddImage(UIKit::Rect("Art", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {420, 420}), UIKit::Icon(icon));
+        UIKit::AddImage(UIKit::Rect("Art", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {420, 420}),
+                        UIKit::Icon(icon));
         RectTransform* text = UIKit::Rect("Body", card, {0.5f, 0}, {0.5f, 0}, {0, 170}, {780, 240});
         UIKit::Label(text, body, UIKit::BODY, UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
         CloseButton(card);
@@ -122,15 +125,17 @@ void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) 
     int row[2] = {0, 0};
     for (Entry& e : entries) {
         int& r = row[e.left ? 0 : 1];
-        RectTransform* column =
-            UIKit::Rect(std::string(e.name) + "Slot", go->transform(), {e.left ? 0.0f : 1.0f, 1}, {0.5f, 0.5f},
-                        {e.left ? 120.0f : -120.0f, -430.0f - 250.0f * static_cast<float>(r++)}, {170, 170});
-        engine::Button* b = UIKit::IconButton(column, e.name, e.icon, e.caption, e.style, {0.5f, 0.5f}, {0, 0});
+        RectTransform* column = UIKit::Rect(
+            std::string(e.name) + "Slot", go->transform(), {e.left ? 0.0f : 1.0f, 1}, {0.5f, 0.5f},
+            {e.left ? 120.0f : -120.0f, -430.0f - 250.0f * static_cast<float>(r++)}, {170, 170});
+        engine::Button* b =
+            UIKit::IconButton(column, e.name, e.icon, e.caption, e.style, {0.5f, 0.5f}, {0, 0});
         *e.field = b;
         anim->lstRig.push_back(b->gameObject()->AddComponent<HomeButtonRig>());
         UIAnimation* show = f->showAnimation.Get();
         UIAnimation* hide = f->hideAnimation.Get();
-        UIKit::SlideMotion(go, column, {e.left ? -320.0f : 320.0f, 0}, &show, &hide, 0.05f * static_cast<float>(r));
+        UIKit::SlideMotion(go, column, {e.left ? -320.0f : 320.0f, 0}, &show, &hide,
+                           0.05f * static_cast<float>(r));
         f->showAnimation = show;
         f->hideAnimation = hide;
     }
@@ -142,24 +147,31 @@ FrameBase* ScreenTemplates::HomeFrame() {
     return Cached<::HomeFrame>("HomeFrame", [](engine::GameObject* go, ::HomeFrame* f) {
         engine::Transform* root = go->transform();
         UIKit::AddImage(UIKit::Fill("Sky", root), SceneArt::Sky());
-        UIKit::AddImage(UIKit::Rect("Castle", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {1080, 1080}), SceneArt::CastleView());
-        RectTransform* title = UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 20}, {900, 200});
+        UIKit::AddImage(UIKit::Rect("Castle", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {1080, 1080}),
+                        SceneArt::CastleView());
+        RectTransform* title =
+            UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 20}, {900, 200});
         engine::Text* t = UIKit::Label(title, "PARAPET", UIKit::TITLE * 1.3f, UIPalette::Gold());
         t->outlineWidth = 10;
-        RectTransform* sub = UIKit::Rect("Subtitle", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 200}, {900, 80});
+        RectTransform* sub =
+            UIKit::Rect("Subtitle", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 200}, {900, 80});
         UIKit::Label(sub, "CASTLE OF A HUNDRED ROOMS", UIKit::SMALL, UIPalette::Text());
 
         auto* anim = go->AddComponent<HomeUIManager>();
         HomeSideButtons(go, f, anim);
 
-        RectTransform* playSlot = UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {640, 330});
+        RectTransform* playSlot =
+            UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {640, 330});
         RectTransform* levelBand = UIKit::Rect("Level", playSlot, {0.5f, 1}, {0.5f, 1}, {0, 0}, {420, 110});
-        UIKit::AddImage(levelBand, UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Gold(), 40));
+        UIKit::AddImage(levelBand,
+                        UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Gold(), 40));
         RectTransform* levelWord = UIKit::Rect("Word", levelBand, {0, 0.5f}, {0, 0.5f}, {40, 0}, {200, 90});
         UIKit::Label(levelWord, "LEVEL", UIKit::BODY, UIPalette::Muted(), engine::TextAnchor::MIDDLE_LEFT);
         RectTransform* levelNum = UIKit::Rect("Number", levelBand, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 90});
-        f->textLevel = UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
-        f->btn_Play = UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {640, 200}, "play");
+        f->textLevel =
+            UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
+        f->btn_Play =
+            UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {640, 200}, "play");
         anim->lstRig.push_back(f->btn_Play->gameObject()->AddComponent<HomeButtonRig>());
         f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "link", "RATE", Style::TEAL, {1, 0},
                                             {-120, UIKit::BANNER_HEIGHT + 150}, 130);
@@ -175,11 +187,13 @@ FrameBase* ScreenTemplates::HomeFrame() {
 }
 
 FrameBase* ScreenTemplates::CastleFrame() {
-    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "castle", "Rebuild the towers of your kingdom.\nComing soon!");
+    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "castle",
+                                    "Rebuild the towers of your kingdom.\nComing soon!");
 }
 
 FrameBase* ScreenTemplates::EventFrame() {
-    return InfoFrame<::EventFrame>("EventFrame", "EVENT", "event", "Seasonal events open here.\nStay tuned, hero!");
+    return InfoFrame<::EventFrame>("EventFrame", "EVENT", "event",
+                                   "Seasonal events open here.\nStay tuned, hero!");
 }
 
 FrameBase* ScreenTemplates::ContinentsFrame() {
@@ -203,12 +217,16 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
         const auto& lands = SceneArt::Continents();
         for (size_t i = 0; i < lands.size(); ++i) {
             const auto& land = lands[i];
-            RectTransform* slot = UIKit::Rect(land.name, content, {0.5f, 1}, {0.5f, 0.5f}, land.position, {440, 400});
-            RectTransform* glow = UIKit::Rect("Selected", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {470, 430});
+            RectTransform* slot =
+                UIKit::Rect(land.name, content, {0.5f, 1}, {0.5f, 0.5f}, land.position, {440, 400});
+            RectTransform* glow =
+                UIKit::Rect("Selected", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {470, 430});
             UIKit::AddImage(glow, SceneArt::SelectionRing());
-            UIKit::AddImage(UIKit::Rect("Land", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {400, 340}), land.art);
+            UIKit::AddImage(UIKit::Rect("Land", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {400, 340}),
+                            land.art);
             RectTransform* label = UIKit::Rect("Name", slot, {0.5f, 0}, {0.5f, 0.5f}, {0, 10}, {440, 90});
-            UIKit::AddImage(label, UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Edge(), 30));
+            UIKit::AddImage(label,
+                            UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Edge(), 30));
             UIKit::Label(label, land.name, UIKit::SMALL, UIPalette::Text());
             auto* button = slot->gameObject()->AddComponent<engine::Button>();
             slot->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.01f);
@@ -221,7 +239,8 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
         }
         RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 620}, {1000, 90});
         UIKit::Label(hint, "Tap a kingdom to begin your quest", UIKit::BODY, UIPalette::Text());
-        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 430}, {620, 190}, "play");
+        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 430},
+                                          {620, 190}, "play");
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::SlideMotion(go, title, {0, 300}, &show, &hide);
         f->showAnimation = show;
@@ -234,7 +253,8 @@ FrameBase* ScreenTemplates::GameFrame() {
     return Cached<::GameFrame>("GameFrame", [](engine::GameObject* go, ::GameFrame* f) {
         engine::Transform* root = go->transform();
         RectTransform* head = UIKit::Rect("Head", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 210});
-        UIKit::AddImage(head, UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Gold(), 50));
+        UIKit::AddImage(head,
+                        UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Gold(), 50));
         RectTransform* title = UIKit::Rect("Title", head, {0.5f, 1}, {0.5f, 1}, {0, -12}, {720, 110});
         f->txt_UI = UIKit::Label(title, "LEVEL 1", UIKit::HEADING, UIPalette::Gold());
         RectTransform* goal = UIKit::Rect("Goal", head, {0.5f, 0}, {0.5f, 0}, {0, 18}, {720, 80});
@@ -271,7 +291,8 @@ FrameBase* ScreenTemplates::GameFrame() {
             icon->anchoHide = {s.left ? -200.0f : 200.0f, s.y};
             f->lstGFIcon.push_back(icon);
         }
-        RectTransform* adBadge = UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
+        RectTransform* adBadge =
+            UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
         UIKit::AddImage(adBadge, UIKit::Icon("ads"));
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
@@ -283,7 +304,8 @@ FrameBase* ScreenTemplates::GameFrame() {
 
         // The minimap: a second camera draws the board into this texture.
         RectTransform* mapMin = UIKit::Rect("MinimapSmall", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
-        RectTransform* mapMax = UIKit::Rect("MinimapLarge", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {240, 240});
+        RectTransform* mapMax =
+            UIKit::Rect("MinimapLarge", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {240, 240});
         RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
         panel->SetLocalScale({0.8f, 0.8f, 0.8f});
         panel->SetPivot({0.5f, 0.5f});
@@ -300,11 +322,15 @@ FrameBase* ScreenTemplates::GameFrame() {
         minimap->rectMin = mapMin;
         minimap->rectMax = mapMax;
 
-        RectTransform* cheatRoot = UIKit::Rect("Cheat", root, {0, 0}, {0, 0}, {20, UIKit::BANNER_HEIGHT + 20}, {300, 120});
+        RectTransform* cheatRoot =
+            UIKit::Rect("Cheat", root, {0, 0}, {0, 0}, {20, UIKit::BANNER_HEIGHT + 20}, {300, 120});
         auto* cheat = cheatRoot->gameObject()->AddComponent<GameFrameCheat>();
-        cheat->btn_Cheat = UIKit::MakeButton(cheatRoot, "CheatToggle", "DEV", Style::DARK, {0, 0}, {60, 60}, {120, 100});
-        cheat->btn_Next = UIKit::MakeButton(cheatRoot, "CheatNext", ">>", Style::DARK, {0, 0}, {200, 180}, {120, 100});
-        cheat->btn_Back = UIKit::MakeButton(cheatRoot, "CheatBack", "<<", Style::DARK, {0, 0}, {60, 180}, {120, 100});
+        cheat->btn_Cheat =
+            UIKit::MakeButton(cheatRoot, "CheatToggle", "DEV", Style::DARK, {0, 0}, {60, 60}, {120, 100});
+        cheat->btn_Next =
+            UIKit::MakeButton(cheatRoot, "CheatNext", ">>", Style::DARK, {0, 0}, {200, 180}, {120, 100});
+        cheat->btn_Back =
+            UIKit::MakeButton(cheatRoot, "CheatBack", "<<", Style::DARK, {0, 0}, {60, 180}, {120, 100});
         cheat->lstObjectUnActive = {cheat->btn_Next->gameObject(), cheat->btn_Back->gameObject()};
 
         f->lstSound = SoundCatalog::Music("game");
@@ -323,14 +349,18 @@ FrameBase* ScreenTemplates::VictoryFrame() {
         f->rigChestGem = chest;
         f->itemStackCoinView = StackView(card, "CoinReward", ItemID::COIN, {-170, -40});
         f->itemStackGemView = StackView(card, "GemReward", ItemID::GEM, {170, -40});
-        f->btn_Ads = UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 350}, {640, 180});
-        RectTransform* badge = UIKit::Rect("AdIcon", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {40, 4}, {110, 110});
+        f->btn_Ads =
+            UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 350}, {640, 180});
+        RectTransform* badge =
+            UIKit::Rect("AdIcon", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {40, 4}, {110, 110});
         f->iconAds = UIKit::AddImage(badge, UIKit::Icon("ads"));
-        RectTransform* free = UIKit::Rect("Free", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {22, 4}, {150, 80});
+        RectTransform* free =
+            UIKit::Rect("Free", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {22, 4}, {150, 80});
         UIKit::AddImage(free, UIKit::Pill(Style::TEAL));
         UIKit::Label(free, "FREE", UIKit::SMALL, UIPalette::Text());
         f->txtNoAds = free->gameObject();
-        f->btn_BtnNextLevel = UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 150}, {520, 140});
+        f->btn_BtnNextLevel =
+            UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 150}, {520, 140});
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Victory");
         UIAnimation *show = nullptr, *hide = nullptr;
@@ -350,16 +380,22 @@ FrameBase* ScreenTemplates::LoserFrame() {
         RectTransform* art = UIKit::Rect("Skull", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {300, 300});
         UIKit::AddImage(art, SceneArt::BrokenSword());
         RectTransform* tip = UIKit::Rect("Tip", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {820, 90});
-        UIKit::Label(tip, "Only a stronger hero wins a fight!", UIKit::SMALL, UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
+        UIKit::Label(tip, "Only a stronger hero wins a fight!", UIKit::SMALL, UIPalette::Muted(),
+                     engine::TextAnchor::MIDDLE_CENTER, false);
 
-        f->btnRevive = UIKit::MakeButton(card, "Revive", "REVIVE", Style::GOLD, {0.5f, 0}, {0, 400}, {660, 180}, "ads");
-        RectTransform* power = UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
+        f->btnRevive =
+            UIKit::MakeButton(card, "Revive", "REVIVE", Style::GOLD, {0.5f, 0}, {0, 400}, {660, 180}, "ads");
+        RectTransform* power =
+            UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
         UIKit::AddImage(power, UIKit::Pill(Style::CORAL));
         f->txtPower = UIKit::Label(power, "+5", UIKit::BODY, UIPalette::Text());
         Narrow(f->btnRevive.Get(), 150, 210);
-        f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190}, {660, 170}, "replay");
-        RectTransform* gem = UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
-        UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}), UIKit::Icon("icons/gem"));
+        f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190},
+                                          {660, 170}, "replay");
+        RectTransform* gem =
+            UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
+        UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}),
+                        UIKit::Icon("icons/gem"));
         f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
         Narrow(f->btnRestart.Get(), 130, 210);
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
@@ -382,7 +418,8 @@ FrameBase* ScreenTemplates::PopupRewardFrame() {
         pref->gameObject()->SetActive(false);
         f->prefItemStackView = pref;
         f->claim = UIKit::MakeButton(card, "Claim", "CLAIM", Style::TEAL, {0.5f, 0}, {0, 130}, {360, 160});
-        f->adsClaim = UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160}, "ads");
+        f->adsClaim =
+            UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160}, "ads");
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::PopMotion(go, card, &show, &hide);
         f->showAnimation = show;

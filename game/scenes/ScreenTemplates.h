@@ -3,7 +3,7 @@
 
 // The frame templates of every scene, built once and kept in Resources under "Screens/<Frame>".
 class ScreenTemplates {
-public:
+  public:
     static FrameBase* HomeFrame();
     static FrameBase* CastleFrame();
     static FrameBase* EventFrame();

@@ -9,7 +9,8 @@
 
 namespace {
 void Mark(const char* what) {
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
     engine::Debug::LogWarning(std::string("[Startup] ") + what + " " + std::to_string(ns.count()));
 }
 }  // namespace

@@ -5,13 +5,13 @@
 // Start-up timing for the benchmark: with PARAPET_STARTUP_TIMES set, logs the monotonic clock once the
 // first frame has been presented and when every manager exists.
 class StartupTimer : public engine::Behaviour {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void OnLoadFinal(const EventKey::LoadFinal& e);
     static bool Enabled();
 
-private:
+  private:
     int frames = 0;
 };

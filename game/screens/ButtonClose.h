@@ -6,7 +6,7 @@
 
 // A close button inside a frame: hides the enclosing frame and offers an interstitial.
 class ButtonClose : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Button> btn_Close;
     engine::Handle<FrameBase> frame;
 

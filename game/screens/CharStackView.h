@@ -9,7 +9,7 @@
 
 // One character stack on the canvas: the character's icon and the count.
 class CharStackView : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Image> icon;
     engine::Handle<engine::Text> txt_Amount;
     std::string format = "#,##0";

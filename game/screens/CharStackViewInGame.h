@@ -9,7 +9,7 @@
 
 // One character stack on the board, in world space.
 class CharStackViewInGame : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::SpriteRenderer> icon;
     engine::Handle<engine::TextMesh> txt_Amount;
     std::string format = "#,##0";

@@ -9,22 +9,27 @@
 #include "game/services/GameServices.h"
 
 namespace {
-void LogOpen(const char* name) { GameServices::LogEvent(GameEvent::Create("opencontinents").Add("name", name)); }
+void LogOpen(const char* name) {
+    GameServices::LogEvent(GameEvent::Create("opencontinents").Add("name", name));
+}
 }  // namespace
 
 void ContinentsFrame::Awake() {
     engine::Handle<ContinentsFrame> self(this);
-    if (engine::Button* b = btn_Select.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = btn_Select.Get())
+        b->onClick.AddListener([self] {
             LogOpen("selection");
             if (ContinentsFrame* f = self.Get()) f->Hide(nullptr, false);
         });
-    if (TabManager* tabs = tabManager.Get()) tabs->SetCallBack([self](int index) {
+    if (TabManager* tabs = tabManager.Get())
+        tabs->SetCallBack([self](int index) {
             if (ContinentsFrame* f = self.Get()) f->HalderSelect(index);
         });
 }
 
 void ContinentsFrame::Start() {
-    engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                        static_cast<float>(engine::Screen::height())};
     FitScrollView(Extentions::GetSizeRealSizeFromSizeDrive(screen).y);
 }
 
@@ -47,17 +52,25 @@ void ContinentsFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (TabManager* tabs = tabManager.Get()) tabs->OnSelect(selectIndex, true);
     engine::Handle<ContinentsFrame> self(this);
     tween.Kill(false);
-    tween = engine::Tweens::DelayedCall(timeHold, [self] {
-                ContinentsFrame* f = self.Get();
-                if (!f) return;
-                f->canShowV = true;
-                if (f->selectIndex >= 0) f->StartSkip();
-            }, true).SetTarget(this);
+    tween = engine::Tweens::DelayedCall(
+                timeHold,
+                [self] {
+                    ContinentsFrame* f = self.Get();
+                    if (!f) return;
+                    f->canShowV = true;
+                    if (f->selectIndex >= 0) f->StartSkip();
+                },
+                true)
+                .SetTarget(this);
     tweenSkip.Kill(false);
-    tweenSkip = engine::Tweens::DelayedCall(timeCount, [self] {
-                    if (ContinentsFrame* f = self.Get()) f->Hide(nullptr, false);
-                    LogOpen("hide");
-                }, true).SetTarget(this);
+    tweenSkip = engine::Tweens::DelayedCall(
+                    timeCount,
+                    [self] {
+                        if (ContinentsFrame* f = self.Get()) f->Hide(nullptr, false);
+                        LogOpen("hide");
+                    },
+                    true)
+                    .SetTarget(this);
     LogOpen("open");
 }
 
@@ -77,9 +90,13 @@ void ContinentsFrame::StartSkip() {
 void ContinentsFrame::RestartSkip(float seconds) {
     engine::Handle<ContinentsFrame> self(this);
     tweenSkip.Kill(false);
-    tweenSkip = engine::Tweens::DelayedCall(seconds, [self] {
-                    if (ContinentsFrame* f = self.Get()) f->Hide(nullptr, false);
-                }, true).SetTarget(this);
+    tweenSkip = engine::Tweens::DelayedCall(
+                    seconds,
+                    [self] {
+                        if (ContinentsFrame* f = self.Get()) f->Hide(nullptr, false);
+                    },
+                    true)
+                    .SetTarget(this);
 }
 
 void ContinentsFrame::Hide(std::function<void()>, bool) {

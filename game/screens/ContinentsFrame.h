@@ -9,7 +9,7 @@
 // The world map of the first starts: holds the player for a while, lets them pick a continent, then
 // hands over to the first level.
 class ContinentsFrame : public FrameBase {
-public:
+  public:
     engine::Handle<engine::Button> btn_Select;
     engine::Handle<engine::RectTransform> rectScrollView;
     engine::Handle<TabManager> tabManager;
@@ -34,7 +34,7 @@ public:
     void FitScrollView(float referenceHeight);
     bool Leaving() const { return leaving; }
 
-private:
+  private:
     void RestartSkip(float seconds);
     bool leaving = false;
 };

@@ -18,5 +18,7 @@ void ContinentsScene::Start() {
         PushMap();
         return;
     }
-    tween = engine::Tweens::DelayedCall(1.0f, [] { PushMap(); }, true).SetTarget(this);
+    tween = engine::Tweens::DelayedCall(
+                1.0f, [] { PushMap(); }, true)
+                .SetTarget(this);
 }

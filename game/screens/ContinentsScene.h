@@ -5,7 +5,7 @@
 // Start of the world-map scene: opens the map screen, one second late when an app-open advertisement
 // came up first.
 class ContinentsScene : public engine::Behaviour {
-public:
+  public:
     float timeDelay = 2;
     engine::TweenHandle tween;
 

@@ -9,7 +9,7 @@ class FrameManager;
 
 // A full-screen or pop-up panel shown and hidden as a whole; created and found by its FrameManager.
 class FrameBase : public engine::Behaviour {
-public:
+  public:
     engine::Handle<UIAnimation> showAnimation;
     engine::Handle<UIAnimation> hideAnimation;
     engine::Handle<FrameManager> uiManager;

@@ -23,7 +23,8 @@ FrameBase* FrameManager::Create(const FrameBase* tmpl) {
 std::vector<std::string> FrameManager::OpenFrameNames() const {
     std::vector<std::string> out;
     for (auto& f : lstFrameReleases)
-        if (FrameBase* frame = f.Get(); frame && frame->gameObject()->activeSelf()) out.push_back(frame->gameObject()->name);
+        if (FrameBase* frame = f.Get(); frame && frame->gameObject()->activeSelf())
+            out.push_back(frame->gameObject()->name);
     return out;
 }
 

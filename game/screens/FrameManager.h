@@ -9,7 +9,7 @@
 
 // The one place a scene's frames are created and shown, at most one instance per frame type.
 class FrameManager : public Singleton<FrameManager> {
-public:
+  public:
     engine::Handle<FrameBase> firstFrame;
     std::vector<engine::Handle<FrameBase>> lstFrameCollectes;
     std::vector<engine::Handle<FrameBase>> lstFrameReleases;
@@ -41,6 +41,6 @@ public:
     // Names of the frames shown now, in creation order (for the scripted sessions' state line).
     std::vector<std::string> OpenFrameNames() const;
 
-private:
+  private:
     FrameBase* Create(const FrameBase* tmpl);
 };

@@ -28,9 +28,12 @@ void SetActive(engine::Button* b, bool on) {
 
 std::string GameFrame::GetCoditionByTypeCodition(LevelWinCodition codition) {
     switch (codition) {
-        case LevelWinCodition::KILLBOSS: return "KILL THE BOSS";
-        case LevelWinCodition::SAVEPRINCESS: return "SAVE THE PRINCESS";
-        default: return "KILL ALL ENEMIES";
+        case LevelWinCodition::KILLBOSS:
+            return "KILL THE BOSS";
+        case LevelWinCodition::SAVEPRINCESS:
+            return "SAVE THE PRINCESS";
+        default:
+            return "KILL ALL ENEMIES";
     }
 }
 
@@ -43,7 +46,8 @@ int GameFrame::DrawPowerBonus(int heroPower) {
 
 void GameFrame::Awake() {
     Bind(btn_Home, this, [](GameFrame*) {
-        if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+        if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+            l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
     });
     Bind(btn_Bag, this, [](GameFrame* f) {
         // The bag screen comes with the shop; until its template exists nothing opens.
@@ -64,7 +68,8 @@ void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     if (!lstSound.empty() && SoundManager::HasInstance()) {
-        auto clip = lstSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstSound.size())))];
+        auto clip =
+            lstSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstSound.size())))];
         SoundManager::Instance()->PlayMusic(clip, 0.25f, true, 0.5f);
     }
     SetActive(btn_BackPlay.Get(), false);

@@ -15,7 +15,7 @@
 
 // The HUD over the board: level title and goal, home, bag, overview, extra power and replay.
 class GameFrame : public FrameBase {
-public:
+  public:
     engine::Handle<engine::Text> txt_UI;
     engine::Handle<engine::Text> txt_Codition;
     engine::Handle<engine::Button> btn_Home;

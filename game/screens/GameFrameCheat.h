@@ -8,7 +8,7 @@
 
 // A hidden debug panel that skips levels forward and back.
 class GameFrameCheat : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Button> btn_Cheat;
     engine::Handle<engine::Button> btn_Next;
     engine::Handle<engine::Button> btn_Back;

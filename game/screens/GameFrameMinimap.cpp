@@ -12,7 +12,9 @@
 
 namespace {
 // The scene's camera framing, looked up without a log line when the scene has none.
-CameraMain* SceneCamera() { return CameraMain::HasInstance() ? CameraMain::Instance() : engine::FindObjectOfType<CameraMain>(); }
+CameraMain* SceneCamera() {
+    return CameraMain::HasInstance() ? CameraMain::Instance() : engine::FindObjectOfType<CameraMain>();
+}
 }  // namespace
 
 void GameFrameMinimap::Awake() {
@@ -37,7 +39,8 @@ void GameFrameMinimap::CreateMapCamera() {
     cam->orthographicSize = 12;
     cam->backgroundColor = engine::Color::FromHex("121833");
     cam->targetTexture = engine::Texture::CreateTarget(textureSize, textureSize);
-    if (!cam->targetTexture) engine::Debug::LogWarning("[GameFrameMinimap] no render texture; the map stays empty");
+    if (!cam->targetTexture)
+        engine::Debug::LogWarning("[GameFrameMinimap] no render texture; the map stays empty");
     view->texture = cam->targetTexture;
     mapCamera = cam;
 }
@@ -59,7 +62,8 @@ void GameFrameMinimap::EventPlayGame(const EventKey::LoadLevel& e) {
         }
         return;
     }
-    if (GamePlayManager* gp = GamePlayManager::Current(); gp && gp->CurrentLevel()) CenterOnRooms(*gp->CurrentLevel());
+    if (GamePlayManager* gp = GamePlayManager::Current(); gp && gp->CurrentLevel())
+        CenterOnRooms(*gp->CurrentLevel());
 }
 
 void GameFrameMinimap::CenterOnRooms(const LevelGame& level) {
@@ -75,7 +79,8 @@ void GameFrameMinimap::CenterOnRooms(const LevelGame& level) {
         hi = any ? engine::Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), 0} : p;
         any = true;
     }
-    if (any) cam->transform()->SetPosition({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, CameraMain::VALUE_AXIS_Z});
+    if (any)
+        cam->transform()->SetPosition({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, CameraMain::VALUE_AXIS_Z});
 }
 
 void GameFrameMinimap::BtnMinimap() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
-#include "engine/tween/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +12,7 @@ class LevelGame;
 
 // The minimap panel: toggles between a small and a large placement; frames the level's map camera.
 class GameFrameMinimap : public engine::Behaviour {
-public:
+  public:
     bool miniMap_min = true;
     engine::Handle<engine::Button> btn_Minimap;
     engine::Handle<engine::RectTransform> rect;

@@ -6,7 +6,7 @@
 
 // The idle motion of an animated menu button (a short bounce), played on request by HomeUIManager.
 class HomeButtonRig : public engine::Behaviour {
-public:
+  public:
     std::string StrAnimIdle = "idle";
     int played = 0;
     engine::TweenHandle tween;

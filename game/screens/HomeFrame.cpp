@@ -35,7 +35,8 @@ const std::string& HomeFrame::LastOpenedUrl() { return LastUrl(); }
 std::string HomeFrame::StoreUrl() {
     std::string id = engine::PlayerPrefs::GetString(STORE_ID_SETTING, DEFAULT_STORE_ID);
     if (!ValidPackage(id)) {
-        engine::Debug::LogWarning("[HomeFrame] the store package setting is not a package name; using the default");
+        engine::Debug::LogWarning(
+            "[HomeFrame] the store package setting is not a package name; using the default");
         id = DEFAULT_STORE_ID;
     }
     return "market://details?id=" + id;
@@ -44,7 +45,8 @@ std::string HomeFrame::StoreUrl() {
 void HomeFrame::Awake() {
     engine::Handle<HomeFrame> self(this);
     auto bind = [self](engine::Handle<engine::Button>& button, std::function<void(HomeFrame*)> fn) {
-        if (engine::Button* b = button.Get()) b->onClick.AddListener([self, fn] {
+        if (engine::Button* b = button.Get())
+            b->onClick.AddListener([self, fn] {
                 if (HomeFrame* f = self.Get()) fn(f);
             });
     };
@@ -73,7 +75,8 @@ void HomeFrame::Awake() {
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     if (!lstMusicHome.empty() && SoundManager::HasInstance()) {
-        auto clip = lstMusicHome[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstMusicHome.size())))];
+        auto clip = lstMusicHome[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int>(lstMusicHome.size())))];
         SoundManager::Instance()->PlayMusic(clip, 0.5f, true, 0.5f);
     }
     if (GameAds* ads = GameAds::Instance()) ads->ShowBanner(true);

@@ -10,7 +10,7 @@
 
 // The main menu: the next level number, Play, and every meta screen.
 class HomeFrame : public FrameBase {
-public:
+  public:
     static constexpr const char* STORE_ID_SETTING = "store_package_id";
     static constexpr const char* DEFAULT_STORE_ID = "com.parapet.castle";
 

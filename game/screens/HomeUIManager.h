@@ -9,7 +9,7 @@
 // Keeps the menu alive: the animated buttons play their idle motion one after another, in a new
 // random order every cycle.
 class HomeUIManager : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Handle<HomeButtonRig>> lstRig;
     float timeDelay = 1.2f;
     std::vector<engine::Handle<HomeButtonRig>> lstCache;

@@ -9,7 +9,7 @@
 
 // One item stack on screen: its icon and its amount.
 class ItemStackView : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Image> icon;
     engine::Handle<engine::Text> txt_Amount;
     std::string format = "#,##0";

@@ -11,7 +11,8 @@
 void LoserFrame::Awake() {
     engine::Handle<LoserFrame> self(this);
     auto bind = [self](engine::Handle<engine::Button>& button, void (LoserFrame::*fn)()) {
-        if (engine::Button* b = button.Get()) b->onClick.AddListener([self, fn] {
+        if (engine::Button* b = button.Get())
+            b->onClick.AddListener([self, fn] {
                 if (LoserFrame* f = self.Get()) (f->*fn)();
             });
     };

@@ -10,7 +10,7 @@
 
 // After the hero's death: revive for an advertisement, restart with a small gem consolation, or go home.
 class LoserFrame : public FrameBase {
-public:
+  public:
     engine::Handle<engine::Button> btn_Home;
     engine::Handle<engine::Button> btnRevive;
     engine::Handle<engine::Button> btnRestart;

@@ -6,10 +6,12 @@
 
 void PopupRewardFrame::Awake() {
     engine::Handle<PopupRewardFrame> self(this);
-    if (engine::Button* b = claim.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = claim.Get())
+        b->onClick.AddListener([self] {
             if (PopupRewardFrame* f = self.Get()) f->Claim(1);
         });
-    if (engine::Button* b = adsClaim.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = adsClaim.Get())
+        b->onClick.AddListener([self] {
             if (PopupRewardFrame* f = self.Get()) f->Claim(2);
         });
 }

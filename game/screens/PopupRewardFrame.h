@@ -10,7 +10,7 @@
 
 // A generic reward pop-up with a plain and a doubled claim.
 class PopupRewardFrame : public FrameBase {
-public:
+  public:
     engine::Handle<ItemStackView> prefItemStackView;
     std::vector<ItemStack> lstItemStackView;
     engine::Handle<engine::RectTransform> containt;
@@ -24,6 +24,6 @@ public:
     void Claim(int factor);
     int ViewCount() const { return static_cast<int>(views.size()); }
 
-private:
+  private:
     std::vector<engine::Handle<ItemStackView>> views;
 };

@@ -4,6 +4,6 @@
 
 // Marks a room's floor collider with the room's record (the hero drag reads its id).
 class RoomUI : public engine::Behaviour {
-public:
+  public:
     RoomData roomData;
 };

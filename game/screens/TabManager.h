@@ -9,7 +9,7 @@ class TabMember;
 
 // Highlights one tab of a set and reports the chosen index to the owning screen.
 class TabManager : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Handle<TabMember>> lstTabmenber;
     std::function<void(int)> callBack;
 

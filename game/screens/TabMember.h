@@ -8,7 +8,7 @@ class TabManager;
 
 // One tab: a button and the highlight shown while it is the selected one.
 class TabMember : public engine::Behaviour {
-public:
+  public:
     int index = 0;
     engine::Handle<engine::GameObject> objTurnOn;
     engine::Handle<engine::Button> button;

@@ -40,9 +40,8 @@ void TextNotify::Show(const std::string& text) {
     label->SetText(text);
     tween.Kill(false);
     engine::Handle<engine::GameObject> go(label->gameObject());
-    tween = engine::DOLocalMoveY(rt, hightMore, timeDisapear)
-                .SetEase(engine::Ease::OutQuint)
-                .OnComplete([go] {
-                    if (engine::GameObject* g = go.Get()) g->SetActive(false);
-                });
+    tween =
+        engine::DOLocalMoveY(rt, hightMore, timeDisapear).SetEase(engine::Ease::OutQuint).OnComplete([go] {
+            if (engine::GameObject* g = go.Get()) g->SetActive(false);
+        });
 }

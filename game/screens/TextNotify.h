@@ -8,7 +8,7 @@
 
 // The game-wide one-line notice: rises from its anchor and vanishes; a new notice replaces it at once.
 class TextNotify : public Singleton<TextNotify> {
-public:
+  public:
     engine::Handle<engine::Text> txt_Notify;
     float hightMore = 220;
     float timeDisapear = 1.6f;

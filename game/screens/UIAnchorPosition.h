@@ -6,7 +6,7 @@
 
 // Tweens a rectangle's anchored position from `from` to `to`.
 class UIAnchorPosition : public UITransition {
-public:
+  public:
     engine::Handle<engine::RectTransform> target;
     engine::Vec2 from;
     engine::Vec2 to;

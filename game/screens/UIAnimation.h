@@ -8,7 +8,7 @@
 
 // A set of transitions played together; the longest one reports completion.
 class UIAnimation : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Handle<UITransition>> transitions;
 
     // Sorts by total duration, longest first.

@@ -6,7 +6,7 @@
 
 // Tweens a transform's local scale from `from` to `to`.
 class UIScale : public UITransition {
-public:
+  public:
     engine::Handle<engine::Transform> target;
     engine::Vec3 from{1, 1, 1};
     engine::Vec3 to{1, 1, 1};

@@ -7,7 +7,7 @@
 
 // One tweened property of a show or hide motion.
 class UITransition : public engine::Behaviour {
-public:
+  public:
     float delay = 0;
     float duration = 0.5f;
     engine::Ease ease = engine::Ease::Linear;

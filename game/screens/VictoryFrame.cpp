@@ -26,13 +26,17 @@ void Credit(const ItemStack& stack) {
 
 void VictoryFrame::Awake() {
     engine::Handle<VictoryFrame> self(this);
-    if (engine::Button* b = btn_Home.Get()) b->onClick.AddListener([] {
-            if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+    if (engine::Button* b = btn_Home.Get())
+        b->onClick.AddListener([] {
+            if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+                l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
         });
-    if (engine::Button* b = btn_BtnNextLevel.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = btn_BtnNextLevel.Get())
+        b->onClick.AddListener([self] {
             if (VictoryFrame* f = self.Get()) f->Btn_NextLevel();
         });
-    if (engine::Button* b = btn_Ads.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = btn_Ads.Get())
+        b->onClick.AddListener([self] {
             if (VictoryFrame* f = self.Get()) f->GetBonusReward();
         });
 }
@@ -56,9 +60,13 @@ void VictoryFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     tweenNext.Kill(false);
     if (showNormal && next) {
         engine::Handle<engine::Button> h(next);
-        tweenNext = engine::Tweens::DelayedCall(3.0f, [h] {
-                        if (engine::Button* b = h.Get()) b->gameObject()->SetActive(true);
-                    }, true).SetTarget(this);
+        tweenNext = engine::Tweens::DelayedCall(
+                        3.0f,
+                        [h] {
+                            if (engine::Button* b = h.Get()) b->gameObject()->SetActive(true);
+                        },
+                        true)
+                        .SetTarget(this);
     }
 }
 

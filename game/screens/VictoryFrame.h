@@ -15,7 +15,7 @@
 
 // The level reward after a win: coins and gems, credited when the player continues.
 class VictoryFrame : public FrameBase {
-public:
+  public:
     engine::Handle<engine::Button> btn_Home;
     engine::Handle<engine::Button> btn_BtnNextLevel;
     engine::Handle<engine::Button> btn_Ads;
@@ -37,13 +37,14 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
-    void OnShowReward(int level, std::optional<CharStack> charCoinStack, std::optional<CharStack> charGemStack);
+    void OnShowReward(int level, std::optional<CharStack> charCoinStack,
+                      std::optional<CharStack> charGemStack);
     void Btn_NextLevel();
     void GetBonusReward();
 
     static int CoinReward(int level, int bagCoins) { return 25 * level + 25 + bagCoins; }
 
-private:
+  private:
     // Locks the buttons, brings the currency panel in, flies both rewards doubled and credits
     // `creditFactor` times the shown amounts, then starts the next level.
     void Claim(int creditFactor);

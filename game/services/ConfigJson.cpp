@@ -16,7 +16,8 @@ void WrongType(std::string_view what, const char* key, const char* expected) {
 std::optional<nlohmann::json> ConfigJson::ParseObject(std::string_view text, std::string_view what) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Debug::LogError("[GameServices] " + std::string(what) + " is not a JSON object; using the defaults");
+        engine::Debug::LogError("[GameServices] " + std::string(what) +
+                                " is not a JSON object; using the defaults");
         return std::nullopt;
     }
     return json;
@@ -34,15 +35,18 @@ void ConfigJson::Read(const nlohmann::json& obj, const char* key, float& field, 
     if (it == obj.end()) return;
     if (!it->is_number()) return WrongType(what, key, "a number");
     double v = it->get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return WrongType(what, key, "a finite number");
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return WrongType(what, key, "a finite number");
     field = static_cast<float>(v);
 }
 
-void ConfigJson::Read(const nlohmann::json& obj, const char* key, int& field, std::string_view what, int minimum) {
+void ConfigJson::Read(const nlohmann::json& obj, const char* key, int& field, std::string_view what,
+                      int minimum) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
     if (!it->is_number_integer()) return WrongType(what, key, "a whole number");
-    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+    if (it->is_number_unsigned() &&
+        it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
         return WrongType(what, key, "a whole number in range");
     int64_t v = it->get<int64_t>();
     if (v < minimum || v > std::numeric_limits<int>::max())

@@ -1,7 +1,6 @@
 #include "game/services/ConfigRate.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "game/services/ConfigJson.h"
@@ -23,7 +22,8 @@ ConfigRate ConfigRate::FromJson(std::string_view text, bool& valid) {
     auto obj = ConfigJson::ParseObject(text, "config_rate");
     valid = obj.has_value();
     if (!obj) return c;
-    ConfigJson::Read(*obj, "LevelStartRate", c.LevelStartRate, "config_rate", std::numeric_limits<int>::min());
+    ConfigJson::Read(*obj, "LevelStartRate", c.LevelStartRate, "config_rate",
+                     std::numeric_limits<int>::min());
     ConfigJson::Read(*obj, "LoopRate", c.LoopRate, "config_rate", 1);
     return c;
 }

@@ -39,28 +39,34 @@ void GDPRScript::Start() {
 
 void GDPRScript::OnConsentInfoUpdated(const std::optional<ConsentInformation::FormError>& consentError) {
     if (consentError) {
-        Debug::LogError("GDPRScript - OnConsentInfoUpdated - consentError:" + std::to_string(consentError->ErrorCode) +
-                        " - detail:" + consentError->Message + " - " +
-                        std::to_string(static_cast<int>(ConsentInformation::consentStatus())));
+        Debug::LogError("GDPRScript - OnConsentInfoUpdated - consentError:" +
+                        std::to_string(consentError->ErrorCode) + " - detail:" + consentError->Message +
+                        " - " + std::to_string(static_cast<int>(ConsentInformation::consentStatus())));
         InitAdsNextFrame();
         return;
     }
     Debug::LogError("GDPRScript - OnConsentInfoUpdated - consentError:nothing");
-    sdk::ConsentForm::LoadAndShowConsentFormIfRequired([self = engine::Handle<GDPRScript>(this)](const auto& formError) {
-        GDPRScript* s = self.Get();
-        if (!s) return;
-        s->InitAdsNextFrame();
-        if (formError) {
-            Debug::LogError("GDPRScript - OnConsentInfoUpdated - LoadAndShowConsentFormIfRequired - formError:" +
-                            formError->Message);
-        }
-    });
+    sdk::ConsentForm::LoadAndShowConsentFormIfRequired(
+        [self = engine::Handle<GDPRScript>(this)](const auto& formError) {
+            GDPRScript* s = self.Get();
+            if (!s) return;
+            s->InitAdsNextFrame();
+            if (formError) {
+                Debug::LogError(
+                    "GDPRScript - OnConsentInfoUpdated - LoadAndShowConsentFormIfRequired - formError:" +
+                    formError->Message);
+            }
+        });
 }
 
 void GDPRScript::InitAdsNextFrame() {
-    engine::Tweens::DelayedCall(engine::Time::deltaTime(), [self = engine::Handle<GDPRScript>(this)] {
-        if (GDPRScript* s = self.Get()) s->InitADS();
-    }, true).SetTarget(this);
+    engine::Tweens::DelayedCall(
+        engine::Time::deltaTime(),
+        [self = engine::Handle<GDPRScript>(this)] {
+            if (GDPRScript* s = self.Get()) s->InitADS();
+        },
+        true)
+        .SetTarget(this);
 }
 
 void GDPRScript::InitADS() {

@@ -8,7 +8,7 @@
 // Asks for advertising consent once before the first frame, then starts the advertisement SDKs
 // whatever the answer.
 class GDPRScript : public engine::Behaviour {
-public:
+  public:
     bool ShowGDPRPopupDone = false;
     bool test = false;
     // Seam to the native-advertisement manager's start-up.
@@ -17,7 +17,7 @@ public:
     void Start() override;
     void InitADS();
 
-private:
+  private:
     void OnConsentInfoUpdated(const std::optional<sdk::ConsentInformation::FormError>& consentError);
     void InitAdsNextFrame();
 };

@@ -40,7 +40,9 @@ GameAds::GameAds(const GameAds& other)
       appOpenAdUnitId(other.appOpenAdUnitId),
       showBannerView(other.showBannerView) {}
 
-float GameAds::RetryDelay(int attempt) { return std::pow(2.0f, static_cast<float>(std::clamp(attempt, 0, 6))); }
+float GameAds::RetryDelay(int attempt) {
+    return std::pow(2.0f, static_cast<float>(std::clamp(attempt, 0, 6)));
+}
 
 int GameAds::PlayerLevel() {
     DataManager* data = DataManager::Current();
@@ -100,11 +102,16 @@ void GameAds::InitializeInterstitialAds() {
     Connect(events.OnAdLoadFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error) {
         ads.interstitialRetryAttempt += 1;
         Debug::Log("GameAds Interstitial failed to load with error code:" + std::to_string(error.code));
-        engine::Tweens::DelayedCall(RetryDelay(ads.interstitialRetryAttempt), [self = engine::Handle<GameAds>(&ads)] {
-            if (GameAds* a = self.Get()) a->LoadInterstitial();
-        }, true).SetTarget(&ads);
+        engine::Tweens::DelayedCall(
+            RetryDelay(ads.interstitialRetryAttempt),
+            [self = engine::Handle<GameAds>(&ads)] {
+                if (GameAds* a = self.Get()) a->LoadInterstitial();
+            },
+            true)
+            .SetTarget(&ads);
     });
-    Connect(events.OnAdDisplayFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error, const AdInfo&) {
+    Connect(events.OnAdDisplayFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error,
+                                              const AdInfo&) {
         Debug::Log("GameAds Interstitial failed to display with error code: :" + std::to_string(error.code));
         ads.isInterShowing = false;
         ads.lastTimeShowInter = Now();
@@ -146,11 +153,16 @@ void GameAds::InitializeRewardedAds() {
     Connect(events.OnAdLoadFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error) {
         ads.rewardedRetryAttempt += 1;
         Debug::Log("GameAds Rewarded failed to load with error code:" + std::to_string(error.code));
-        engine::Tweens::DelayedCall(RetryDelay(ads.rewardedRetryAttempt), [self = engine::Handle<GameAds>(&ads)] {
-            if (GameAds* a = self.Get()) a->LoadRewardedAd();
-        }, true).SetTarget(&ads);
+        engine::Tweens::DelayedCall(
+            RetryDelay(ads.rewardedRetryAttempt),
+            [self = engine::Handle<GameAds>(&ads)] {
+                if (GameAds* a = self.Get()) a->LoadRewardedAd();
+            },
+            true)
+            .SetTarget(&ads);
     });
-    Connect(events.OnAdDisplayFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error, const AdInfo&) {
+    Connect(events.OnAdDisplayFailedEvent, [](GameAds& ads, const std::string&, const ErrorInfo& error,
+                                              const AdInfo&) {
         Debug::Log("GameAds Rewarded failed to display with error code: :" + std::to_string(error.code));
         ads.isRewardShowing = false;
         ads.receiveReward = false;
@@ -162,9 +174,8 @@ void GameAds::InitializeRewardedAds() {
         Debug::Log("GameAds Rewarded Displayed");
         ads.Attribute("af_rewarded_ad_displayed");
     });
-    Connect(events.OnAdClickedEvent, [](GameAds&, const std::string&, const AdInfo&) {
-        Debug::Log("GameAds Rewarded Clicked");
-    });
+    Connect(events.OnAdClickedEvent,
+            [](GameAds&, const std::string&, const AdInfo&) { Debug::Log("GameAds Rewarded Clicked"); });
     Connect(events.OnAdHiddenEvent, [](GameAds& ads, const std::string&, const AdInfo&) {
         Debug::Log("GameAds Rewarded dismissed");
         auto cb = std::exchange(ads.rewardCallBack, nullptr);
@@ -204,7 +215,8 @@ void GameAds::LogRevenue(const AdInfo& adInfo, bool toAttribution) {
         attribution->LogEventAdRevenue(adInfo.adUnitIdentifier, adInfo);
 }
 
-bool GameAds::ShowInterstitial(const std::optional<std::string>& position, std::function<void()> onCompleted) {
+bool GameAds::ShowInterstitial(const std::optional<std::string>& position,
+                               std::function<void()> onCompleted) {
     auto done = [&onCompleted] {
         if (onCompleted) onCompleted();
     };
@@ -212,8 +224,8 @@ bool GameAds::ShowInterstitial(const std::optional<std::string>& position, std::
     const float cap = config.TimeCapping;
     const float now = Now();
     if (now - lastTimeShowInter < cap || now - lastTimeShowReward < cap) {
-        Debug::Log("GameAds Interstitial Too Close Ads :TimeCapping:" + Text(cap) + " - Time now:" + Text(now) +
-                   " - Time LastShowInter:" + Text(lastTimeShowInter) +
+        Debug::Log("GameAds Interstitial Too Close Ads :TimeCapping:" + Text(cap) +
+                   " - Time now:" + Text(now) + " - Time LastShowInter:" + Text(lastTimeShowInter) +
                    " - TimeLastShowReward:" + Text(lastTimeShowReward));
         done();
         return false;
@@ -229,8 +241,9 @@ bool GameAds::ShowInterstitial(const std::optional<std::string>& position, std::
         done();
         return true;
     }
-    GameServices::LogEvent(
-        GameEvent::Create("Interstitial_show").Add("level", level).Add("placement", position ? position->c_str() : nullptr));
+    GameServices::LogEvent(GameEvent::Create("Interstitial_show")
+                               .Add("level", level)
+                               .Add("placement", position ? position->c_str() : nullptr));
     if (isInterShowing) {
         Debug::Log("GameAds Interstitial isInterShowing true");
         done();

@@ -11,7 +11,7 @@
 // The one entry point for full-screen advertisements: applies the remote switches and the time cap,
 // retries failed loads with back-off, and reports every step to analytics and attribution.
 class GameAds : public Singleton<GameAds> {
-public:
+  public:
     // Settings overriding the built-in account values; never written to the log.
     static constexpr const char* SDK_KEY_SETTING = "ads_sdk_key";
     static constexpr const char* INTERSTITIAL_UNIT_SETTING = "ads_interstitial_unit";
@@ -50,7 +50,8 @@ public:
 
     void Init();
     bool ShowInterstitial(const std::optional<std::string>& position, std::function<void()> onCompleted);
-    void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt, const std::string& adPosition);
+    void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt,
+                      const std::string& adPosition);
     void ShowBanner(bool show);
     bool TryShowAppOpenAd(std::function<void()> onCompleted);
 
@@ -62,7 +63,7 @@ public:
     void OnAwake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnSdkInitialized(const sdk::AdMediation::SdkConfiguration& configuration);
     void InitializeInterstitialAds();
     void LoadInterstitial();

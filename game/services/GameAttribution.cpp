@@ -15,7 +15,8 @@ std::string Text(double value) {
 
 std::string Redacted(const sdk::Attribution::Values& values) {
     std::string text;
-    for (const auto& [key, value] : values) text += " " + key + "=" + (key == "AdUnitID" || key == "ad_unit_name" ? "***" : value);
+    for (const auto& [key, value] : values)
+        text += " " + key + "=" + (key == "AdUnitID" || key == "ad_unit_name" ? "***" : value);
     return text;
 }
 }  // namespace
@@ -48,9 +49,9 @@ void GameAttribution::LogEventAdRevenue(const std::string& adUnitId, const sdk::
                                     {"value", Text(adInfo.revenue)},
                                     {"currency", "USD"}};
     engine::Debug::Log("[GameAttribution] LogEventAdRevenue" + Redacted(values));
-    sdk::Attribution::LogAdRevenue({adInfo.networkName, sdk::Attribution::MediationNetwork::APPLOVIN_MAX, "USD",
-                                    adInfo.revenue},
-                                   values);
+    sdk::Attribution::LogAdRevenue(
+        {adInfo.networkName, sdk::Attribution::MediationNetwork::APPLOVIN_MAX, "USD", adInfo.revenue},
+        values);
 }
 
 void GameAttribution::LogEventAdRevenueNetwork(const std::string& adUnitId, const sdk::AdValue& adValue) {

@@ -9,7 +9,7 @@
 
 // Starts the attribution SDK and sends it named events and advertisement revenue.
 class GameAttribution : public Singleton<GameAttribution> {
-public:
+  public:
     // Settings overriding the built-in account values.
     static constexpr const char* DEV_KEY_SETTING = "attribution_dev_key";
     static constexpr const char* APP_ID_SETTING = "attribution_app_id";

@@ -9,7 +9,7 @@
 
 // One analytics event: a name and text parameters in the order they were first added.
 class GameEvent {
-public:
+  public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     static GameEvent Create(std::string_view name);
@@ -19,8 +19,7 @@ public:
     // A missing (null) value is carried as empty text.
     GameEvent& Add(std::string_view parameterName, const char* parameterValue);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    GameEvent& Add(std::string_view parameterName, T parameterValue) {
+    requires(!std::same_as<T, bool>) GameEvent& Add(std::string_view parameterName, T parameterValue) {
         return Add(parameterName, std::string_view(std::to_string(parameterValue)));
     }
 
@@ -30,7 +29,7 @@ public:
     const std::string& Name() const { return name; }
     const Parameters& EventParamaters() const { return eventParamaters; }
 
-private:
+  private:
     std::string name;
     Parameters eventParamaters;
 };

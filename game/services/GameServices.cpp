@@ -24,10 +24,14 @@ std::string Redacted(const std::string& name, const std::vector<sdk::Analytics::
     std::string text = name;
     for (const auto& p : parameters) {
         std::string value;
-        if (p.name == "ad_unit_name" || p.name == "AdUnitID") value = "***";
-        else if (auto* s = std::get_if<std::string>(&p.value)) value = *s;
-        else if (auto* d = std::get_if<double>(&p.value)) value = std::to_string(*d);
-        else value = std::to_string(std::get<int64_t>(p.value));
+        if (p.name == "ad_unit_name" || p.name == "AdUnitID")
+            value = "***";
+        else if (auto* s = std::get_if<std::string>(&p.value))
+            value = *s;
+        else if (auto* d = std::get_if<double>(&p.value))
+            value = std::to_string(*d);
+        else
+            value = std::to_string(std::get<int64_t>(p.value));
         text += "\n" + p.name + ": " + value;
     }
     return text;
@@ -47,7 +51,9 @@ Record ReadStored(const char* key) {
 }  // namespace
 
 ConfigAds GameServices::ConfigAds() { return ReadStored<::ConfigAds>(CONFIG_ADS_KEY); }
-void GameServices::SetConfigAds(const ::ConfigAds& value) { engine::PlayerPrefs::SetString(CONFIG_ADS_KEY, value.ToJson()); }
+void GameServices::SetConfigAds(const ::ConfigAds& value) {
+    engine::PlayerPrefs::SetString(CONFIG_ADS_KEY, value.ToJson());
+}
 ConfigRate GameServices::ConfigRate() { return ReadStored<::ConfigRate>(CONFIG_RATE_KEY); }
 void GameServices::SetConfigRate(const ::ConfigRate& value) {
     engine::PlayerPrefs::SetString(CONFIG_RATE_KEY, value.ToJson());
@@ -83,8 +89,9 @@ void GameServices::StartRemoteConfig() {
             Debug::Log("[GameServices] RemoteConfig fetching");
             RemoteConfig::FetchAsync(0, [self = Handle<GameServices>(&s)](bool fetched) {
                 OnMainThread(self, [fetched](GameServices& gs) {
-                    Debug::Log(fetched ? "[GameServices] RemoteConfig fetch completed"
-                                       : "[GameServices] RemoteConfig fetch failed; activating what is there");
+                    Debug::Log(fetched
+                                   ? "[GameServices] RemoteConfig fetch completed"
+                                   : "[GameServices] RemoteConfig fetch failed; activating what is there");
                     RemoteConfig::ActivateAsync([self = Handle<GameServices>(&gs)](bool) {
                         OnMainThread(self, [](GameServices& last) { last.StoreRemoteRecords(); });
                     });
@@ -123,15 +130,18 @@ T Typed(bool initialized, const std::string& key, T defaultValue, Try tryRead, c
 }  // namespace
 
 int64_t GameServices::GetLongValue(const std::string& key, int64_t defaultValue) const {
-    return Typed(isInitialized, key, defaultValue, [](const auto& v) { return v.TryLongValue(); }, "a whole number");
+    return Typed(
+        isInitialized, key, defaultValue, [](const auto& v) { return v.TryLongValue(); }, "a whole number");
 }
 
 bool GameServices::GetBooleanValue(const std::string& key, bool defaultValue) const {
-    return Typed(isInitialized, key, defaultValue, [](const auto& v) { return v.TryBooleanValue(); }, "true or false");
+    return Typed(
+        isInitialized, key, defaultValue, [](const auto& v) { return v.TryBooleanValue(); }, "true or false");
 }
 
 double GameServices::GetDoubleValue(const std::string& key, double defaultValue) const {
-    return Typed(isInitialized, key, defaultValue, [](const auto& v) { return v.TryDoubleValue(); }, "a number");
+    return Typed(
+        isInitialized, key, defaultValue, [](const auto& v) { return v.TryDoubleValue(); }, "a number");
 }
 
 float GameServices::GetFloatValue(const std::string& key, float defaultValue) const {
@@ -140,9 +150,12 @@ float GameServices::GetFloatValue(const std::string& key, float defaultValue) co
 
 bool GameServices::EventsAccepted() { return !HasInstance() || instance->isInitialized; }
 
-void GameServices::LogEvent(const GameEvent& gameEvent) { LogEvent(gameEvent.Name(), gameEvent.BuildParameters()); }
+void GameServices::LogEvent(const GameEvent& gameEvent) {
+    LogEvent(gameEvent.Name(), gameEvent.BuildParameters());
+}
 
-void GameServices::LogEvent(const std::string& name, const std::vector<sdk::Analytics::Parameter>& parameters) {
+void GameServices::LogEvent(const std::string& name,
+                            const std::vector<sdk::Analytics::Parameter>& parameters) {
     if (!EventsAccepted()) return;
     sdk::Analytics::LogEvent(name, parameters);
     if (HasInstance() && instance->logEvents) Debug::Log("[GameServices] " + Redacted(name, parameters));

@@ -13,7 +13,7 @@
 // Starts the analytics and remote-configuration services, publishes the remote settings records (cached
 // in stored settings) and sends analytics events.
 class GameServices : public Singleton<GameServices> {
-public:
+  public:
     static constexpr const char* CONFIG_ADS_KEY = "config_ads";
     static constexpr const char* CONFIG_RATE_KEY = "config_rate";
 
@@ -43,7 +43,7 @@ public:
 
     void OnAwake() override;
 
-private:
+  private:
     void OnDependencies(sdk::ServicesApp::DependencyStatus status);
     void StartRemoteConfig();
     void StoreRemoteRecords();

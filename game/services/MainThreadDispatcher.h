@@ -8,7 +8,7 @@
 // Runs work handed over from any thread on the main loop. Each of its two queues has its own lock;
 // queued actions run while the action lock is held, so an action may queue more work.
 class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
-public:
+  public:
     static void Enqueue(std::function<void()> action);
     static void Enqueue(engine::Routine routine);
     static void Enqueue(std::function<void()> action, float delay);

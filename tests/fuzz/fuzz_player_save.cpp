@@ -2,9 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/log/Debug.h"
 #include "game/data/PlayerData.h"

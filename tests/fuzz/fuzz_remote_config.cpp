@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)muted;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const sdk::SdkConfig config = sdk::SdkConfig::Parse(text);
-    if (config.mediation.interstitial.loadFailureRate < 0 || config.mediation.interstitial.loadFailureRate > 1) std::abort();
+    if (config.mediation.interstitial.loadFailureRate < 0 ||
+        config.mediation.interstitial.loadFailureRate > 1)
+        std::abort();
     const auto values = sdk::RemoteConfig::ParseServer(text);
     if (!values) return 0;
     for (const auto& [key, value] : *values) {

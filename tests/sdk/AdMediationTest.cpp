@@ -13,7 +13,7 @@ const std::string UNIT = "0123456789abcdef";
 
 // Records every notification of both slots as one line each.
 class MediationTest : public SdkTest {
-protected:
+  protected:
     void SetUp() override {
         SdkTest::SetUp();
         Knobs().mediation.initLatency = 0;
@@ -23,26 +23,33 @@ protected:
         Record(AdMediation::Interstitial(), "inter");
         Record(AdMediation::Rewarded(), "reward");
         AdMediation::OnSdkInitializedEvent().Connect([this](const AdMediation::SdkConfiguration& c) {
-            events.push_back(std::string("init ") + (c.isSuccessfullyInitialized ? "ok " : "failed ") + c.countryCode);
+            events.push_back(std::string("init ") + (c.isSuccessfullyInitialized ? "ok " : "failed ") +
+                             c.countryCode);
         });
     }
     void Record(AdMediation::FullScreenEvents& e, std::string tag) {
-        e.OnAdLoadedEvent.Connect([=, this](const std::string&, const AdMediation::AdInfo&) { events.push_back(tag + " loaded"); });
+        e.OnAdLoadedEvent.Connect(
+            [=, this](const std::string&, const AdMediation::AdInfo&) { events.push_back(tag + " loaded"); });
         e.OnAdLoadFailedEvent.Connect([=, this](const std::string&, const AdMediation::ErrorInfo& err) {
             events.push_back(tag + " load failed " + std::to_string(err.code));
         });
-        e.OnAdDisplayedEvent.Connect([=, this](const std::string&, const AdMediation::AdInfo&) { events.push_back(tag + " displayed"); });
-        e.OnAdDisplayFailedEvent.Connect([=, this](const std::string&, const AdMediation::ErrorInfo& err, const AdMediation::AdInfo&) {
-            events.push_back(tag + " display failed " + std::to_string(err.code));
+        e.OnAdDisplayedEvent.Connect([=, this](const std::string&, const AdMediation::AdInfo&) {
+            events.push_back(tag + " displayed");
         });
-        e.OnAdHiddenEvent.Connect([=, this](const std::string&, const AdMediation::AdInfo&) { events.push_back(tag + " hidden"); });
+        e.OnAdDisplayFailedEvent.Connect(
+            [=, this](const std::string&, const AdMediation::ErrorInfo& err, const AdMediation::AdInfo&) {
+                events.push_back(tag + " display failed " + std::to_string(err.code));
+            });
+        e.OnAdHiddenEvent.Connect(
+            [=, this](const std::string&, const AdMediation::AdInfo&) { events.push_back(tag + " hidden"); });
         e.OnAdRevenuePaidEvent.Connect([=, this](const std::string&, const AdMediation::AdInfo& info) {
             events.push_back(tag + " revenue " + info.placement);
             lastInfo = info;
         });
-        e.OnAdReceivedRewardEvent.Connect([=, this](const std::string&, const AdMediation::Reward&, const AdMediation::AdInfo&) {
-            events.push_back(tag + " reward");
-        });
+        e.OnAdReceivedRewardEvent.Connect(
+            [=, this](const std::string&, const AdMediation::Reward&, const AdMediation::AdInfo&) {
+                events.push_back(tag + " reward");
+            });
     }
     void StartSdk() {
         AdMediation::SetSdkKey("key");
@@ -64,7 +71,8 @@ TEST_F(MediationTest, StartUpReportsSuccessOrFailureWithTheCountry) {
     Knobs().mediation.countryCode = "FR";
     Knobs().mediation.initLatency = 0;
     AdMediation::OnSdkInitializedEvent().Connect([this](const AdMediation::SdkConfiguration& c) {
-        events.push_back(std::string("init ") + (c.isSuccessfullyInitialized ? "ok " : "failed ") + c.countryCode);
+        events.push_back(std::string("init ") + (c.isSuccessfullyInitialized ? "ok " : "failed ") +
+                         c.countryCode);
     });
     AdMediation::SetSdkKey("key");
     AdMediation::InitializeSdk();
@@ -138,11 +146,16 @@ TEST_F(MediationTest, RewardIsGrantedOnlyWhenTheCountdownEnds) {
         bool granted;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{"closed early", 2.0, true, {"reward displayed", "reward revenue Victory", "reward hidden"}},
-                          Case{"watched", 3.5, true,
-                               {"reward displayed", "reward revenue Victory", "reward reward", "reward hidden"}},
-                          Case{"watched, no reward", 3.5, false,
-                               {"reward displayed", "reward revenue Victory", "reward hidden"}}}) {
+    for (const Case& c :
+         {Case{"closed early", 2.0, true, {"reward displayed", "reward revenue Victory", "reward hidden"}},
+          Case{"watched",
+               3.5,
+               true,
+               {"reward displayed", "reward revenue Victory", "reward reward", "reward hidden"}},
+          Case{"watched, no reward",
+               3.5,
+               false,
+               {"reward displayed", "reward revenue Victory", "reward hidden"}}}) {
         SCOPED_TRACE(c.name);
         Knobs().mediation.rewarded.rewardGranted = c.granted;
         StartSdk();
@@ -173,15 +186,16 @@ TEST_F(MediationTest, VirtualTimeClosesTheAdvertisementAtTheEndOfItsCountdown) {
     EXPECT_NE(AdMediation::CurrentAd(), nullptr);
     Tick(0.2);
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"reward displayed", "reward revenue DoSpinAds", "reward reward",
-                                                "reward hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"reward displayed", "reward revenue DoSpinAds",
+                                                "reward reward", "reward hidden"}));
 }
 
 TEST_F(MediationTest, ShowingWithoutAReadyAdOrOverAnotherFailsToDisplay) {
     StartSdk();
     AdMediation::ShowInterstitial(UNIT, "game_start");
     Tick(0.02);
-    EXPECT_EQ(events, (std::vector<std::string>{"inter display failed " + std::to_string(AdMediation::ERROR_AD_NOT_READY)}));
+    EXPECT_EQ(events, (std::vector<std::string>{"inter display failed " +
+                                                std::to_string(AdMediation::ERROR_AD_NOT_READY)}));
     AdMediation::LoadInterstitial(UNIT);
     AdMediation::LoadRewardedAd(UNIT);
     Tick(1.1);
@@ -189,8 +203,9 @@ TEST_F(MediationTest, ShowingWithoutAReadyAdOrOverAnotherFailsToDisplay) {
     AdMediation::ShowInterstitial(UNIT, "game_start");
     AdMediation::ShowRewardedAd(UNIT, "Victory");
     Tick(0.02);
-    EXPECT_EQ(events, (std::vector<std::string>{"inter displayed", "inter revenue game_start",
-                                                "reward display failed " + std::to_string(AdMediation::ERROR_ALREADY_SHOWING)}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "inter displayed", "inter revenue game_start",
+                          "reward display failed " + std::to_string(AdMediation::ERROR_ALREADY_SHOWING)}));
 }
 
 TEST_F(MediationTest, DisplayFailureRateFailsTheShowAndFreesTheSlot) {
@@ -202,7 +217,8 @@ TEST_F(MediationTest, DisplayFailureRateFailsTheShowAndFreesTheSlot) {
     AdMediation::ShowInterstitial(UNIT, "InGame");
     Tick(0.02);
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"inter display failed " + std::to_string(AdMediation::ERROR_DISPLAY_FAILED)}));
+    EXPECT_EQ(events, (std::vector<std::string>{"inter display failed " +
+                                                std::to_string(AdMediation::ERROR_DISPLAY_FAILED)}));
     EXPECT_FALSE(AdMediation::IsInterstitialReady(UNIT));
 }
 
@@ -212,9 +228,10 @@ TEST_F(MediationTest, SameSeedServesTheSameNetworksAndRevenue) {
         Knobs().mediation.interstitial.loadLatency = 0;
         Knobs().mediation.initLatency = 0;
         std::vector<std::string> seen;
-        AdMediation::Interstitial().OnAdRevenuePaidEvent.Connect([&](const std::string&, const AdMediation::AdInfo& i) {
-            seen.push_back(i.networkName + std::to_string(i.revenue));
-        });
+        AdMediation::Interstitial().OnAdRevenuePaidEvent.Connect(
+            [&](const std::string&, const AdMediation::AdInfo& i) {
+                seen.push_back(i.networkName + std::to_string(i.revenue));
+            });
         AdMediation::SetSdkKey("key");
         AdMediation::InitializeSdk();
         Tick(0.02);

@@ -18,7 +18,7 @@ using namespace sdk;
 namespace {
 // The ad network started, raising its ad events on the main loop as the game asks.
 class AdNetworkTest : public SdkTest {
-protected:
+  protected:
     void SetUp() override {
         SdkTest::SetUp();
         Knobs().adNetwork.initLatency = 0;
@@ -72,7 +72,8 @@ TEST_F(AdNetworkTest, BannerLoadsHiddenOrShownAndPaysWhenSeen) {
     EXPECT_EQ(banner->size().height, 81);
     std::vector<std::string> events;
     banner->OnBannerAdLoaded.Connect([&] { events.push_back("loaded"); });
-    banner->OnAdPaid.Connect([&](const AdValue& v) { events.push_back(v.Value > 0 ? "paid" : "paid nothing"); });
+    banner->OnAdPaid.Connect(
+        [&](const AdValue& v) { events.push_back(v.Value > 0 ? "paid" : "paid nothing"); });
     banner->LoadAd({{{"collapsible", "bottom"}}});
     banner->Hide();
     Tick(0.6);
@@ -87,10 +88,11 @@ TEST_F(AdNetworkTest, BannerLoadsHiddenOrShownAndPaysWhenSeen) {
 
 TEST_F(AdNetworkTest, AppOpenShowsOnceAndReportsItsClose) {
     std::shared_ptr<AppOpenAd> ad;
-    AppOpenAd::Load("app-open", {}, [&](std::shared_ptr<AppOpenAd> a, const std::optional<std::string>& error) {
-        EXPECT_FALSE(error);
-        ad = std::move(a);
-    });
+    AppOpenAd::Load("app-open", {},
+                    [&](std::shared_ptr<AppOpenAd> a, const std::optional<std::string>& error) {
+                        EXPECT_FALSE(error);
+                        ad = std::move(a);
+                    });
     Tick(0.6);
     ASSERT_TRUE(ad);
     EXPECT_TRUE(ad->CanShowAd());
@@ -112,12 +114,14 @@ TEST_F(AdNetworkTest, AppOpenShowsOnceAndReportsItsClose) {
 
 TEST_F(AdNetworkTest, AppStateChangesFollowThePauseMessages) {
     std::vector<AppStateEventNotifier::AppState> states;
-    int id = AppStateEventNotifier::AppStateChanged().Connect([&](AppStateEventNotifier::AppState s) { states.push_back(s); });
+    int id = AppStateEventNotifier::AppStateChanged().Connect(
+        [&](AppStateEventNotifier::AppState s) { states.push_back(s); });
     AppStateEventNotifier::Notify(true);
     AppStateEventNotifier::Notify(false);
     AppStateEventNotifier::AppStateChanged().Disconnect(id);
-    EXPECT_EQ(states, (std::vector<AppStateEventNotifier::AppState>{AppStateEventNotifier::AppState::BACKGROUND,
-                                                                    AppStateEventNotifier::AppState::FOREGROUND}));
+    EXPECT_EQ(states,
+              (std::vector<AppStateEventNotifier::AppState>{AppStateEventNotifier::AppState::BACKGROUND,
+                                                            AppStateEventNotifier::AppState::FOREGROUND}));
 }
 
 TEST_F(SdkTest, ReviewStepsReportTheirErrors) {

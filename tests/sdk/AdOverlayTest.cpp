@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -12,16 +11,16 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
-#include "engine/scene/SceneManager.h"
 #include "sdk/AdGallery.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/BannerView.h"
-#include "sdk/MobileAds.h"
 #include "sdk/ConsentDialog.h"
 #include "sdk/ConsentInformation.h"
+#include "sdk/MobileAds.h"
 #include "tests/sdk/SdkTest.h"
 
 using sdk::AdMediation;
@@ -31,7 +30,7 @@ using sdk::ConsentDialog;
 namespace {
 // The overlay drawn on a 1080x1920 software screen, taps fed as mouse events (SDL y down).
 class AdOverlayTest : public SdkTest {
-protected:
+  protected:
     void SetUp() override {
         SdkTest::SetUp();
         sdk::Sdk::Init({7, false, true, true});
@@ -82,7 +81,8 @@ protected:
         engine::UIRenderer::Layout();
         engine::UIRenderer::Render();
         engine::Graphics::batch().Flush();
-        if (const char* dir = std::getenv("PARAPET_SHOTS")) IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str());
+        if (const char* dir = std::getenv("PARAPET_SHOTS"))
+            IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str());
     }
     SDL_Color Pixel(int x, int y) {
         Uint32 v = 0;
@@ -101,7 +101,8 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     AdMediation::LoadInterstitial("unit");
     Frames(2);
     bool hidden = false;
-    AdMediation::Interstitial().OnAdHiddenEvent.Connect([&](const std::string&, const AdMediation::AdInfo&) { hidden = true; });
+    AdMediation::Interstitial().OnAdHiddenEvent.Connect(
+        [&](const std::string&, const AdMediation::AdInfo&) { hidden = true; });
     AdMediation::ShowInterstitial("unit", "game_win");
     Frames(2);
     ASSERT_NE(AdOverlay::Current(), nullptr);
@@ -173,8 +174,9 @@ TEST_F(AdOverlayTest, GalleryScenesPutEachOverlayOnScreen) {
         bool ad, consent;
         const char* kind;
     };
-    for (const Case& c : {Case{"ads", true, false, "INTERSTITIAL"}, Case{"ads_rewarded", true, false, "REWARDED VIDEO"},
-                          Case{"ads_consent", false, true, ""}}) {
+    for (const Case& c :
+         {Case{"ads", true, false, "INTERSTITIAL"}, Case{"ads_rewarded", true, false, "REWARDED VIDEO"},
+          Case{"ads_consent", false, true, ""}}) {
         SCOPED_TRACE(c.scene);
         AdMediation::CloseAd();
         ConsentDialog::Decline();

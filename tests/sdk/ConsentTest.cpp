@@ -16,9 +16,10 @@ using Privacy = ConsentInformation::PrivacyOptionsRequirementStatus;
 
 namespace {
 class ConsentTest : public SdkTest {
-protected:
+  protected:
     // Runs an update and returns its error, if any.
-    std::optional<ConsentInformation::FormError> Update(ConsentInformation::ConsentRequestParameters request = {}) {
+    std::optional<ConsentInformation::FormError> Update(
+        ConsentInformation::ConsentRequestParameters request = {}) {
         bool answered = false;
         std::optional<ConsentInformation::FormError> error;
         ConsentInformation::Update(request, [&](const auto& e) {
@@ -83,7 +84,8 @@ TEST_F(ConsentTest, RequiredFormWaitsForAnAnswerThenIsNotAskedAgain) {
 
 TEST_F(ConsentTest, DebugGeographyOfTheTestRequestRequiresTheForm) {
     ConsentInformation::ConsentRequestParameters request;
-    request.consentDebugSettings = ConsentInformation::ConsentDebugSettings{ConsentInformation::DebugGeography::EEA, {}};
+    request.consentDebugSettings =
+        ConsentInformation::ConsentDebugSettings{ConsentInformation::DebugGeography::EEA, {}};
     EXPECT_FALSE(Update(request));
     EXPECT_EQ(ConsentInformation::consentStatus(), Status::REQUIRED);
 }

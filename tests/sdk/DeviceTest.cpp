@@ -14,11 +14,12 @@ TEST(DeviceUrl, OnlyWebAndStoreLinksAreAllowed) {
         const char* url;
         bool allowed;
     };
-    for (const Case& c : {Case{"https://example.org/privacy", true}, Case{"HTTP://example.org", true},
-                          Case{"market://details?id=com.parapet.castle", true}, Case{"file:///etc/passwd", false},
-                          Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"", false},
-                          Case{"https://a b", false}, Case{"https://a\nb", false}, Case{"intent://x", false},
-                          Case{"/usr/bin/xterm", false}}) {
+    for (const Case& c :
+         {Case{"https://example.org/privacy", true}, Case{"HTTP://example.org", true},
+          Case{"market://details?id=com.parapet.castle", true}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"", false},
+          Case{"https://a b", false}, Case{"https://a\nb", false}, Case{"intent://x", false},
+          Case{"/usr/bin/xterm", false}}) {
         EXPECT_EQ(Device::IsAllowedUrl(c.url), c.allowed) << c.url;
     }
 }
@@ -36,7 +37,8 @@ TEST_F(SdkTest, HeadlessDeviceLogsInsteadOfActing) {
 TEST_F(SdkTest, ReachabilityFollowsTheNetworkKnob) {
     EXPECT_EQ(Device::internetReachability(), Device::NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK);
     Knobs().network = "carrier";
-    EXPECT_EQ(Device::internetReachability(), Device::NetworkReachability::REACHABLE_VIA_CARRIER_DATA_NETWORK);
+    EXPECT_EQ(Device::internetReachability(),
+              Device::NetworkReachability::REACHABLE_VIA_CARRIER_DATA_NETWORK);
     Knobs().network = "none";
     EXPECT_EQ(Device::internetReachability(), Device::NetworkReachability::NOT_REACHABLE);
 }

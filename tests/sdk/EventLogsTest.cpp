@@ -10,7 +10,8 @@ using sdk::Attribution;
 
 TEST_F(SdkTest, AnalyticsWritesEventsAndPropertiesAsJsonLines) {
     Tick(0.5);
-    Analytics::LogEvent("ad_impression", {{"ad_platform", std::string("AppLovin")}, {"value", 0.0125}, {"count", int64_t{3}}});
+    Analytics::LogEvent("ad_impression",
+                        {{"ad_platform", std::string("AppLovin")}, {"value", 0.0125}, {"count", int64_t{3}}});
     Analytics::SetUserProperty("total_spent", "120");
     auto lines = JsonLines(Analytics::FILE_NAME);
     ASSERT_EQ(lines.size(), 2u);
@@ -26,8 +27,9 @@ TEST_F(SdkTest, AnalyticsWritesEventsAndPropertiesAsJsonLines) {
 TEST_F(SdkTest, AnalyticsDropsInvalidNamesAndKeepsParameterOrder) {
     engine::LogCapture log;
     Analytics::LogEvent("bad name!", {});
-    Analytics::LogEvent("Interstitial_show", {{"level", std::string("3")}, {"9bad", std::string("x")},
-                                              {"placement", std::string("game_win")}});
+    Analytics::LogEvent(
+        "Interstitial_show",
+        {{"level", std::string("3")}, {"9bad", std::string("x")}, {"placement", std::string("game_win")}});
     auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(Analytics::FILE_NAME));
     ASSERT_TRUE(text);
     EXPECT_NE(text->find(R"("parameters":{"level":"3","placement":"game_win"})"), std::string::npos) << *text;

@@ -11,7 +11,7 @@ using Source = RemoteConfig::ValueSource;
 
 namespace {
 class RemoteConfigTest : public SdkTest {
-protected:
+  protected:
     bool Fetch(double expiry) {
         bool result = false;
         RemoteConfig::FetchAsync(expiry, [&](bool ok) { result = ok; });
@@ -43,7 +43,8 @@ TEST_F(RemoteConfigTest, WithoutServerFileOrNetworkTheFetchFailsAndDefaultsServe
 
 TEST_F(RemoteConfigTest, FetchedValuesApplyOnlyAfterActivation) {
     RemoteConfig::SetDefaultsAsync({{"config_ads", "{}"}}, nullptr);
-    WriteDataFile(RemoteConfig::FILE_NAME, R"({"config_ads": {"TurnOnReward": false}, "limit": 12, "on": true})");
+    WriteDataFile(RemoteConfig::FILE_NAME,
+                  R"({"config_ads": {"TurnOnReward": false}, "limit": 12, "on": true})");
     EXPECT_TRUE(Fetch(0));
     EXPECT_EQ(RemoteConfig::GetValue("config_ads").Source, Source::DEFAULT);
     EXPECT_TRUE(Activate());
@@ -100,11 +101,12 @@ TEST(RemoteConfigValue, TypedReadsRefuseTextOfAnotherType) {
         std::optional<double> asDouble;
         std::optional<bool> asBool;
     };
-    for (const Case& c : {Case{"42", 42, 42.0, std::nullopt}, Case{" 7 ", 7, 7.0, std::nullopt},
-                          Case{"2.5", std::nullopt, 2.5, std::nullopt}, Case{"true", std::nullopt, std::nullopt, true},
-                          Case{"0", 0, 0.0, false}, Case{"", std::nullopt, std::nullopt, false},
-                          Case{"12abc", std::nullopt, std::nullopt, std::nullopt},
-                          Case{"99999999999999999999", std::nullopt, 1e20, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"42", 42, 42.0, std::nullopt}, Case{" 7 ", 7, 7.0, std::nullopt},
+          Case{"2.5", std::nullopt, 2.5, std::nullopt}, Case{"true", std::nullopt, std::nullopt, true},
+          Case{"0", 0, 0.0, false}, Case{"", std::nullopt, std::nullopt, false},
+          Case{"12abc", std::nullopt, std::nullopt, std::nullopt},
+          Case{"99999999999999999999", std::nullopt, 1e20, std::nullopt}}) {
         SCOPED_TRACE(c.text);
         RemoteConfig::ConfigValue v{c.text, Source::REMOTE};
         EXPECT_EQ(v.TryLongValue(), c.asLong);

@@ -51,7 +51,10 @@ TEST_F(SdkTest, FailingWorkIsLoggedAndTheRestRuns) {
     engine::LogCapture log;
     bool after = false;
     Scheduler::After(0, [] { throw std::runtime_error("boom"); });
-    Scheduler::After(0, [&] { Scheduler::RunOnWorker([] { throw std::runtime_error("worker boom"); }); after = true; });
+    Scheduler::After(0, [&] {
+        Scheduler::RunOnWorker([] { throw std::runtime_error("worker boom"); });
+        after = true;
+    });
     Scheduler::Tick(0.01);
     EXPECT_TRUE(after);
     EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "boom"));

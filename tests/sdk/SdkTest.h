@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "sdk/Sdk.h"
@@ -13,7 +12,7 @@
 
 // A fresh data folder and freshly reset stand-ins, driven by Tick in 1/60 s frames.
 class SdkTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         sdk::Sdk::Init({7, false, true});

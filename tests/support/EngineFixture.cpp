@@ -1,9 +1,9 @@
 #include "tests/support/EngineFixture.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <random>
-
-#include <unistd.h>
 
 #include "engine/core/Random.h"
 #include "engine/io/FileUtil.h"

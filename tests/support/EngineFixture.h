@@ -10,7 +10,7 @@ namespace testing_support {
 
 // A clean engine per test: fresh data folder, seeded random generator, virtual time, settable clock.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Runs 1/60 s frames covering the given seconds.

@@ -1,7 +1,7 @@
 #include "game/core/startup/GameManager.h"
 
-#include "engine/platform/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/EventDispatcher.h"
 

@@ -7,7 +7,7 @@
 // The start-up driver: survives every scene change, sets the frame rate and touch mode, creates the
 // long-lived managers from templates one per frame, then publishes the load-finished event.
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     enum class States { None = 0, Loaded = 1, Started = 2, Quiting = 3 };
 
     int targetFrameRate = 60;
@@ -21,7 +21,7 @@ public:
     void OnAwake() override;
     void Start() override;
 
-private:
+  private:
     engine::Routine StartUp();
     States state = States::None;
     int created = 0;

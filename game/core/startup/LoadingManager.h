@@ -6,7 +6,7 @@
 // The opening loading screen: waits for both the minimum time and the load-finished event, then picks
 // the first real scene.
 class LoadingManager : public Singleton<LoadingManager> {
-public:
+  public:
     float time = 7;
     engine::TweenHandle tween;
     bool LoadFinal = false;
@@ -22,7 +22,7 @@ public:
     // 0..1 for the loading bar: managers created and time waited, whichever is behind.
     float Progress() const;
 
-private:
+  private:
     float startedAt = 0;
     bool sceneRequested = false;
 };

@@ -30,7 +30,8 @@ void SceneManagerLoad::TurnOffFade() {
     }
 }
 
-void SceneManagerLoad::LoadSceneAsyn(const std::string& sceneName, std::function<void()>, std::function<void()>) {
+void SceneManagerLoad::LoadSceneAsyn(const std::string& sceneName, std::function<void()>,
+                                     std::function<void()>) {
     GameServices::LogEvent(GameEvent::Create("user_interact").Add("position", sceneName));
     engine::Debug::Log("[LoadSceneAsyn] start load scene");
     changing = true;

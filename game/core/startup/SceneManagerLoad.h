@@ -10,7 +10,7 @@
 // Every scene change goes through here: a fade to black, the asynchronous load behind a full-screen
 // background, then the fade is removed once the new scene is active.
 class SceneManagerLoad : public Singleton<SceneManagerLoad> {
-public:
+  public:
     static constexpr const char* SCENE_LOGO = "Logo";
     static constexpr const char* SCENE_HOME = "Home";
     static constexpr const char* SCENE_GAME = "Game";
@@ -31,7 +31,7 @@ public:
     void TurnOffFade();
     bool IsChanging() const { return changing; }
 
-private:
+  private:
     engine::Routine Watch(std::string sceneName);
     engine::TweenHandle fadeTween;
     bool changing = false;

@@ -8,13 +8,14 @@
 
 // Swings back and forth forever and rings at each end of its swing.
 class Bell : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<engine::AudioClip> reng;
     engine::Vec3 startAngle, finishAngle;
     engine::TweenHandle tween;
 
     Bell() = default;
-    Bell(const Bell& o) : engine::Behaviour(o), reng(o.reng), startAngle(o.startAngle), finishAngle(o.finishAngle) {}
+    Bell(const Bell& o)
+        : engine::Behaviour(o), reng(o.reng), startAngle(o.startAngle), finishAngle(o.finishAngle) {}
 
     void DoRotateAnimation();
     void SetReng();

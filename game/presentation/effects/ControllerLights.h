@@ -8,7 +8,7 @@
 
 // Plays a list of UI skeleton animations one after another, forever.
 class ControllerLights : public engine::Behaviour {
-public:
+  public:
     engine::Handle<RigUIBase> uiRig;
     std::vector<std::string> lstAnim;
     int i = 0;

@@ -1,8 +1,13 @@
 #include "game/presentation/effects/Display2Obj.h"
 
 Display2Obj::Display2Obj(const Display2Obj& o)
-    : engine::Behaviour(o), objOn(o.objOn), objOff(o.objOff), btn_OnSelect(o.btn_OnSelect), IsOn(o.IsOn),
-      imgOn(o.imgOn), imgOff(o.imgOff) {}
+    : engine::Behaviour(o),
+      objOn(o.objOn),
+      objOff(o.objOff),
+      btn_OnSelect(o.btn_OnSelect),
+      IsOn(o.IsOn),
+      imgOn(o.imgOn),
+      imgOff(o.imgOff) {}
 
 void Display2Obj::Awake() {
     if (engine::Button* b = btn_OnSelect.Get())

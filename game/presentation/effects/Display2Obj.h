@@ -8,7 +8,7 @@
 
 // A two-state switch with its own button (settings toggles).
 class Display2Obj : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::GameObject> objOn, objOff;
     engine::Handle<engine::Button> btn_OnSelect;
     bool IsOn = false;
@@ -28,6 +28,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int clickToken = 0;
 };

@@ -8,7 +8,8 @@ void DisplayObjects::Active(const std::vector<int>& indexs) {
     for (size_t k = 0; k < lstObj.size(); ++k) {
         engine::GameObject* go = lstObj[k].Get();
         if (!go) continue;
-        bool on = all || (!none && std::find(indexs.begin(), indexs.end(), static_cast<int>(k)) != indexs.end());
+        bool on =
+            all || (!none && std::find(indexs.begin(), indexs.end(), static_cast<int>(k)) != indexs.end());
         go->SetActive(on);
     }
 }

@@ -7,7 +7,7 @@
 
 // Shows a chosen subset of its objects: [-1] all, [-2] none, otherwise exactly the listed indexes.
 class DisplayObjects : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Handle<engine::GameObject>> lstObj;
 
     DisplayObjects() = default;

@@ -10,7 +10,7 @@
 // Beside an animated character: spawns a pooled effect at a named bone when an animation raises the
 // matching event.
 class EffectAnimSp : public engine::Behaviour {
-public:
+  public:
     std::vector<EffectInfor> lstEventInfoSoud;
     engine::Handle<engine::SkeletonAnimation> skeAnim;
 

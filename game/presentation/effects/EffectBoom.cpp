@@ -38,7 +38,8 @@ engine::Routine EffectBoom::Run() {
             colorTweens[k].Kill(false);
             colorTweens[k] = engine::Tweens::To<engine::Color>([] { return engine::Color::White(); },
                                                                [line](const engine::Color& c) {
-                                                                   if (LineStrip* l = line.Get()) l->startColor = l->endColor = c;
+                                                                   if (LineStrip* l = line.Get())
+                                                                       l->startColor = l->endColor = c;
                                                                },
                                                                to, 1.0f);
             colorTweens[k].SetTarget(line.Get());

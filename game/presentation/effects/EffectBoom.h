@@ -9,7 +9,7 @@
 
 // The line burst of an explosion: four lines shoot out, hold, then fade (about two seconds).
 class EffectBoom : public engine::Behaviour {
-public:
+  public:
     std::array<engine::Handle<LineStrip>, 4> _lineRenderers;
 
     EffectBoom() = default;
@@ -19,7 +19,7 @@ public:
     void OnDisable() override;
     bool running() const { return isRunning; }
 
-private:
+  private:
     engine::Routine Run();
     std::array<engine::TweenHandle, 4> colorTweens;
     bool isRunning = false;

@@ -8,7 +8,7 @@
 
 // Which effect an animation event spawns, and at which bone.
 class EffectInfor {
-public:
+  public:
     std::string nameEvent;
     std::string bone;
     std::vector<engine::Handle<engine::GameObject>> effects;

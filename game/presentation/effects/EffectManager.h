@@ -5,7 +5,7 @@
 
 // The scene's shared effect templates.
 class EffectManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Handle<EffectManager> ins;
     engine::Handle<engine::GameObject> effectThunder;
 

@@ -1,4 +1,5 @@
 #include "game/presentation/effects/ImageScroller.h"
+
 #include <cmath>
 
 #include "engine/object/GameObject.h"

@@ -6,7 +6,7 @@
 
 // Scrolls a raw image's UV rectangle endlessly.
 class ImageScroller : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::RawImage> image;
     engine::Vec2 scrollSpeed;
     engine::Rect rect;

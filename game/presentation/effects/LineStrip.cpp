@@ -30,7 +30,8 @@ void LineStrip::Draw(const engine::RenderView& view) {
         engine::Vec2 c[4] = {m.Apply(s + n), m.Apply(e + n), m.Apply(e - n), m.Apply(s - n)};
         SDL_Texture* tex = nullptr;
         engine::Rect uv;
-        float sx = engine::Vec2::Distance(c[0], c[1]) / bar->size().x, sy = engine::Vec2::Distance(c[1], c[2]) / bar->size().y;
+        float sx = engine::Vec2::Distance(c[0], c[1]) / bar->size().x,
+              sy = engine::Vec2::Distance(c[1], c[2]) / bar->size().y;
         if (!bar->Resolve(sx, sy, tex, uv)) continue;
         float t = (static_cast<float>(p) + 0.5f) / segments;
         engine::Graphics::batch().DrawQuad(tex, c, uv, engine::Color::Lerp(startColor, endColor, t));

@@ -8,7 +8,7 @@
 
 // A polyline of a given width in local space, coloured from its start to its end.
 class LineStrip : public engine::Renderer {
-public:
+  public:
     std::vector<engine::Vec3> points{{0, 0, 0}, {1, 0, 0}};
     engine::Color startColor = engine::Color::White(), endColor = engine::Color::White();
     float width = 0.12f;

@@ -51,10 +51,22 @@ const std::shared_ptr<engine::Sprite>& Cached(const char* kind) {
 }  // namespace
 
 ParticleBurst::ParticleBurst(const ParticleBurst& o)
-    : engine::Renderer(o), sprite(o.sprite), count(o.count), lifetime(o.lifetime), speedMin(o.speedMin),
-      speedMax(o.speedMax), angleFrom(o.angleFrom), angleTo(o.angleTo), gravity(o.gravity), sizeStart(o.sizeStart),
-      sizeEnd(o.sizeEnd), spawnRadius(o.spawnRadius), colorStart(o.colorStart), colorEnd(o.colorEnd),
-      playOnEnable(o.playOnEnable), useUnscaledTime(o.useUnscaledTime) {}
+    : engine::Renderer(o),
+      sprite(o.sprite),
+      count(o.count),
+      lifetime(o.lifetime),
+      speedMin(o.speedMin),
+      speedMax(o.speedMax),
+      angleFrom(o.angleFrom),
+      angleTo(o.angleTo),
+      gravity(o.gravity),
+      sizeStart(o.sizeStart),
+      sizeEnd(o.sizeEnd),
+      spawnRadius(o.spawnRadius),
+      colorStart(o.colorStart),
+      colorEnd(o.colorEnd),
+      playOnEnable(o.playOnEnable),
+      useUnscaledTime(o.useUnscaledTime) {}
 
 void ParticleBurst::Configure(Kind kind) {
     struct Preset {
@@ -65,14 +77,18 @@ void ParticleBurst::Configure(Kind kind) {
         const char* c1;
     };
     static const Preset presets[] = {
-        {"spark", 16, 0.6f, 2.0f, 5.0f, 0, 360, 0, 0.35f, 0.05f, 0.1f, "FFF176FF", "FFB30000"},      // THUNDER
-        {"star", 14, 0.5f, 1.0f, 2.5f, 0, 360, 0, 0.28f, 0.02f, 0.3f, "FFFFFFFF", "80D8FF00"},       // BLINK
-        {"plus", 10, 0.9f, 0.8f, 1.8f, 60, 120, -1.0f, 0.25f, 0.1f, 0.4f, "69F0AEFF", "00E67600"},   // POWER_UP
-        {"circle", 10, 0.9f, 0.5f, 1.5f, 240, 300, 1.5f, 0.22f, 0.05f, 0.4f, "FF5252FF", "B7000000"}, // POWER_DOWN
-        {"circle", 24, 0.7f, 2.0f, 4.5f, 0, 360, 2.0f, 0.4f, 0.08f, 0.1f, "FFAB40FF", "DD2C0000"},   // EXPLOSION
-        {"circle", 8, 0.45f, 0.6f, 1.4f, 160, 200, -0.5f, 0.25f, 0.45f, 0.05f, "E0D6C8C0", "E0D6C800"}, // LANDING
-        {"spark", 8, 0.3f, 1.5f, 3.5f, 0, 360, 0, 0.3f, 0.05f, 0.05f, "FFFFFFFF", "FFEB3B00"},       // HIT
-        {"star", 6, 1.0f, 0.2f, 0.6f, 0, 360, -0.3f, 0.2f, 0.0f, 0.5f, "FFF59DFF", "FFF59D00"},      // SPARKLE
+        {"spark", 16, 0.6f, 2.0f, 5.0f, 0, 360, 0, 0.35f, 0.05f, 0.1f, "FFF176FF", "FFB30000"},  // THUNDER
+        {"star", 14, 0.5f, 1.0f, 2.5f, 0, 360, 0, 0.28f, 0.02f, 0.3f, "FFFFFFFF", "80D8FF00"},   // BLINK
+        {"plus", 10, 0.9f, 0.8f, 1.8f, 60, 120, -1.0f, 0.25f, 0.1f, 0.4f, "69F0AEFF",
+         "00E67600"},  // POWER_UP
+        {"circle", 10, 0.9f, 0.5f, 1.5f, 240, 300, 1.5f, 0.22f, 0.05f, 0.4f, "FF5252FF",
+         "B7000000"},  // POWER_DOWN
+        {"circle", 24, 0.7f, 2.0f, 4.5f, 0, 360, 2.0f, 0.4f, 0.08f, 0.1f, "FFAB40FF",
+         "DD2C0000"},  // EXPLOSION
+        {"circle", 8, 0.45f, 0.6f, 1.4f, 160, 200, -0.5f, 0.25f, 0.45f, 0.05f, "E0D6C8C0",
+         "E0D6C800"},                                                                            // LANDING
+        {"spark", 8, 0.3f, 1.5f, 3.5f, 0, 360, 0, 0.3f, 0.05f, 0.05f, "FFFFFFFF", "FFEB3B00"},   // HIT
+        {"star", 6, 1.0f, 0.2f, 0.6f, 0, 360, -0.3f, 0.2f, 0.0f, 0.5f, "FFF59DFF", "FFF59D00"},  // SPARKLE
     };
     const Preset& p = presets[static_cast<int>(kind)];
     sprite = Cached(p.shape);

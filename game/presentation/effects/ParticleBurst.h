@@ -9,7 +9,7 @@
 // A small self-contained particle effect: a burst of vector-art particles thrown out from the object,
 // pulled by gravity, shrinking and fading. Plays when enabled (when `playOnEnable`) or on Play().
 class ParticleBurst : public engine::Renderer {
-public:
+  public:
     enum class Kind { THUNDER, BLINK, POWER_UP, POWER_DOWN, EXPLOSION, LANDING, HIT, SPARKLE };
 
     std::shared_ptr<engine::Sprite> sprite;
@@ -38,7 +38,7 @@ public:
     void Update() override;
     void Draw(const engine::RenderView& view) override;
 
-private:
+  private:
     struct Particle {
         engine::Vec2 pos, vel;
         float age = 0, life = 1, spin = 0, angle = 0;

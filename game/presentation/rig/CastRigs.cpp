@@ -30,7 +30,8 @@ engine::SkeletonAnimation* AddSkeleton(engine::GameObject& go, const std::string
 }
 
 // Event name -> clip name of the game's sound index.
-SoundAnimSp* AddSounds(engine::GameObject& go, std::initializer_list<std::pair<const char*, const char*>> table) {
+SoundAnimSp* AddSounds(engine::GameObject& go,
+                       std::initializer_list<std::pair<const char*, const char*>> table) {
     auto* sounds = go.AddComponent<SoundAnimSp>();
     for (const auto& [event, clip] : table) {
         EventInfoSound info;
@@ -73,7 +74,8 @@ engine::BoneFollower* Follower(engine::GameObject& parent, const char* name, eng
 }  // namespace
 
 engine::GameObject* CastRigs::Effect(ParticleBurst::Kind kind) {
-    static const char* names[] = {"thunder", "blink", "power_up", "power_down", "explosion", "landing", "hit", "sparkle"};
+    static const char* names[] = {"thunder",   "blink",   "power_up", "power_down",
+                                  "explosion", "landing", "hit",      "sparkle"};
     std::string path = std::string("Effects/") + names[static_cast<int>(kind)];
     if (engine::GameObject* t = engine::Resources::Load(path)) return t;
     auto tmpl = engine::GameObject::CreateTemplate(path);
@@ -107,15 +109,26 @@ HeroRig* CastRigs::BuildHero(engine::GameObject& hero, int order) {
     rig->animNOR_NOR_BOT = "jump_down";
     rig->animNOR_NOR_RIGHT = "door_right";
     rig->animNOR_NOR_LEFT = "door_left";
-    rig->soundAnimSp = AddSounds(*main, {{"hit_weapon00", "Hit_weapon00"}, {"hit_weapon01", "Hit_weapon01"},
-                                         {"hit_weapon02", "Hit_weapon02"}, {"hit_weapon03", "Hit_weapon03"},
-                                         {"hit_weapon04", "Hit_weapon04"}, {"whoosh", "Whoosh"}, {"jump", "Jump"},
-                                         {"land", "Landing"}, {"hurt", "Hurt"}, {"fall", "Fall"}, {"door", "Door"},
+    rig->soundAnimSp = AddSounds(*main, {{"hit_weapon00", "Hit_weapon00"},
+                                         {"hit_weapon01", "Hit_weapon01"},
+                                         {"hit_weapon02", "Hit_weapon02"},
+                                         {"hit_weapon03", "Hit_weapon03"},
+                                         {"hit_weapon04", "Hit_weapon04"},
+                                         {"whoosh", "Whoosh"},
+                                         {"jump", "Jump"},
+                                         {"land", "Landing"},
+                                         {"hurt", "Hurt"},
+                                         {"fall", "Fall"},
+                                         {"door", "Door"},
                                          {"tele", "Teleport"}});
-    rig->effectAnimSp = AddEffects(*main, sa, {{"hit_weapon00", "weapon", Kind::HIT}, {"hit_weapon01", "weapon", Kind::HIT},
-                                               {"hit_weapon02", "weapon", Kind::HIT}, {"hit_weapon03", "weapon", Kind::HIT},
-                                               {"hit_weapon04", "weapon", Kind::SPARKLE}, {"land", "root", Kind::LANDING},
-                                               {"power", "body", Kind::POWER_UP}});
+    rig->effectAnimSp = AddEffects(*main, sa,
+                                   {{"hit_weapon00", "weapon", Kind::HIT},
+                                    {"hit_weapon01", "weapon", Kind::HIT},
+                                    {"hit_weapon02", "weapon", Kind::HIT},
+                                    {"hit_weapon03", "weapon", Kind::HIT},
+                                    {"hit_weapon04", "weapon", Kind::SPARKLE},
+                                    {"land", "root", Kind::LANDING},
+                                    {"power", "body", Kind::POWER_UP}});
     engine::GameObject* overlayGo = engine::GameObject::Create("rigSp", hero.transform());
     auto* overlay = overlayGo->AddComponent<RigBase>();
     overlay->animmation = AddSkeleton(*overlayGo, HERO, order + 1);
@@ -142,15 +155,17 @@ std::string CastRigs::VariantSkin(const std::string& charIdName) {
 }
 
 std::string CastRigs::EnemyWeaponSkin(const std::string& typeAni) {
-    static const std::map<std::string, std::string> held{{"goblin", "weapon/goblin"},     {"skeleton", "weapon/skeleton"},
-                                                         {"orc", "weapon/orc"},           {"knight", "weapon/knight"},
+    static const std::map<std::string, std::string> held{{"goblin", "weapon/goblin"},
+                                                         {"skeleton", "weapon/skeleton"},
+                                                         {"orc", "weapon/orc"},
+                                                         {"knight", "weapon/knight"},
                                                          {"mage", "weapon/mage"}};
     auto it = held.find(typeAni);
     return it == held.end() ? "" : it->second;
 }
 
-EnemyRig* CastRigs::BuildEnemy(engine::GameObject& enemy, const std::string& typeAni, const std::string& variantSkin,
-                               const std::string& skinWeapon, int order) {
+EnemyRig* CastRigs::BuildEnemy(engine::GameObject& enemy, const std::string& typeAni,
+                               const std::string& variantSkin, const std::string& skinWeapon, int order) {
     engine::GameObject* go = engine::GameObject::Create("rig", enemy.transform());
     engine::SkeletonAnimation* sa = AddSkeleton(*go, std::string("skeletons/") + typeAni, order);
     auto* rig = go->AddComponent<EnemyRig>();
@@ -158,14 +173,16 @@ EnemyRig* CastRigs::BuildEnemy(engine::GameObject& enemy, const std::string& typ
     rig->idleAnimNames = {"idle"};
     rig->skinWeapon = skinWeapon.empty() ? EnemyWeaponSkin(typeAni) : skinWeapon;
     rig->soundAnimSp = AddSounds(*go, {{"enemy_hit", "Hurt"}, {"die", "EnemyDie"}, {"flap", "Whoosh"}});
-    rig->effectAnimSp = AddEffects(*go, sa, {{"die", "body", Kind::SPARKLE}, {"enemy_hit", "weapon", Kind::HIT}});
+    rig->effectAnimSp =
+        AddEffects(*go, sa, {{"die", "body", Kind::SPARKLE}, {"enemy_hit", "weapon", Kind::HIT}});
     if (!variantSkin.empty() && sa->valid() && sa->skeleton()->data().FindSkin(variantSkin))
         rig->SetSkin(variantSkin, {variantSkin});
     sa->AnimationName = "idle";
     return rig;
 }
 
-RigBase* CastRigs::BuildSimple(engine::GameObject& go, const std::string& skeleton, const std::string& idle, int order) {
+RigBase* CastRigs::BuildSimple(engine::GameObject& go, const std::string& skeleton, const std::string& idle,
+                               int order) {
     engine::GameObject* child = engine::GameObject::Create("rig", go.transform());
     auto* rig = child->AddComponent<RigBase>();
     rig->animmation = AddSkeleton(*child, "skeletons/" + skeleton, order);
@@ -178,7 +195,8 @@ RigBase* CastRigs::BuildPrincess(engine::GameObject& princess, int order) {
     return BuildSimple(princess, "princess", "idle", order);
 }
 
-RigUIBase* CastRigs::BuildUI(engine::GameObject& go, const std::string& skeleton, const std::string& idle, float scale) {
+RigUIBase* CastRigs::BuildUI(engine::GameObject& go, const std::string& skeleton, const std::string& idle,
+                             float scale) {
     auto* g = go.AddComponent<engine::SkeletonGraphic>();
     g->skeletonDataAsset = "skeletons/" + skeleton;
     g->scale = scale;

@@ -14,7 +14,7 @@ class HomeHeroRig;
 // Dresses character objects with their skeletons and the template data of their rigs (animation
 // names, overlay, bone followers, event sounds and effects). Skeleton files are under skeletons/.
 class CastRigs {
-public:
+  public:
     static constexpr const char* HERO = "skeletons/hero";
     static constexpr int ORDER = 10;
 

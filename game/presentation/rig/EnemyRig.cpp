@@ -18,10 +18,12 @@ void EnemyRig::AddSkin(const std::string& skinAdd) {
     if (!sa || !sa->valid()) return;
     auto part = sa->skeleton()->data().FindSkin(skinAdd);
     if (!part) {
-        engine::Debug::LogWarning("[SKELETON] " + sa->skeleton()->data().name + ": no skin \"" + skinAdd + "\"");
+        engine::Debug::LogWarning("[SKELETON] " + sa->skeleton()->data().name + ": no skin \"" + skinAdd +
+                                  "\"");
         return;
     }
-    auto skin = std::make_shared<engine::Skin>(sa->skeleton()->skin() ? sa->skeleton()->skin()->name : "Skin");
+    auto skin =
+        std::make_shared<engine::Skin>(sa->skeleton()->skin() ? sa->skeleton()->skin()->name : "Skin");
     if (const engine::Skin* current = sa->skeleton()->skin()) skin->AddSkin(*current);
     skin->AddSkin(*part);
     ApplySkin(skin);
@@ -29,11 +31,13 @@ void EnemyRig::AddSkin(const std::string& skinAdd) {
 
 float EnemyRig::SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                              EntryEventCallback eventCallback, float timeScale, float mixDuration) {
-    auto onEvent = [self = engine::Handle<EnemyRig>(this), eventCallback](engine::TrackEntry* e, const engine::Event& evt) {
+    auto onEvent = [self = engine::Handle<EnemyRig>(this), eventCallback](engine::TrackEntry* e,
+                                                                          const engine::Event& evt) {
         if (EnemyRig* rig = self.Get()) rig->HalderEventAttack(evt);
         if (eventCallback) eventCallback(e, evt);
     };
-    return RigBase::SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), onEvent, timeScale, mixDuration);
+    return RigBase::SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), onEvent, timeScale,
+                                 mixDuration);
 }
 
 void EnemyRig::HalderEventAttack(const engine::Event& evt) {

@@ -8,7 +8,7 @@ class EffectAnimSp;
 
 // An enemy's skeleton, dressed with its weapon skin; its animation events play sounds and effects.
 class EnemyRig : public RigBase {
-public:
+  public:
     std::string skinWeapon;
     engine::Handle<SoundAnimSp> soundAnimSp;
     engine::Handle<EffectAnimSp> effectAnimSp;

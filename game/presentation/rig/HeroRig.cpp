@@ -66,11 +66,13 @@ void HeroRig::RealoadSkin() { SetSkin("Coppy", SkinNames()); }
 
 float HeroRig::SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                             EntryEventCallback eventCallback, float timeScale, float mixDuration) {
-    auto onEvent = [self = engine::Handle<HeroRig>(this), eventCallback](engine::TrackEntry* e, const engine::Event& evt) {
+    auto onEvent = [self = engine::Handle<HeroRig>(this), eventCallback](engine::TrackEntry* e,
+                                                                         const engine::Event& evt) {
         if (HeroRig* rig = self.Get()) rig->HalderEventAttack(evt);
         if (eventCallback) eventCallback(e, evt);
     };
-    return RigBase::SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), onEvent, timeScale, mixDuration);
+    return RigBase::SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), onEvent, timeScale,
+                                 mixDuration);
 }
 
 void HeroRig::SetOrder(int order) {
@@ -90,27 +92,47 @@ float HeroRig::Play(const std::string& name, int trackIndex, bool loop, Callback
     return SetAnim(trackIndex, name, loop, std::move(callBack));
 }
 
-float HeroRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) { return Play(AnimIdle(), trackIndex, loop, std::move(callBack)); }
+float HeroRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
+    return Play(AnimIdle(), trackIndex, loop, std::move(callBack));
+}
 float HeroRig::DOAnimRun(int trackIndex, bool loop) { return Play(animRun, trackIndex, loop, nullptr); }
-float HeroRig::DoAnimSelectionStart(int t, bool l, Callback cb) { return Play(animSelect_Drop, t, l, std::move(cb)); }
+float HeroRig::DoAnimSelectionStart(int t, bool l, Callback cb) {
+    return Play(animSelect_Drop, t, l, std::move(cb));
+}
 float HeroRig::DOAnimSelection(int t, bool l, Callback cb) { return Play(animSelect, t, l, std::move(cb)); }
-float HeroRig::DoAnimSelectionEnd(int t, bool l, Callback cb) { return Play(animSelect_End, t, l, std::move(cb)); }
-float HeroRig::DOAnimGetItemWeapon(int t, bool l, Callback cb) { return Play(animGetItemWeapon, t, l, std::move(cb)); }
+float HeroRig::DoAnimSelectionEnd(int t, bool l, Callback cb) {
+    return Play(animSelect_End, t, l, std::move(cb));
+}
+float HeroRig::DOAnimGetItemWeapon(int t, bool l, Callback cb) {
+    return Play(animGetItemWeapon, t, l, std::move(cb));
+}
 float HeroRig::DOAnimGetItem(int t, bool l, Callback cb) { return Play(animGetItem, t, l, std::move(cb)); }
-float HeroRig::DOAnimSavePrencess(int t, bool l, Callback cb) { return Play(animSavePrincess, t, l, std::move(cb)); }
+float HeroRig::DOAnimSavePrencess(int t, bool l, Callback cb) {
+    return Play(animSavePrincess, t, l, std::move(cb));
+}
 float HeroRig::DOAnimPower(int t, bool l, Callback cb) { return Play(animPower, t, l, std::move(cb)); }
 float HeroRig::DOAnimGetDame(int t, bool l, Callback cb) { return Play(animGetDame, t, l, std::move(cb)); }
-float HeroRig::DOAnimWin(int t, bool l, Callback cb) { return Play(PickOne(lstAnimWin), t, l, std::move(cb)); }
-float HeroRig::DOAnimLoser(int t, bool l, Callback cb) { return Play(PickOne(lstAnimLoser), t, l, std::move(cb)); }
-float HeroRig::DOAnimAnimNOR_NOR_RIGHT(int t, bool l, Callback cb) { return Play(animNOR_NOR_RIGHT, t, l, std::move(cb)); }
-float HeroRig::DOAnimAnimNOR_NOR_LEFT(int t, bool l, Callback cb) { return Play(animNOR_NOR_LEFT, t, l, std::move(cb)); }
+float HeroRig::DOAnimWin(int t, bool l, Callback cb) {
+    return Play(PickOne(lstAnimWin), t, l, std::move(cb));
+}
+float HeroRig::DOAnimLoser(int t, bool l, Callback cb) {
+    return Play(PickOne(lstAnimLoser), t, l, std::move(cb));
+}
+float HeroRig::DOAnimAnimNOR_NOR_RIGHT(int t, bool l, Callback cb) {
+    return Play(animNOR_NOR_RIGHT, t, l, std::move(cb));
+}
+float HeroRig::DOAnimAnimNOR_NOR_LEFT(int t, bool l, Callback cb) {
+    return Play(animNOR_NOR_LEFT, t, l, std::move(cb));
+}
 
 float HeroRig::DOAnimAnimNOR_NOR_TOP(int t, bool l, Callback cb) {
-    return SetAnimCachePosition(t, animNOR_NOR_TOP, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true, false);
+    return SetAnimCachePosition(t, animNOR_NOR_TOP, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true,
+                                false);
 }
 
 float HeroRig::DOAnimAnimNOR_NOR_BOT(int t, bool l, Callback cb) {
-    return SetAnimCachePosition(t, animNOR_NOR_BOT, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true, false);
+    return SetAnimCachePosition(t, animNOR_NOR_BOT, l, std::move(cb), EntryEventCallback{}, 1, 0, false, true,
+                                false);
 }
 
 float HeroRig::DOAnimTeleBefor(int t, bool l, Callback cb) {
@@ -134,11 +156,13 @@ engine::Vec3 HeroRig::TrackedBonePosition(bool cacheX, bool cacheY) {
     return bone->transform()->position();
 }
 
-float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
-                                    EntryEventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
-                                    bool cacheY, bool die) {
+float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop,
+                                    Callback callBack, EntryEventCallback eventCallback, float timeScale,
+                                    float mixDuration, bool cacheX, bool cacheY, bool die) {
     RigBase* overlay = rigSp.Get();
-    if (!overlay) return SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback), timeScale, mixDuration);
+    if (!overlay)
+        return SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), std::move(eventCallback),
+                            timeScale, mixDuration);
     // The overlay may still hold the last frame of its previous move: pose it before measuring.
     if (engine::SkeletonAnimation* sa = overlay->Anim()) sa->Tick(0);
     boundPos_Start = TrackedBonePosition(cacheX, cacheY);
@@ -157,16 +181,20 @@ float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animation
     auto onDone = [self, cacheX, cacheY, callBack]() {
         if (HeroRig* rig = self.Get()) rig->OnOverlayDone(cacheX, cacheY, callBack);
     };
-    return overlay->RigBase::SetAnimEntry(trackIndex, animationName, loop, onDone, onEvent, timeScale, mixDuration);
+    return overlay->RigBase::SetAnimEntry(trackIndex, animationName, loop, onDone, onEvent, timeScale,
+                                          mixDuration);
 }
 
-float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
-                                    EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
-                                    bool cacheY, bool die) {
+float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop,
+                                    Callback callBack, EventCallback eventCallback, float timeScale,
+                                    float mixDuration, bool cacheX, bool cacheY, bool die) {
     EntryEventCallback onEvent;
-    if (eventCallback) onEvent = [eventCallback](engine::TrackEntry*, const engine::Event& evt) { eventCallback(evt.name()); };
-    return SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack), std::move(onEvent), timeScale,
-                                mixDuration, cacheX, cacheY, die);
+    if (eventCallback)
+        onEvent = [eventCallback](engine::TrackEntry*, const engine::Event& evt) {
+            eventCallback(evt.name());
+        };
+    return SetAnimCachePosition(trackIndex, animationName, loop, std::move(callBack), std::move(onEvent),
+                                timeScale, mixDuration, cacheX, cacheY, die);
 }
 
 void HeroRig::OnOverlayDone(bool cacheX, bool cacheY, const Callback& callBack) {

@@ -16,7 +16,7 @@ class IHeroLook;
 // The hero's skeleton, with its named animations and the overlay: fights and floor changes play on a
 // second skeleton laid over the hero, and the hero is then moved by the distance the body travelled.
 class HeroRig : public RigBase {
-public:
+  public:
     std::string animRun, animSelect_Drop, animSelect, animSelect_End, animGetItemWeapon, animGetItem,
         animSavePrincess, teleAfter, teleBefor, animPower, animGetDame;
     std::vector<std::string> lstAnimWin, lstAnimLoser;
@@ -58,8 +58,8 @@ public:
     void RealoadSkin();
     std::shared_ptr<engine::Skin> GetCurrentSkin() const;
     float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
-                               EntryEventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
-                               bool cacheY, bool die);
+                               EntryEventCallback eventCallback, float timeScale, float mixDuration,
+                               bool cacheX, bool cacheY, bool die);
     // The same with the event's name only, as the actors' seam passes it.
     float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                                EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
@@ -72,7 +72,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     const IHeroLook* Look() const;
     std::vector<std::string> SkinNames() const;
     engine::Transform* HeroTransform() const;

@@ -15,10 +15,16 @@ const std::string& PickOne(const std::vector<std::string>& list) {
 }  // namespace
 
 HomeHeroRig::HomeHeroRig(const HomeHeroRig& o)
-    : engine::Behaviour(o), rig(o.rig), timeDelay(o.timeDelay), timeDoAnim(o.timeDoAnim), lstAnim(o.lstAnim),
+    : engine::Behaviour(o),
+      rig(o.rig),
+      timeDelay(o.timeDelay),
+      timeDoAnim(o.timeDoAnim),
+      lstAnim(o.lstAnim),
       skinWeapon(o.skinWeapon) {}
 
-void HomeHeroRig::OnEnable() { EventDispatcher::AddListener<EventKey::EventSkinChange>(this, &HomeHeroRig::OnSkinChange); }
+void HomeHeroRig::OnEnable() {
+    EventDispatcher::AddListener<EventKey::EventSkinChange>(this, &HomeHeroRig::OnSkinChange);
+}
 
 void HomeHeroRig::OnDisable() {
     EventDispatcher::RemoveListener<EventKey::EventSkinChange>(this, &HomeHeroRig::OnSkinChange);
@@ -38,7 +44,8 @@ void HomeHeroRig::ShowSkin() {
     std::string body = "skin/skin_00";
     if (DataManager* dm = DataManager::Current()) {
         ItemID id = dm->PlayerData().SkinID;
-        if (const auto* item = dynamic_cast<const SkinItemData*>(dm->GetItemDataByID(id))) body = item->NameSkin();
+        if (const auto* item = dynamic_cast<const SkinItemData*>(dm->GetItemDataByID(id)))
+            body = item->NameSkin();
     }
     std::vector<std::string> skins{body};
     if (!skinWeapon.empty()) skins.push_back(PickOne(skinWeapon));
@@ -59,8 +66,11 @@ void HomeHeroRig::OnLoop() {
     // Every loop past the count restarts the wait, so a new animation comes only after a loop longer
     // than the delay.
     tween.Kill(false);
-    tween = engine::Tweens::DelayedCall(timeDelay, [self = engine::Handle<HomeHeroRig>(this)]() {
-        if (HomeHeroRig* h = self.Get()) h->ChangeAnim();
-    }, true);
+    tween = engine::Tweens::DelayedCall(
+        timeDelay,
+        [self = engine::Handle<HomeHeroRig>(this)]() {
+            if (HomeHeroRig* h = self.Get()) h->ChangeAnim();
+        },
+        true);
     tween.SetTarget(this);
 }

@@ -10,7 +10,7 @@
 
 // The hero on the home screen: the player's skin with a random weapon, cycling through animations.
 class HomeHeroRig : public engine::Behaviour {
-public:
+  public:
     engine::Handle<RigUIBase> rig;
     float timeDelay = 5;
     int timeDoAnim = 5;
@@ -30,6 +30,6 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnLoop();
 };

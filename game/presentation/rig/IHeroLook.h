@@ -4,7 +4,7 @@
 
 // What the hero wears, read by its rig when it dresses the skeletons.
 class IHeroLook {
-public:
+  public:
     virtual ~IHeroLook() = default;
     virtual CharID HeroWeaponID() const = 0;
     virtual ItemID HeroSkinID() const = 0;

@@ -3,8 +3,14 @@
 #include "game/presentation/rig/CanvasAnimation.h"
 
 ItemUiBase::ItemUiBase(const ItemUiBase& o)
-    : engine::Behaviour(o), animmation(o.animmation), coinIdle(o.coinIdle), gemIdle(o.gemIdle), pCoinIdle(o.pCoinIdle),
-      pGemIdle(o.pGemIdle), chestGold(o.chestGold), chestGem(o.chestGem) {}
+    : engine::Behaviour(o),
+      animmation(o.animmation),
+      coinIdle(o.coinIdle),
+      gemIdle(o.gemIdle),
+      pCoinIdle(o.pCoinIdle),
+      pGemIdle(o.pGemIdle),
+      chestGold(o.chestGold),
+      chestGem(o.chestGem) {}
 
 void ItemUiBase::Start() { HookState(); }
 

@@ -8,7 +8,7 @@
 
 // A screen skeleton showing a reward pile or a chest.
 class ItemUiBase : public engine::Behaviour {
-public:
+  public:
     using Callback = std::function<void()>;
 
     engine::Handle<engine::SkeletonGraphic> animmation;
@@ -32,7 +32,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void HookState();
     const engine::AnimationState* hookedState = nullptr;
 };

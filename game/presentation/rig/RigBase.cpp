@@ -6,12 +6,17 @@
 #include "engine/tween/TweenManager.h"
 
 RigBase::RigBase(const RigBase& other)
-    : engine::Behaviour(other), idleAnimNames(other.idleAnimNames), animmation(other.animmation), skins(other.skins),
+    : engine::Behaviour(other),
+      idleAnimNames(other.idleAnimNames),
+      animmation(other.animmation),
+      skins(other.skins),
       alpha(other.alpha) {}
 
 const std::string& RigBase::CurrentAnim(int trackIndex) const {
     static const std::string none;
-    return trackIndex >= 0 && static_cast<size_t>(trackIndex) < trackNames.size() ? trackNames[static_cast<size_t>(trackIndex)] : none;
+    return trackIndex >= 0 && static_cast<size_t>(trackIndex) < trackNames.size()
+               ? trackNames[static_cast<size_t>(trackIndex)]
+               : none;
 }
 
 void RigBase::Start() { HookState(); }
@@ -20,9 +25,10 @@ void RigBase::HookState() {
     engine::SkeletonAnimation* sa = Anim();
     if (!sa || !sa->state() || hookedState == sa->state()) return;
     hookedState = sa->state();
-    sa->state()->onEvent += [self = engine::Handle<RigBase>(this)](engine::TrackEntry* e, const engine::Event& evt) {
-        if (RigBase* rig = self.Get()) rig->AnimationEvent.Invoke(e, evt);
-    };
+    sa->state()->onEvent +=
+        [self = engine::Handle<RigBase>(this)](engine::TrackEntry* e, const engine::Event& evt) {
+            if (RigBase* rig = self.Get()) rig->AnimationEvent.Invoke(e, evt);
+        };
 }
 
 void RigBase::CallSoon(engine::Object* owner, Callback callBack) {
@@ -35,8 +41,11 @@ float RigBase::SetAnim(int trackIndex, const std::string& animationName, bool lo
                        EventCallback eventCallback, float timeScale, float mixDuration) {
     EntryEventCallback onEvent;
     if (eventCallback)
-        onEvent = [eventCallback](engine::TrackEntry*, const engine::Event& evt) { eventCallback(evt.name()); };
-    return SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), std::move(onEvent), timeScale, mixDuration);
+        onEvent = [eventCallback](engine::TrackEntry*, const engine::Event& evt) {
+            eventCallback(evt.name());
+        };
+    return SetAnimEntry(trackIndex, animationName, loop, std::move(callBack), std::move(onEvent), timeScale,
+                        mixDuration);
 }
 
 float RigBase::SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
@@ -48,7 +57,8 @@ float RigBase::SetAnimEntry(int trackIndex, const std::string& animationName, bo
     }
     HookState();
     if (trackIndex >= 0) {
-        if (static_cast<size_t>(trackIndex) >= trackNames.size()) trackNames.resize(static_cast<size_t>(trackIndex) + 1);
+        if (static_cast<size_t>(trackIndex) >= trackNames.size())
+            trackNames.resize(static_cast<size_t>(trackIndex) + 1);
         trackNames[static_cast<size_t>(trackIndex)] = animationName;
     }
     engine::TrackEntry* entry = sa->state()->SetAnimation(trackIndex, animationName, loop);
@@ -69,7 +79,8 @@ float RigBase::SetAnimEntry(int trackIndex, const std::string& animationName, bo
 
 float RigBase::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
     if (idleAnimNames.empty()) return SetAnim(trackIndex, "idle", loop, std::move(callBack));
-    const auto& name = idleAnimNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(idleAnimNames.size())))];
+    const auto& name =
+        idleAnimNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(idleAnimNames.size())))];
     return SetAnim(trackIndex, name, loop, std::move(callBack));
 }
 
@@ -117,7 +128,8 @@ void RigBase::SetOrder(int order) {
     if (engine::SkeletonAnimation* sa = Anim()) sa->sortingOrder = order;
 }
 
-std::shared_ptr<engine::Skin> RigBase::ComposeSkin(const std::string& name, const std::vector<std::string>& lstSkin) const {
+std::shared_ptr<engine::Skin> RigBase::ComposeSkin(const std::string& name,
+                                                   const std::vector<std::string>& lstSkin) const {
     auto skin = std::make_shared<engine::Skin>(name);
     engine::SkeletonAnimation* sa = Anim();
     if (!sa || !sa->valid()) return skin;
@@ -149,10 +161,9 @@ void RigBase::CheckPos() {
     if (engine::SkeletonAnimation* sa = Anim(); sa && sa->skeleton()) sa->skeleton()->SetSlotsToSetupPose();
 }
 
-std::string RigBase::GetAnimByEnemyAndWeapon(const std::string& enemyID, bool win, const std::string& weapon) {
+std::string RigBase::GetAnimByEnemyAndWeapon(const std::string& enemyID, bool win,
+                                             const std::string& weapon) {
     return enemyID + "/" + enemyID + (win ? "_win" : "_lose") + "_" + weapon;
 }
 
-void RigBase::OnDisable() {
-    tween.Kill(false);
-}
+void RigBase::OnDisable() { tween.Kill(false); }

@@ -13,7 +13,7 @@
 // One skeleton in the game world: named animations on tracks with per-loop completion callbacks,
 // composed skins, fades of the whole skeleton. Its calls match the actors' animation seam (ActorRig).
 class RigBase : public engine::Behaviour {
-public:
+  public:
     using Callback = std::function<void()>;
     using EventCallback = std::function<void(const std::string&)>;
     using EntryEventCallback = std::function<void(engine::TrackEntry*, const engine::Event&)>;
@@ -50,7 +50,8 @@ public:
     float Alpha() const { return SkeletonAlpha(); }
     void SetAlpha(float value) { SetSkeletonAlpha(value); }
 
-    static std::string GetAnimByEnemyAndWeapon(const std::string& enemyID, bool win, const std::string& weapon);
+    static std::string GetAnimByEnemyAndWeapon(const std::string& enemyID, bool win,
+                                               const std::string& weapon);
 
     // The animation last started on a track ("" when none).
     const std::string& CurrentAnim(int trackIndex = 0) const;
@@ -60,14 +61,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
 
-protected:
+  protected:
     // Builds a skin named `name` from the skeleton data's skins, in order; unknown names are skipped.
-    std::shared_ptr<engine::Skin> ComposeSkin(const std::string& name, const std::vector<std::string>& lstSkin) const;
+    std::shared_ptr<engine::Skin> ComposeSkin(const std::string& name,
+                                              const std::vector<std::string>& lstSkin) const;
     void ApplySkin(std::shared_ptr<engine::Skin> skin);
     void HookState();
     static void CallSoon(engine::Object* owner, Callback callBack);
 
-private:
+  private:
     const engine::AnimationState* hookedState = nullptr;
     std::vector<std::string> trackNames;
     std::vector<std::string> skins;

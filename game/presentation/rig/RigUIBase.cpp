@@ -6,7 +6,10 @@
 #include "game/presentation/rig/CanvasAnimation.h"
 
 RigUIBase::RigUIBase(const RigUIBase& other)
-    : engine::Behaviour(other), animmation(other.animmation), animIdle(other.animIdle), ignoreSlots(other.ignoreSlots),
+    : engine::Behaviour(other),
+      animmation(other.animmation),
+      animIdle(other.animIdle),
+      ignoreSlots(other.ignoreSlots),
       lstSlotWeapon(other.lstSlotWeapon) {}
 
 void RigUIBase::Start() { HookState(); }

@@ -10,7 +10,7 @@
 
 // One skeleton drawn on a screen canvas.
 class RigUIBase : public engine::Behaviour {
-public:
+  public:
     using Callback = std::function<void()>;
 
     engine::Handle<engine::SkeletonGraphic> animmation;
@@ -37,7 +37,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void HookState();
     const engine::AnimationState* hookedState = nullptr;
 };

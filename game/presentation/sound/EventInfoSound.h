@@ -6,7 +6,7 @@
 
 // The sounds an animation event can play; one is drawn at random each time.
 class EventInfoSound {
-public:
+  public:
     std::string nameEvent;
     std::vector<GameSound> sounds;
 

@@ -5,7 +5,7 @@
 
 // A clip with the volume it plays at.
 class GameSound {
-public:
+  public:
     std::shared_ptr<engine::AudioClip> audioClip;
     float volume = 1.0f;
 

@@ -7,7 +7,7 @@
 
 // On a pooled object: plays its clip each time the pool hands the object out.
 class PlaySound : public engine::Behaviour, public IPoolable {
-public:
+  public:
     std::shared_ptr<engine::AudioClip> clip;
 
     PlaySound() = default;

@@ -4,7 +4,7 @@
 
 // The player's audio settings, stored as one JSON text under the stored setting "SETTING".
 class SettingSave {
-public:
+  public:
     bool MusicEnabled = true;
     bool SoundEnabled = true;
     bool VibrateEnabled = true;

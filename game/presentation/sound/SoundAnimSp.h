@@ -8,7 +8,7 @@
 
 // The sound table of an animated character: animation event name -> sounds.
 class SoundAnimSp : public engine::Behaviour {
-public:
+  public:
     std::vector<EventInfoSound> lstEventInfoSoud;
 
     SoundAnimSp() = default;

@@ -5,7 +5,7 @@
 
 // Plays the click sound whenever its button is clicked.
 class SoundButton : public engine::Behaviour {
-public:
+  public:
     engine::Handle<engine::Button> btn_Btn;
 
     SoundButton() = default;
@@ -16,6 +16,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int listenerToken = 0;
 };

@@ -11,7 +11,7 @@
 // The game's clips by name, as listed in "Sounds/sounds.json" under the assets folder. The index is read
 // once and kept as a data asset in Resources.
 class SoundCatalog : public engine::Object {
-public:
+  public:
     static constexpr const char* INDEX_FILE = "Sounds/sounds.json";
     static constexpr const char* ASSET_PATH = "Sounds/SoundCatalog";
 
@@ -26,7 +26,7 @@ public:
     // Reads the index again (after the asset folder changed).
     static void Reload();
 
-private:
+  private:
     static const SoundCatalog& Index();
     static std::unique_ptr<SoundCatalog> Read();
     std::shared_ptr<engine::AudioClip> Load(std::string_view name) const;

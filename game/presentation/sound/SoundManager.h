@@ -18,7 +18,7 @@ class Transform;
 // Music (one clip at a time, cross-faded through silence), one-shot effects, the audio settings and
 // vibration.
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     static constexpr const char* SETTING_SAVE = "SETTING";
 
     engine::Handle<engine::AudioSource> musicAudioSource;
@@ -65,7 +65,7 @@ public:
     static SoundManager* Create(engine::Transform* parent, std::shared_ptr<engine::AudioClip> click);
     static std::unique_ptr<engine::GameObject> CreateTemplate(std::shared_ptr<engine::AudioClip> click);
 
-private:
+  private:
     static SoundManager* Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click);
     // Stops the running fade without its completion.
     void StopFade();

@@ -12,7 +12,8 @@ namespace ArtBuild {
 inline std::vector<engine::GradientStop> Stops(engine::Color a, engine::Color b) { return {{0, a}, {1, b}}; }
 
 // A sprite of the given size whose shapes `fill` adds.
-inline std::shared_ptr<engine::Sprite> Make(float w, float h, const std::function<void(engine::VectorArt&)>& fill) {
+inline std::shared_ptr<engine::Sprite> Make(float w, float h,
+                                            const std::function<void(engine::VectorArt&)>& fill) {
     auto art = std::make_shared<engine::VectorArt>();
     art->size = {w, h};
     fill(*art);

@@ -19,7 +19,8 @@ void Resync(engine::Transform* t) {
 void ScreenCanvasFit::Fit() {
     auto* rt = dynamic_cast<engine::RectTransform*>(transform());
     if (!rt) return;
-    engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                        static_cast<float>(engine::Screen::height())};
     engine::Vec2 ref = engine::CanvasScaler::ReferenceSizeFor(screen);
     float k = engine::CanvasScaler::ScaleFactorFor(screen);
     if (rt->sizeDelta() != ref) {

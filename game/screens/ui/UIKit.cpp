@@ -13,8 +13,8 @@
 #include "game/screens/UIAnchorPosition.h"
 #include "game/screens/UIAnimation.h"
 #include "game/screens/UIScale.h"
-#include "game/screens/ui/ScreenCanvasFit.h"
 #include "game/screens/ui/ArtBuild.h"
+#include "game/screens/ui/ScreenCanvasFit.h"
 #include "game/screens/ui/UIPalette.h"
 
 using engine::Color;
@@ -43,7 +43,8 @@ const Paint Ink = Paint::Solid(Color(0.05f, 0.07f, 0.16f, 0.85f));
 
 void Coin(VectorArt& a) {
     a.AddEllipse({10, 14, 140, 140}, Paint::Solid(Color::FromHex("A85E0C")));
-    a.AddEllipse({10, 6, 140, 140}, Paint::Radial({64, 50}, 96, Stops(Color::FromHex("FFF3B0"), UIPalette::GoldDark())),
+    a.AddEllipse({10, 6, 140, 140},
+                 Paint::Radial({64, 50}, 96, Stops(Color::FromHex("FFF3B0"), UIPalette::GoldDark())),
                  Paint::Solid(Color::FromHex("B86E12")), 6);
     a.AddEllipse({40, 36, 80, 80}, {}, Paint::Solid(Color(1, 1, 1, 0.5f)), 6);
     a.AddPolygon(Star({80, 76}, 24, 11, 5), Paint::Solid(Color::FromHex("FFF8D6")));
@@ -54,7 +55,8 @@ void Gem(VectorArt& a) {
                  Paint::Linear({0, 28}, {0, 146}, Stops(Color::FromHex("9FFFF0"), UIPalette::TealDark())),
                  Paint::Solid(Color(1, 1, 1, 0.85f)), 5);
     a.AddPolygon({{10, 66}, {150, 66}}, {}, Paint::Solid(Color(1, 1, 1, 0.7f)), 4);
-    a.AddPolygon({{42, 28}, {62, 66}, {80, 28}, {98, 66}, {118, 28}}, {}, Paint::Solid(Color(1, 1, 1, 0.5f)), 3);
+    a.AddPolygon({{42, 28}, {62, 66}, {80, 28}, {98, 66}, {118, 28}}, {}, Paint::Solid(Color(1, 1, 1, 0.5f)),
+                 3);
 }
 
 void Crystal(VectorArt& a) {
@@ -96,7 +98,8 @@ void Magnifier(VectorArt& a) {
 }
 
 void Replay(VectorArt& a) {
-    a.AddPath({{PathCommand::Op::MOVE, {128, 80}}, {PathCommand::Op::ARC, {80, 80, 50, 0, 290}}}, {}, White, 18);
+    a.AddPath({{PathCommand::Op::MOVE, {128, 80}}, {PathCommand::Op::ARC, {80, 80, 50, 0, 290}}}, {}, White,
+              18);
     a.AddPolygon({{100, 8}, {150, 30}, {106, 62}}, White);
 }
 
@@ -119,7 +122,9 @@ void Wheel(VectorArt& a) {
     Color segs[] = {UIPalette::Gold(), UIPalette::Coral(), UIPalette::Teal(), UIPalette::Violet()};
     for (int i = 0; i < 8; ++i) {
         float a0 = static_cast<float>(i) * 45 * engine::Mathf::Deg2Rad, a1 = a0 + 45 * engine::Mathf::Deg2Rad;
-        a.AddPolygon({{80, 80}, {80 + 70 * std::cos(a0), 80 + 70 * std::sin(a0)}, {80 + 70 * std::cos(a1), 80 + 70 * std::sin(a1)}},
+        a.AddPolygon({{80, 80},
+                      {80 + 70 * std::cos(a0), 80 + 70 * std::sin(a0)},
+                      {80 + 70 * std::cos(a1), 80 + 70 * std::sin(a1)}},
                      Paint::Solid(segs[i % 4]));
     }
     a.AddEllipse({10, 10, 140, 140}, {}, White, 8);
@@ -142,15 +147,31 @@ void Calendar(VectorArt& a) {
 
 void Castle(VectorArt& a) {
     Paint stone = Paint::Linear({0, 0}, {0, 160}, Stops(Color::FromHex("E9ECFF"), Color::FromHex("A9B1E0")));
-    a.AddPolygon({{14, 150}, {14, 56}, {34, 56}, {34, 72}, {50, 72}, {50, 56}, {70, 56}, {70, 40}, {80, 20}, {90, 40},
-                  {90, 56}, {110, 56}, {110, 72}, {126, 72}, {126, 56}, {146, 56}, {146, 150}},
+    a.AddPolygon({{14, 150},
+                  {14, 56},
+                  {34, 56},
+                  {34, 72},
+                  {50, 72},
+                  {50, 56},
+                  {70, 56},
+                  {70, 40},
+                  {80, 20},
+                  {90, 40},
+                  {90, 56},
+                  {110, 56},
+                  {110, 72},
+                  {126, 72},
+                  {126, 56},
+                  {146, 56},
+                  {146, 150}},
                  stone);
     a.AddRoundedRect({62, 104, 36, 46}, 16, Ink);
     a.AddPolygon({{80, 20}, {104, 4}, {80, 12}}, Paint::Solid(UIPalette::Coral()));
 }
 
 void StarIcon(VectorArt& a) {
-    a.AddPolygon(Star({80, 84}, 72, 32, 5), Paint::Radial({80, 84}, 76, Stops(Color::FromHex("FFF6C2"), UIPalette::Gold())),
+    a.AddPolygon(Star({80, 84}, 72, 32, 5),
+                 Paint::Radial({80, 84}, 76, Stops(Color::FromHex("FFF6C2"), UIPalette::Gold())),
                  Paint::Solid(UIPalette::GoldDark()), 5);
 }
 
@@ -166,7 +187,8 @@ void Chest(VectorArt& a) {
     a.AddRoundedRect({12, 40, 136, 54}, 24, wood, Paint::Solid(Color::FromHex("4A230C")), 5);
     a.AddRoundedRect({12, 86, 136, 62}, 10, wood, Paint::Solid(Color::FromHex("4A230C")), 5);
     a.AddRoundedRect({12, 80, 136, 14}, 4, Paint::Solid(UIPalette::Gold()));
-    a.AddRoundedRect({66, 74, 28, 36}, 8, Paint::Solid(UIPalette::Gold()), Paint::Solid(UIPalette::GoldDark()), 4);
+    a.AddRoundedRect({66, 74, 28, 36}, 8, Paint::Solid(UIPalette::Gold()),
+                     Paint::Solid(UIPalette::GoldDark()), 4);
 }
 
 void Lock(VectorArt& a) {
@@ -183,14 +205,24 @@ void Sword(VectorArt& a) {
 }
 
 void Bomb(VectorArt& a) {
-    a.AddEllipse({18, 38, 112, 112}, Paint::Radial({56, 72}, 90, Stops(Color::FromHex("5A6390"), Color::FromHex("151A33"))));
+    a.AddEllipse({18, 38, 112, 112},
+                 Paint::Radial({56, 72}, 90, Stops(Color::FromHex("5A6390"), Color::FromHex("151A33"))));
     a.AddPath({{PathCommand::Op::MOVE, {100, 44}}, {PathCommand::Op::QUAD, {112, 10, 140, 22}}}, {},
               Paint::Solid(Color::FromHex("C9A27A")), 8);
     a.AddPolygon(Star({142, 20}, 16, 7, 6), Paint::Solid(UIPalette::Gold()));
 }
 
 void Shirt(VectorArt& a) {
-    a.AddPolygon({{52, 18}, {108, 18}, {150, 48}, {130, 80}, {116, 70}, {116, 146}, {44, 146}, {44, 70}, {30, 80}, {10, 48}},
+    a.AddPolygon({{52, 18},
+                  {108, 18},
+                  {150, 48},
+                  {130, 80},
+                  {116, 70},
+                  {116, 146},
+                  {44, 146},
+                  {44, 70},
+                  {30, 80},
+                  {10, 48}},
                  Paint::Linear({0, 0}, {0, 160}, Stops(UIPalette::Sky(), UIPalette::VioletDark())), White, 5);
 }
 
@@ -202,12 +234,13 @@ Painter PainterFor(const std::string& name) {
         Painter painter;
     };
     static const Entry table[] = {
-        {"coin", Coin},      {"gem", Gem},         {"crystal", Crystal}, {"key", Key},       {"power", Bolt},
-        {"home", House},     {"bag", Bag},         {"zoom", Magnifier},  {"replay", Replay}, {"back", Arrow},
-        {"setting", Gear},   {"shop", Cart},       {"spin", Wheel},      {"quest", Scroll},  {"daily", Calendar},
-        {"castle", Castle},  {"event", StarIcon},  {"play", Play},       {"ads", Tv},        {"chest", Chest},
-        {"lock", Lock},      {"weapon", Sword},    {"sword", Sword},     {"bomb", Bomb},     {"skin", Shirt},
-        {"link", StarIcon},  {"star", StarIcon},
+        {"coin", Coin},      {"gem", Gem},       {"crystal", Crystal}, {"key", Key},
+        {"power", Bolt},     {"home", House},    {"bag", Bag},         {"zoom", Magnifier},
+        {"replay", Replay},  {"back", Arrow},    {"setting", Gear},    {"shop", Cart},
+        {"spin", Wheel},     {"quest", Scroll},  {"daily", Calendar},  {"castle", Castle},
+        {"event", StarIcon}, {"play", Play},     {"ads", Tv},          {"chest", Chest},
+        {"lock", Lock},      {"weapon", Sword},  {"sword", Sword},     {"bomb", Bomb},
+        {"skin", Shirt},     {"link", StarIcon}, {"star", StarIcon},
     };
     for (const Entry& e : table)
         if (name.find(e.word) != std::string::npos) return e.painter;
@@ -218,46 +251,58 @@ Painter PainterFor(const std::string& name) {
 
 engine::Color UIKit::StyleTop(Style style) {
     switch (style) {
-        case Style::GOLD: return Color::FromHex("FFD866");
-        case Style::TEAL: return Color::FromHex("52E8CF");
-        case Style::CORAL: return Color::FromHex("FF8080");
-        case Style::VIOLET: return Color::FromHex("B48CFF");
-        case Style::DARK: return UIPalette::Panel();
+        case Style::GOLD:
+            return Color::FromHex("FFD866");
+        case Style::TEAL:
+            return Color::FromHex("52E8CF");
+        case Style::CORAL:
+            return Color::FromHex("FF8080");
+        case Style::VIOLET:
+            return Color::FromHex("B48CFF");
+        case Style::DARK:
+            return UIPalette::Panel();
     }
     return UIPalette::Panel();
 }
 
 engine::Color UIKit::StyleBottom(Style style) {
     switch (style) {
-        case Style::GOLD: return UIPalette::GoldDark();
-        case Style::TEAL: return UIPalette::TealDark();
-        case Style::CORAL: return UIPalette::CoralDark();
-        case Style::VIOLET: return UIPalette::VioletDark();
-        case Style::DARK: return UIPalette::PanelDark();
+        case Style::GOLD:
+            return UIPalette::GoldDark();
+        case Style::TEAL:
+            return UIPalette::TealDark();
+        case Style::CORAL:
+            return UIPalette::CoralDark();
+        case Style::VIOLET:
+            return UIPalette::VioletDark();
+        case Style::DARK:
+            return UIPalette::PanelDark();
     }
     return UIPalette::PanelDark();
 }
 
-engine::RectTransform* UIKit::Rect(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
-                                   Vec2 size) {
+engine::RectTransform* UIKit::Rect(const std::string& name, engine::Transform* parent, Vec2 anchor,
+                                   Vec2 pivot, Vec2 pos, Vec2 size) {
     auto* rt = static_cast<engine::RectTransform*>(
         engine::GameObject::Create<engine::RectTransform>(name, parent)->transform());
     rt->Place(anchor, pivot, pos, size);
     return rt;
 }
 
-engine::RectTransform* UIKit::Fill(const std::string& name, engine::Transform* parent, float left, float bottom,
-                                   float right, float top) {
+engine::RectTransform* UIKit::Fill(const std::string& name, engine::Transform* parent, float left,
+                                   float bottom, float right, float top) {
     auto* rt = static_cast<engine::RectTransform*>(
         engine::GameObject::Create<engine::RectTransform>(name, parent)->transform());
     rt->Stretch(left, bottom, right, top);
     return rt;
 }
 
-engine::Image* UIKit::AddImage(engine::RectTransform* rt, std::shared_ptr<engine::Sprite> sprite, Color color) {
+engine::Image* UIKit::AddImage(engine::RectTransform* rt, std::shared_ptr<engine::Sprite> sprite,
+                               Color color) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->sprite = std::move(sprite);
-    img->type = img->sprite && img->sprite->hasBorder() ? engine::Image::Type::SLICED : engine::Image::Type::SIMPLE;
+    img->type =
+        img->sprite && img->sprite->hasBorder() ? engine::Image::Type::SLICED : engine::Image::Type::SIMPLE;
     img->preserveAspect = img->type == engine::Image::Type::SIMPLE && rt->anchorMin() == rt->anchorMax();
     img->color = color;
     return img;
@@ -313,7 +358,8 @@ std::shared_ptr<engine::Sprite> UIKit::Disc(Color color) {
 
 std::shared_ptr<engine::Sprite> UIKit::Backdrop() {
     static std::shared_ptr<engine::Sprite> sprite = Make(64, 64, [](VectorArt& a) {
-        a.AddRoundedRect({0, 0, 64, 64}, 0, Paint::Linear({0, 0}, {0, 64}, Stops(UIPalette::Dusk(), UIPalette::Night())));
+        a.AddRoundedRect({0, 0, 64, 64}, 0,
+                         Paint::Linear({0, 0}, {0, 64}, Stops(UIPalette::Dusk(), UIPalette::Night())));
     });
     return sprite;
 }
@@ -325,8 +371,9 @@ std::shared_ptr<engine::Sprite> UIKit::Icon(const std::string& name) {
     return slot;
 }
 
-engine::Button* UIKit::MakeButton(engine::Transform* parent, const std::string& name, const std::string& label,
-                                  Style style, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& icon) {
+engine::Button* UIKit::MakeButton(engine::Transform* parent, const std::string& name,
+                                  const std::string& label, Style style, Vec2 anchor, Vec2 pos, Vec2 size,
+                                  const std::string& icon) {
     engine::RectTransform* rt = Rect(name, parent, anchor, {0.5f, 0.5f}, pos, size);
     AddImage(rt, Pill(style));
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
@@ -345,10 +392,12 @@ engine::Button* UIKit::MakeButton(engine::Transform* parent, const std::string& 
 }
 
 engine::Button* UIKit::IconButton(engine::Transform* parent, const std::string& name, const std::string& icon,
-                                  const std::string& caption, Style style, Vec2 anchor, Vec2 pos, float diameter) {
+                                  const std::string& caption, Style style, Vec2 anchor, Vec2 pos,
+                                  float diameter) {
     engine::RectTransform* rt = Rect(name, parent, anchor, {0.5f, 0.5f}, pos, {diameter, diameter});
     AddImage(rt, Disc(StyleBottom(style)));
-    AddImage(Rect("Icon", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {diameter * 0.58f, diameter * 0.58f}), Icon(icon));
+    AddImage(Rect("Icon", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {diameter * 0.58f, diameter * 0.58f}),
+             Icon(icon));
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     if (!caption.empty()) {
         engine::RectTransform* cap = Rect("Caption", rt, {0.5f, 0}, {0.5f, 1}, {0, 6}, {diameter + 80, 56});
@@ -363,7 +412,8 @@ engine::RectTransform* UIKit::Card(engine::Transform* parent, const std::string&
                                    Style ribbon) {
     engine::RectTransform* card = Rect("Card", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     AddImage(card, Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Edge()));
-    engine::RectTransform* band = Rect("Ribbon", card, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {size.x * 0.78f, 150});
+    engine::RectTransform* band =
+        Rect("Ribbon", card, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {size.x * 0.78f, 150});
     AddImage(band, Pill(ribbon));
     Label(band, title, HEADING, UIPalette::Text());
     return card;
@@ -379,7 +429,8 @@ engine::RectTransform* UIKit::ScreenCanvas(const std::string& name, int sortingO
     return rt;
 }
 
-engine::RectTransform* UIKit::ManagerCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+engine::RectTransform* UIKit::ManagerCanvas(const std::string& name, engine::Transform* parent,
+                                            int sortingOrder) {
     auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
@@ -390,7 +441,8 @@ engine::RectTransform* UIKit::ManagerCanvas(const std::string& name, engine::Tra
     return rt;
 }
 
-void UIKit::PopMotion(engine::GameObject* frame, engine::RectTransform* panel, UIAnimation** show, UIAnimation** hide) {
+void UIKit::PopMotion(engine::GameObject* frame, engine::RectTransform* panel, UIAnimation** show,
+                      UIAnimation** hide) {
     auto* showAnim = frame->AddComponent<UIAnimation>();
     auto* grow = panel->gameObject()->AddComponent<UIScale>();
     grow->target = panel;
@@ -411,8 +463,8 @@ void UIKit::PopMotion(engine::GameObject* frame, engine::RectTransform* panel, U
     *hide = hideAnim;
 }
 
-void UIKit::SlideMotion(engine::GameObject* frame, engine::RectTransform* panel, Vec2 offset, UIAnimation** show,
-                        UIAnimation** hide, float delay) {
+void UIKit::SlideMotion(engine::GameObject* frame, engine::RectTransform* panel, Vec2 offset,
+                        UIAnimation** show, UIAnimation** hide, float delay) {
     Vec2 home = panel->anchoredPosition();
     auto* showAnim = *show ? *show : frame->AddComponent<UIAnimation>();
     auto* in = panel->gameObject()->AddComponent<UIAnchorPosition>();

@@ -14,7 +14,7 @@ class UIAnimation;
 // Builders for the shared look: rounded panels, pill buttons with a click sound, labels in the game's
 // sizes, item and menu icons, full-screen canvases and the standard show/hide motions.
 class UIKit {
-public:
+  public:
     enum class Style { GOLD, TEAL, CORAL, VIOLET, DARK };
 
     // Text sizes in reference-canvas units (1080 wide), readable at phone size.
@@ -28,23 +28,26 @@ public:
     static constexpr float REFERENCE_W = 1080;
     static constexpr float REFERENCE_H = 1920;
 
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                                       engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size);
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
+                                       engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 pos,
+                                       engine::Vec2 size);
     // Fills the parent with margins (left, bottom, right, top).
     static engine::RectTransform* Fill(const std::string& name, engine::Transform* parent, float left = 0,
                                        float bottom = 0, float right = 0, float top = 0);
     static engine::Image* AddImage(engine::RectTransform* rt, std::shared_ptr<engine::Sprite> sprite,
                                    engine::Color color = engine::Color::White());
-    static engine::Text* Label(engine::Transform* parent, const std::string& text, float size, engine::Color color,
-                               engine::TextAnchor align = engine::TextAnchor::MIDDLE_CENTER, bool bold = true);
+    static engine::Text* Label(engine::Transform* parent, const std::string& text, float size,
+                               engine::Color color,
+                               engine::TextAnchor align = engine::TextAnchor::MIDDLE_CENTER,
+                               bool bold = true);
     // A pill button with a label (and an optional icon left of it); plays the click sound.
-    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& label,
-                                      Style style, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
-                                      const std::string& icon = "");
+    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
+                                      const std::string& label, Style style, engine::Vec2 anchor,
+                                      engine::Vec2 pos, engine::Vec2 size, const std::string& icon = "");
     // A round icon button with a caption under it (menu buttons).
-    static engine::Button* IconButton(engine::Transform* parent, const std::string& name, const std::string& icon,
-                                      const std::string& caption, Style style, engine::Vec2 anchor, engine::Vec2 pos,
-                                      float diameter = 170);
+    static engine::Button* IconButton(engine::Transform* parent, const std::string& name,
+                                      const std::string& icon, const std::string& caption, Style style,
+                                      engine::Vec2 anchor, engine::Vec2 pos, float diameter = 170);
     // A rounded card with a title ribbon; returns the card.
     static engine::RectTransform* Card(engine::Transform* parent, const std::string& title, engine::Vec2 pos,
                                        engine::Vec2 size, Style ribbon = Style::VIOLET);
@@ -62,7 +65,8 @@ public:
     // A root canvas at the scene root with touches; the canvas object is returned.
     static engine::RectTransform* ScreenCanvas(const std::string& name, int sortingOrder);
     // A canvas under a long-lived manager, kept fitted to the screen like a root canvas.
-    static engine::RectTransform* ManagerCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+    static engine::RectTransform* ManagerCanvas(const std::string& name, engine::Transform* parent,
+                                                int sortingOrder);
 
     // The pop-up motion: the panel grows in with a little overshoot and shrinks out.
     static void PopMotion(engine::GameObject* frame, engine::RectTransform* panel, UIAnimation** show,

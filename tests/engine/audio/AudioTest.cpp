@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <fstream>
@@ -25,7 +24,9 @@ void Put32(std::vector<char>& b, uint32_t v) {
     Put16(b, static_cast<uint16_t>(v & 0xffff));
     Put16(b, static_cast<uint16_t>(v >> 16));
 }
-void PutText(std::vector<char>& b, const char* s) { b.insert(b.end(), s, s + std::char_traits<char>::length(s)); }
+void PutText(std::vector<char>& b, const char* s) {
+    b.insert(b.end(), s, s + std::char_traits<char>::length(s));
+}
 
 // Mono 16-bit PCM of the given length, silent.
 void WriteWav(const std::filesystem::path& file, float seconds, uint32_t rate = 22050) {
@@ -75,7 +76,7 @@ void WriteOggHeaders(const std::filesystem::path& file, uint32_t rate, uint64_t 
 }  // namespace
 
 class AudioTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioSystem::Init(false);

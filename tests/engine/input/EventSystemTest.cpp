@@ -26,7 +26,7 @@ class Recorder : public Behaviour,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     void OnPointerDown(PointerEventData&) override { Log("down"); }
     void OnPointerUp(PointerEventData&) override { Log("up"); }
     void OnPointerClick(PointerEventData&) override { Log("click"); }
@@ -34,18 +34,18 @@ public:
     void OnDrag(PointerEventData& e) override { Log("drag" + std::to_string(static_cast<int>(e.delta.x))); }
     void OnEndDrag(PointerEventData&) override { Log("end"); }
 
-private:
+  private:
     void Log(const std::string& what) { EventLog().push_back(gameObject()->name + ":" + what); }
 };
 
 class ClickOnly : public Behaviour, public IPointerClickHandler {
-public:
+  public:
     void OnPointerClick(PointerEventData&) override { EventLog().push_back(gameObject()->name + ":click"); }
 };
 
 // Stands in for a canvas raycaster: screen rectangles at a depth, under one sort order.
 class FakeUiRaycaster : public BaseRaycaster {
-public:
+  public:
     struct Target {
         Handle<GameObject> go;
         Rect rect;
@@ -71,7 +71,7 @@ public:
 }  // namespace
 
 class EventSystemTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         EventLog().clear();
@@ -180,7 +180,8 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndCancelsTheClick) {
     Frames(1);  // a still finger sends no drag
     Mouse(SDL_MOUSEBUTTONUP, 650, 960);
     Frames(2);
-    EXPECT_THAT(EventLog(), ElementsAre("hero:down", "hero:begin", "hero:drag55", "hero:drag50", "hero:up", "hero:end"));
+    EXPECT_THAT(EventLog(),
+                ElementsAre("hero:down", "hero:begin", "hero:drag55", "hero:drag50", "hero:up", "hero:end"));
 }
 
 TEST_F(EventSystemTest, SmallJitterStillClicksButTravelDoesNot) {

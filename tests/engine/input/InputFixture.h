@@ -9,7 +9,7 @@
 
 // A 1080x1920 screen with input hooked into the frame. Helpers take SDL window coordinates (y down).
 class InputFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);

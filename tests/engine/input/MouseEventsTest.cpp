@@ -20,7 +20,7 @@ std::vector<std::string>& MouseLog() {
 }
 
 class Figure : public Behaviour, public IMouseHandler {
-public:
+  public:
     void OnMouseDown() override { MouseLog().push_back("down"); }
     void OnMouseDrag() override { MouseLog().push_back("drag"); }
     void OnMouseUp() override { MouseLog().push_back("up"); }
@@ -30,7 +30,7 @@ public:
 }  // namespace
 
 class MouseEventsTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         MouseLog().clear();

@@ -22,20 +22,21 @@ std::vector<std::string>& TriggerLog() {
 }
 
 class TriggerProbe : public Behaviour, public ITriggerHandler2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D* other) override { Log("enter", other); }
     void OnTriggerExit2D(Collider2D* other) override { Log("exit", other); }
 
-private:
+  private:
     void Log(const char* what, Collider2D* other) {
-        TriggerLog().push_back(gameObject()->name + ":" + what + ":" + (other ? other->gameObject()->name : "null"));
+        TriggerLog().push_back(gameObject()->name + ":" + what + ":" +
+                               (other ? other->gameObject()->name : "null"));
     }
 };
 
 }  // namespace
 
 class Physics2DTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         TriggerLog().clear();
@@ -67,10 +68,10 @@ TEST_F(Physics2DTest, OverlapPointFollowsShapeAndTransform) {
         const char* expected;
     };
     const Case cases[] = {
-        {{0, 1.3f}, "box"},       {{0.9f, 0.9f}, nullptr},    // a rotated square reaches further on its axes
-        {{11.9f, 0}, "circle"},   {{10, 1.9f}, "circle"},     // the larger scale applies to the radius
-        {{12.1f, 0}, nullptr},    {{0.5f, 12.5f}, "poly"},    {{2.5f, 10.5f}, "poly"},
-        {{2, 12}, nullptr},       {{-10, 5.4f}, "shifted"},   {{-10, 0}, nullptr},
+        {{0, 1.3f}, "box"},     {{0.9f, 0.9f}, nullptr},  // a rotated square reaches further on its axes
+        {{11.9f, 0}, "circle"}, {{10, 1.9f}, "circle"},   // the larger scale applies to the radius
+        {{12.1f, 0}, nullptr},  {{0.5f, 12.5f}, "poly"},  {{2.5f, 10.5f}, "poly"},
+        {{2, 12}, nullptr},     {{-10, 5.4f}, "shifted"}, {{-10, 0}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +30,7 @@ TEST_F(StorageTest, PlayerPrefsRoundTripThroughTheFile) {
 }
 
 TEST_F(StorageTest, CorruptSettingsFileIsKeptAsideAndStartsEmpty) {
-    {
-        std::ofstream(DataFolder::File(PlayerPrefs::FILE_NAME)) << "{not json";
-    }
+    { std::ofstream(DataFolder::File(PlayerPrefs::FILE_NAME)) << "{not json"; }
     LogCapture log;
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("x", 1), 1);

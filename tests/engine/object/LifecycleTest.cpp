@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string>* journal = nullptr;
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string tagName = "r";
     Handle<Transform> sibling;
     void Awake() override { Log("Awake"); }
@@ -30,7 +30,7 @@ public:
 };
 
 class LifecycleTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         journal = &events;
@@ -149,7 +149,7 @@ TEST_F(LifecycleTest, HandleResolvesUntilFlushThenNull) {
 
 namespace {
 class Killer : public Behaviour {
-public:
+  public:
     std::vector<Handle<GameObject>> victims;
     void Update() override {
         for (auto& v : victims) Object::Destroy(v.Get());

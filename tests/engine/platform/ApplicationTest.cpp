@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
@@ -18,14 +17,14 @@ using namespace engine;
 namespace {
 
 class FocusProbe : public Component {
-public:
+  public:
     std::vector<std::string> seen;
     void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
     void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
 };
 
 class ApplicationTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ApplicationOptions o;
@@ -57,7 +56,8 @@ TEST_F(ApplicationTest, HeadlessFrameIsWrittenToPngWithTheRectWhereItWasPlaced) 
     EXPECT_EQ(Screen::height(), 480);
     auto* go = GameObject::Create<RectTransform>("Canvas");
     go->AddComponent<Canvas>();
-    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Red", go->transform())->transform());
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::Create<RectTransform>("Red", go->transform())->transform());
     rt->Place({0, 1}, {0, 1}, {40, -80}, {400, 200});  // canvas units: pixels 10..110 x 20..70
     rt->gameObject()->AddComponent<Image>()->color = Color(1, 0, 0);
     std::filesystem::path png = dataDir / "shots" / "frame.png";

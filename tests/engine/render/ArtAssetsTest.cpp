@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +23,7 @@ namespace {
 
 // The shipped art, read once: name ("icons/coin") -> parsed art.
 class ArtAssetsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         LogCapture log;
         const fs::path root = Resources::AssetPath("art");
@@ -53,7 +52,8 @@ protected:
 void CollectIcons(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key().rfind("icon", 0) == 0 && it.value().is_string()) out.insert(it.value().get<std::string>());
+            if (it.key().rfind("icon", 0) == 0 && it.value().is_string())
+                out.insert(it.value().get<std::string>());
             CollectIcons(it.value(), out);
         }
     } else if (j.is_array()) {
@@ -90,7 +90,8 @@ TEST_F(ArtAssetsTest, EveryIconTheCataloguesNameExists) {
 Rect Bounds(const VectorShape& s) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     auto add = [&](float x, float y, float pad = 0) {
-        x0 = std::min(x0, x - pad), y0 = std::min(y0, y - pad), x1 = std::max(x1, x + pad), y1 = std::max(y1, y + pad);
+        x0 = std::min(x0, x - pad), y0 = std::min(y0, y - pad), x1 = std::max(x1, x + pad),
+        y1 = std::max(y1, y + pad);
     };
     switch (s.kind) {
         case VectorShape::Kind::RECT:
@@ -104,8 +105,10 @@ Rect Bounds(const VectorShape& s) {
         case VectorShape::Kind::PATH:
             for (const PathCommand& c : s.path) {
                 if (c.op == PathCommand::Op::ARC) add(c.v[0], c.v[1], c.v[2]);
-                int pairs = c.op == PathCommand::Op::CUBIC ? 3 : c.op == PathCommand::Op::QUAD ? 2
-                          : (c.op == PathCommand::Op::MOVE || c.op == PathCommand::Op::LINE) ? 1 : 0;
+                int pairs = c.op == PathCommand::Op::CUBIC                                     ? 3
+                            : c.op == PathCommand::Op::QUAD                                    ? 2
+                            : (c.op == PathCommand::Op::MOVE || c.op == PathCommand::Op::LINE) ? 1
+                                                                                               : 0;
                 for (int i = 0; i < pairs; ++i) add(c.v[2 * i], c.v[2 * i + 1]);
             }
             break;
@@ -122,7 +125,8 @@ TEST_F(ArtAssetsTest, IconsAndMapPiecesStayInsideTheirCanvas) {
             Rect b = Bounds(art->shapes[i]);
             EXPECT_TRUE(b.x >= -slack && b.y >= -slack && b.xMax() <= art->size.x + slack &&
                         b.yMax() <= art->size.y + slack)
-                << name << " shape " << i << " spans " << b.x << "," << b.y << " to " << b.xMax() << "," << b.yMax();
+                << name << " shape " << i << " spans " << b.x << "," << b.y << " to " << b.xMax() << ","
+                << b.yMax();
         }
     }
 }
@@ -149,7 +153,8 @@ TEST_F(ArtAssetsTest, EveryPieceDrawsVisiblePixels) {
         ASSERT_NE(s, nullptr) << name;
         int seen = 0;
         for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < s->w; ++x) seen += (row[x] >> 24) > 128;
         }
         const int area = s->w * s->h;
@@ -172,8 +177,10 @@ TEST_F(ArtAssetsTest, IndexListsExactlyTheShippedPieces) {
     std::set<std::string> shipped;
     for (const auto& [name, art] : arts()) shipped.insert(name);
     std::vector<std::string> onlyListed, onlyShipped;
-    std::set_difference(listed.begin(), listed.end(), shipped.begin(), shipped.end(), std::back_inserter(onlyListed));
-    std::set_difference(shipped.begin(), shipped.end(), listed.begin(), listed.end(), std::back_inserter(onlyShipped));
+    std::set_difference(listed.begin(), listed.end(), shipped.begin(), shipped.end(),
+                        std::back_inserter(onlyListed));
+    std::set_difference(shipped.begin(), shipped.end(), listed.begin(), listed.end(),
+                        std::back_inserter(onlyShipped));
     EXPECT_TRUE(onlyListed.empty()) << "listed but missing: " << onlyListed.front();
     EXPECT_TRUE(onlyShipped.empty()) << "shipped but not listed: " << onlyShipped.front();
 }

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public HeadlessGraphics {
-protected:
+  protected:
     Camera* MakeCamera(Vec3 pos, float size) {
         GameObject* go = GameObject::Create("Camera");
         go->transform()->SetPosition(pos);

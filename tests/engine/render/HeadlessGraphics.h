@@ -10,7 +10,7 @@
 
 // A software renderer on a surface of a chosen size, as headless runs draw.
 class HeadlessGraphics : public testing_support::EngineFixture {
-protected:
+  protected:
     void OpenScreen(int w, int h) {
         CloseScreen();
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -47,7 +47,8 @@ protected:
         Uint32 v = 0;
         SDL_Rect r{x, y, 1, 1};
         SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &v, 4);
-        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), static_cast<Uint8>(v >> 24)};
+        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v),
+                static_cast<Uint8>(v >> 24)};
     }
     static bool Near(SDL_Color a, SDL_Color b, int tol = 3) {
         return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;

@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> Square(Color c, float px = 100) {
 
 // 200x200 screen, a camera showing world -1..1 on both axes: 100 pixels per unit.
 class SpriteDrawingTest : public HeadlessGraphics {
-protected:
+  protected:
     void SetUp() override {
         HeadlessGraphics::SetUp();
         OpenScreen(200, 200);

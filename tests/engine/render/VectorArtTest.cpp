@@ -104,7 +104,7 @@ TEST(VectorArtTest, CopiesAreDistinctArtForCaches) {
 }
 
 class ArtCacheTest : public HeadlessGraphics {
-protected:
+  protected:
     void SetUp() override {
         HeadlessGraphics::SetUp();
         OpenScreen(64, 64);
@@ -159,7 +159,7 @@ TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {
 namespace {
 
 class SpriteLibraryTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         oldRoot = Resources::AssetRoot();
@@ -179,7 +179,9 @@ protected:
 };
 
 TEST_F(SpriteLibraryTest, LoadsArtFilesOnceAndRefusesBadNames) {
-    Write("coin", R"({"size": [64, 32], "pixelsPerUnit": 32, "shapes": [{"circle": [16, 16, 14], "fill": "#FFC94A"}]})");
+    Write(
+        "coin",
+        R"({"size": [64, 32], "pixelsPerUnit": 32, "shapes": [{"circle": [16, 16, 14], "fill": "#FFC94A"}]})");
     Write("broken", R"({"size": [64], "shapes": []})");
     auto coin = SpriteLibrary::Get("coin");
     ASSERT_TRUE(coin);

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<std::string> log;
     Routine Frames() {
         log.push_back("start");
@@ -19,8 +19,10 @@ public:
         log.push_back("frame2");
     }
     Routine Wait(float s, bool real) {
-        if (real) co_await RealSeconds{s};
-        else co_await Seconds{s};
+        if (real)
+            co_await RealSeconds{s};
+        else
+            co_await Seconds{s};
         log.push_back("waited");
     }
     Routine Child() {
@@ -40,7 +42,7 @@ public:
 };
 
 class RoutineTest : public testing_support::EngineFixture {
-protected:
+  protected:
     Runner* r = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();

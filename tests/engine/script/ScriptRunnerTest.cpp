@@ -31,7 +31,7 @@ class Surface : public Behaviour,
                 public IBeginDragHandler,
                 public IDragHandler,
                 public IEndDragHandler {
-public:
+  public:
     void OnPointerDown(PointerEventData& e) override { Log("down", e.position); }
     void OnPointerUp(PointerEventData& e) override { Log("up", e.position); }
     void OnPointerClick(PointerEventData& e) override { Log("click", e.position); }
@@ -40,15 +40,15 @@ public:
     void OnEndDrag(PointerEventData& e) override { Log("end", e.position); }
     int drags = 0;
 
-private:
+  private:
     static void Log(const char* what, Vec2 p) {
-        Events().push_back(std::string(what) + "@" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-                           std::to_string(static_cast<int>(std::lround(p.y))));
+        Events().push_back(std::string(what) + "@" + std::to_string(static_cast<int>(std::lround(p.x))) +
+                           "," + std::to_string(static_cast<int>(std::lround(p.y))));
     }
 };
 
 class WholeScreen : public BaseRaycaster {
-public:
+  public:
     Handle<GameObject> target;
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override {
         RaycastResult r;
@@ -60,7 +60,7 @@ public:
 };
 
 class AppProbe : public Behaviour {
-public:
+  public:
     void Update() override {
         if (Input::GetKeyDown(KeyCode::ESCAPE)) Events().push_back("escape");
     }
@@ -71,7 +71,7 @@ public:
 }  // namespace
 
 class ScriptRunnerTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(540, 960);  // half the reference: canvas pixels map at 0.5
@@ -80,7 +80,10 @@ protected:
         ScriptRunner::ClearRegistrations();
         Events().clear();
         runner.SetOutput(&out);
-        runner.SetCallbacks({[this](const std::string& p) { shots.push_back(p); return true; },
+        runner.SetCallbacks({[this](const std::string& p) {
+                                 shots.push_back(p);
+                                 return true;
+                             },
                              [this](int code) { quitCode = code; }, nullptr, nullptr});
     }
     void TearDown() override {
@@ -191,13 +194,15 @@ TEST_F(ScriptRunnerTest, DragMovesTheFingerOverTime) {
 
 TEST_F(ScriptRunnerTest, GameCommandsPlugIn) {
     Surface* surface = MakeSurface();
-    ScriptRunner::RegisterCommand("swipe", [](const ScriptRunner::Args& args, std::string& error) -> std::optional<ScriptStep> {
-        if (args.size() != 1 || args[0] != "right") {
-            error = "swipe takes right";
-            return std::nullopt;
-        }
-        return ScriptSteps::Drag(ScriptSteps::CanvasToScreen({200, 960}), ScriptSteps::CanvasToScreen({800, 960}), 0.2f);
-    });
+    ScriptRunner::RegisterCommand(
+        "swipe", [](const ScriptRunner::Args& args, std::string& error) -> std::optional<ScriptStep> {
+            if (args.size() != 1 || args[0] != "right") {
+                error = "swipe takes right";
+                return std::nullopt;
+            }
+            return ScriptSteps::Drag(ScriptSteps::CanvasToScreen({200, 960}),
+                                     ScriptSteps::CanvasToScreen({800, 960}), 0.2f);
+        });
     {
         LogCapture log;
         EXPECT_FALSE(runner.LoadText("state\nswipe up\n"));
@@ -211,8 +216,9 @@ TEST_F(ScriptRunnerTest, GameCommandsPlugIn) {
 
 TEST_F(ScriptRunnerTest, KeysFocusPauseClockAndScreenshots) {
     GameObject::Create("probe")->AddComponent<AppProbe>();
-    ASSERT_TRUE(runner.LoadText("key back\nfocus lost\nfocus gained\npause on\npause off\n"
-                                "clock set 2026-12-24T10:00:00\nclock +2d\nscreenshot shots/a.png\n"));
+    ASSERT_TRUE(
+        runner.LoadText("key back\nfocus lost\nfocus gained\npause on\npause off\n"
+                        "clock set 2026-12-24T10:00:00\nclock +2d\nscreenshot shots/a.png\n"));
     Run();
     EXPECT_THAT(Events(), testing::ElementsAre("escape", "unfocus", "focus", "pause", "resume"));
     EXPECT_EQ(Clock::FormatLocal(Clock::Now()).substr(0, 16), "2026-12-26 10:00");

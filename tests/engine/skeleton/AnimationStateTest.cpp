@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 // Records every notification as "who:kind:animation" in order.
 class AnimationStateTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         data = TestSkeletonData();
@@ -30,14 +30,17 @@ protected:
         o->onEnd += [this, who, name](TrackEntry* e) { log.push_back(who + ":end:" + name(e)); };
         o->onComplete += [this, who, name](TrackEntry* e) { log.push_back(who + ":complete:" + name(e)); };
         o->onDispose += [this, who, name](TrackEntry* e) { log.push_back(who + ":dispose:" + name(e)); };
-        o->onEvent += [this, who](TrackEntry*, const Event& ev) { log.push_back(who + ":event:" + ev.name()); };
+        o->onEvent +=
+            [this, who](TrackEntry*, const Event& ev) { log.push_back(who + ":event:" + ev.name()); };
     }
     void Frame(float dt) {
         state->Update(dt);
         state->Apply(*skeleton);
         skeleton->UpdateWorldTransform();
     }
-    int CountOf(const std::string& s) const { return static_cast<int>(std::count(log.begin(), log.end(), s)); }
+    int CountOf(const std::string& s) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), s));
+    }
 
     std::shared_ptr<SkeletonData> data;
     std::unique_ptr<Skeleton> skeleton;
@@ -74,11 +77,10 @@ TEST_F(AnimationStateTest, EntryListenersHearBeforeStateListenersAndReplacementO
     Frame(0.1f);
     Frame(0.1f);
     std::vector<std::string> expected{
-        "entry:complete:move", "state:complete:move",   // the first entry reaches its end
-        "entry:interrupt:move", "state:interrupt:move",  // replaced
-        "state:start:turn",
-        "entry:end:move", "state:end:move",              // mixed out, then gone
-        "entry:dispose:move", "state:dispose:move"};
+        "entry:complete:move",  "state:complete:move",                     // the first entry reaches its end
+        "entry:interrupt:move", "state:interrupt:move",                    // replaced
+        "state:start:turn",     "entry:end:move",       "state:end:move",  // mixed out, then gone
+        "entry:dispose:move",   "state:dispose:move"};
     log.erase(log.begin());  // the first entry's own start
     EXPECT_EQ(log, expected);
 }
@@ -107,7 +109,8 @@ TEST_F(AnimationStateTest, EventsFireInHalfOpenWindowsAndTheTailComesFirstOnAWra
     EXPECT_EQ(log, (std::vector<std::string>{"state:event:hit"}));
     log.clear();
     Frame(0.5f);  // wraps from 0.75 to 1.25: tail (0.75, 1] then complete then head [0, 0.25]
-    EXPECT_EQ(log, (std::vector<std::string>{"state:event:step", "state:complete:loop1", "state:event:step"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"state:event:step", "state:complete:loop1", "state:event:step"}));
 }
 
 TEST_F(AnimationStateTest, EventsCarryTheirValuesAndGoToTheEntryFirst) {

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -28,8 +27,8 @@ using namespace engine;
 using json = nlohmann::json;
 
 namespace {
-const char* kCast[] = {"hero", "goblin", "skeleton", "orc", "bat", "slime", "knight", "wolf", "mage",
-                       "golem", "dragon", "princess", "girl", "hand", "ui_rewards", "lights"};
+const char* kCast[] = {"hero", "goblin", "skeleton", "orc",      "bat",  "slime", "knight",     "wolf",
+                       "mage", "golem",  "dragon",   "princess", "girl", "hand",  "ui_rewards", "lights"};
 
 json Catalogue(const std::string& file) {
     auto j = Resources::LoadJson("Chars/" + file);
@@ -44,7 +43,7 @@ std::string AnimW(std::string skin) {
 }
 
 class CastAssetsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     static std::shared_ptr<SkeletonData> Load(const std::string& name) {
         return SkeletonData::Load("skeletons/" + name);
     }
@@ -67,7 +66,8 @@ TEST_F(CastAssetsTest, EveryCastFileLoads) {
         auto d = Load(name);
         ASSERT_TRUE(d) << name;
         EXPECT_FALSE(d->animations.empty()) << name;
-        EXPECT_NE(d->FindAnimation(name == std::string("hero") ? "idle_0" : d->animations.front()->name), nullptr);
+        EXPECT_NE(d->FindAnimation(name == std::string("hero") ? "idle_0" : d->animations.front()->name),
+                  nullptr);
     }
 }
 
@@ -140,7 +140,8 @@ TEST_F(CastAssetsTest, JumpsCarryTheLeftLegExactlyOneFloor) {
 TEST_F(CastAssetsTest, FightsMoveTheHipHorizontallyOnlyAndMarkTheHits) {
     auto hero = Load("hero");
     ASSERT_TRUE(hero);
-    for (const char* name : {"goblin/goblin_win_weapon01", "dragon/dragon_win_weapon04", "orc/orc_lose_weapon00"}) {
+    for (const char* name :
+         {"goblin/goblin_win_weapon01", "dragon/dragon_win_weapon04", "orc/orc_lose_weapon00"}) {
         Vec2 t = Travel(hero, name, "hip");
         EXPECT_GT(std::fabs(t.x), 0.3f) << name;
         bool hit = false;

@@ -22,14 +22,22 @@ void Collect(json& j, std::vector<json*>& out) {
 
 json Junk(std::mt19937& rng) {
     switch (rng() % 8) {
-        case 0: return nullptr;
-        case 1: return -1;
-        case 2: return 1e30;
-        case 3: return "zz";
-        case 4: return json::array();
-        case 5: return json::object();
-        case 6: return -1e30;
-        default: return 3.5;
+        case 0:
+            return nullptr;
+        case 1:
+            return -1;
+        case 2:
+            return 1e30;
+        case 3:
+            return "zz";
+        case 4:
+            return json::array();
+        case 5:
+            return json::object();
+        case 6:
+            return -1e30;
+        default:
+            return 3.5;
     }
 }
 }  // namespace

@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 class SkeletonTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         data = TestSkeletonData();
@@ -55,10 +55,10 @@ TEST_F(SkeletonTest, ComposedSkinLaterNamesWinAndLookupsFallBackToDefault) {
         Color body;
     };
     const Case cases[] = {
-        {{"skin/red"}, 1, Color(1, 0, 0, 1)},                       // hand from the default skin
+        {{"skin/red"}, 1, Color(1, 0, 0, 1)},  // hand from the default skin
         {{"skin/red", "weapon/sword"}, 3, Color(1, 0, 0, 1)},
-        {{"skin/blue", "weapon/sword"}, 3, Color(0, 0, 1, 1)},      // the weapon wins on the hand
-        {{"weapon/sword", "skin/blue"}, 2, Color(0, 0, 1, 1)},      // order matters
+        {{"skin/blue", "weapon/sword"}, 3, Color(0, 0, 1, 1)},  // the weapon wins on the hand
+        {{"weapon/sword", "skin/blue"}, 2, Color(0, 0, 1, 1)},  // order matters
         {{}, 1, Color(128 / 255.f, 128 / 255.f, 128 / 255.f, 128 / 255.f)},
     };
     for (const Case& c : cases) {
@@ -110,9 +110,9 @@ TEST_F(SkeletonTest, CurvesStepEaseAndColourKeysInterpolate) {
 
 TEST_F(SkeletonTest, MalformedDataLogsAndYieldsNothing) {
     const char* bad[] = {
-        "{",                                                          // not JSON
-        R"({"bones": []})",                                           // no bones
-        R"({"bones": [{"name": "a", "parent": "b"}]})",               // parent after child
+        "{",                                             // not JSON
+        R"({"bones": []})",                              // no bones
+        R"({"bones": [{"name": "a", "parent": "b"}]})",  // parent after child
         R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})",
         R"({"bones": [{"name": "a", "x": "far"}]})",
         R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"zz": {}}}}})",

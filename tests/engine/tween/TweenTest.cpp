@@ -10,11 +10,12 @@ using namespace engine;
 
 namespace {
 class TweenTest : public testing_support::EngineFixture {
-protected:
+  protected:
     float value = 0;
     int completes = 0, kills = 0, steps = 0;
     TweenHandle MakeLinear(float to, float duration) {
-        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, to, duration)
+        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, to,
+                                 duration)
             .SetEase(Ease::Linear)
             .OnComplete([this] { ++completes; })
             .OnKill([this] { ++kills; })
@@ -102,7 +103,8 @@ TEST_F(TweenTest, RealTimeIgnoresTimeScale) {
     Time::SetTimeScale(1);
 
     bool fired = false;
-    Tweens::DelayedCall(0.5f, [&] { fired = true; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { fired = true; }, true);
     Time::SetTimeScale(0);
     Step(0.6f);
     EXPECT_TRUE(fired);

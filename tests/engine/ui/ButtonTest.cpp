@@ -11,7 +11,7 @@ namespace {
 
 // 1080x1920 screen: canvas units are pixels; SDL y = 1920 - canvas y.
 class ButtonTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         Screen::SetSize(1080, 1920, 1);

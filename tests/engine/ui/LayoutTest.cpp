@@ -15,11 +15,8 @@ TEST(CanvasScalerTest, ReferenceSizeFollowsTheScreenShape) {
     const ScalerCase cases[] = {
         {{1080, 2400}, {1080, 2400}},  // taller than 16:9: width fixed
         {{1536, 2048}, {1440, 1920}},  // wider: height fixed
-        {{1080, 1920}, {1080, 1920}},
-        {{540, 960}, {1080, 1920}},
-        {{1440, 1920}, {1440, 1920}},
-        {{720, 1600}, {1080, 2400}},
-        {{1920, 1080}, {3413.3333f, 1920}},
+        {{1080, 1920}, {1080, 1920}}, {{540, 960}, {1080, 1920}},         {{1440, 1920}, {1440, 1920}},
+        {{720, 1600}, {1080, 2400}},  {{1920, 1080}, {3413.3333f, 1920}},
     };
     for (const auto& c : cases) {
         Vec2 r = CanvasScaler::ReferenceSizeFor(c.screen);

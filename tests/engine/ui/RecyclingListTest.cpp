@@ -12,12 +12,12 @@ using namespace engine;
 namespace {
 
 class RowView : public RecyclingListCell {
-public:
+  public:
     int shown = -1;
 };
 
 class Rows : public Component, public IRecyclingListDataSource {
-public:
+  public:
     int count = 100;
     float height = 300;
     RowView* rowTemplate = nullptr;
@@ -28,7 +28,8 @@ public:
         auto make = [](RectTransform* content) {
             return GameObject::Create<RectTransform>("Row", content)->AddComponent<RowView>();
         };
-        auto* v = static_cast<RowView*>(buildInCode ? list.GetCellView("row", make) : list.GetCellView(rowTemplate));
+        auto* v = static_cast<RowView*>(buildInCode ? list.GetCellView("row", make)
+                                                    : list.GetCellView(rowTemplate));
         v->shown = dataIndex;
         return v;
     }
@@ -36,7 +37,7 @@ public:
 
 // A 1000-high list of 300-high rows on a 1080x1920 canvas: four rows fit, five when scrolled between.
 class RecyclingListTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         Screen::SetSize(1080, 1920, 1);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -14,14 +13,16 @@ namespace {
 
 // A 270x480 screen: the canvas is 1080x1920 at a quarter scale.
 class UiDrawingTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         OpenScreen(270, 480);
         canvas = MakeCanvas();
     }
     // Canvas coordinates from the centre to SDL pixels.
-    static SDL_Point At(float cx, float cy) { return {static_cast<int>(135 + cx / 4), static_cast<int>(240 - cy / 4)}; }
+    static SDL_Point At(float cx, float cy) {
+        return {static_cast<int>(135 + cx / 4), static_cast<int>(240 - cy / 4)};
+    }
     SDL_Color PixelAt(float cx, float cy) {
         SDL_Point p = At(cx, cy);
         return Pixel(p.x, p.y);
@@ -32,7 +33,8 @@ protected:
 const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
 TEST_F(UiDrawingTest, ImageColourLandsAtItsPixelsInTheScreenshot) {
-    MakeImage("Red", canvas->transform(), {0, 1}, {200, -200}, {200, 200}, Color(1, 0, 0));  // centred at (200, -200) from top left
+    MakeImage("Red", canvas->transform(), {0, 1}, {200, -200}, {200, 200},
+              Color(1, 0, 0));  // centred at (200, -200) from top left
     DrawUi();
     std::filesystem::path png = dataDir / "shot.png";
     std::filesystem::create_directories(dataDir);
@@ -120,7 +122,8 @@ TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
     DrawUi();
     EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
     EXPECT_TRUE(Near(PixelAt(-390, 0), kRed)) << "straight edge";
-    EXPECT_TRUE(Near(PixelAt(-396, 196), kBlack)) << "the corner is rounded with its 40-unit radius, not stretched";
+    EXPECT_TRUE(Near(PixelAt(-396, 196), kBlack))
+        << "the corner is rounded with its 40-unit radius, not stretched";
     EXPECT_TRUE(Near(PixelAt(-372, 172), kRed)) << PixelAt(-372, 172);
 }
 

@@ -14,7 +14,7 @@
 
 // A headless screen with input hooked into the frame and helpers to build canvases.
 class UiFixture : public HeadlessGraphics {
-protected:
+  protected:
     void SetUp() override {
         HeadlessGraphics::SetUp();
         engine::InputSystem::ResetState();
@@ -34,14 +34,16 @@ protected:
         return c;
     }
     static engine::RectTransform* MakeRect(const char* name, engine::Transform* parent, engine::Vec2 anchor,
-                                           engine::Vec2 pos, engine::Vec2 size, engine::Vec2 pivot = {0.5f, 0.5f}) {
+                                           engine::Vec2 pos, engine::Vec2 size,
+                                           engine::Vec2 pivot = {0.5f, 0.5f}) {
         auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
         auto* rt = static_cast<engine::RectTransform*>(go->transform());
         rt->Place(anchor, pivot, pos, size);
         return rt;
     }
-    static engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                                    engine::Vec2 size, engine::Color color = engine::Color::White()) {
+    static engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Vec2 anchor,
+                                    engine::Vec2 pos, engine::Vec2 size,
+                                    engine::Color color = engine::Color::White()) {
         auto* img = MakeRect(name, parent, anchor, pos, size)->gameObject()->AddComponent<engine::Image>();
         img->color = color;
         return img;

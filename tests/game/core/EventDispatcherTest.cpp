@@ -18,7 +18,7 @@ struct Counter {
 };
 
 class Listening : public Behaviour {
-public:
+  public:
     int calls = 0;
     void OnEnable() override { EventDispatcher::AddListener(this, &Listening::OnZoom); }
     void OnDisable() override { EventDispatcher::RemoveListener(this, &Listening::OnZoom); }
@@ -36,7 +36,7 @@ struct SelfRemover {
 };
 
 class EventDispatcherTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         EventDispatcher::Clear();
         EngineFixture::TearDown();

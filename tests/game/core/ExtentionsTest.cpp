@@ -22,8 +22,11 @@ TEST_F(ExtentionsTest, HoursBySeconds) {
 TEST_F(ExtentionsTest, ReferenceSizeRule) {
     struct Case {
         Vec2 screen, expected;
-    } cases[] = {{{1080, 2400}, {1080, 2400}}, {{1536, 2048}, {1440, 1920}}, {{1080, 1920}, {1080, 1920}},
-                 {{540, 960}, {1080, 1920}}, {{1440, 1920}, {1440, 1920}}};
+    } cases[] = {{{1080, 2400}, {1080, 2400}},
+                 {{1536, 2048}, {1440, 1920}},
+                 {{1080, 1920}, {1080, 1920}},
+                 {{540, 960}, {1080, 1920}},
+                 {{1440, 1920}, {1440, 1920}}};
     for (auto& c : cases) {
         Vec2 r = Extentions::GetSizeRealSizeFromSizeDrive(c.screen);
         EXPECT_NEAR(r.x, c.expected.x, 0.5) << c.screen.x << "x" << c.screen.y;

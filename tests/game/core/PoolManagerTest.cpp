@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 class Chime : public Behaviour, public IPoolable {
-public:
+  public:
     static inline int plays = 0;
     static inline int recycles = 0;
     void OnSpawned() override { ++plays; }
@@ -16,7 +16,7 @@ public:
 };
 
 class PoolManagerTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject::Create("pools")->AddComponent<PoolManager>();

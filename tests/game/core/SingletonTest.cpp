@@ -10,23 +10,23 @@ using namespace engine;
 
 namespace {
 class Manager : public Singleton<Manager> {
-public:
+  public:
     int awakes = 0;
     void OnAwake() override { ++awakes; }
 };
 class Lazy : public SingletonResource<Lazy> {
-public:
+  public:
     int awakes = 0;
     void OnAwake() override { ++awakes; }
 };
 class Config : public SingletonSO<Config> {
-public:
+  public:
     int value = 3;
 };
 class Unplaced : public Singleton<Unplaced> {};
 
 class SingletonTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         Resources::Clear();
         EngineFixture::TearDown();
@@ -75,7 +75,8 @@ TEST_F(SingletonTest, MissingClassLogsAndYieldsNothing) {
     EXPECT_FALSE(Unplaced::HasInstance());
     EXPECT_EQ(log.Entries().size(), 0u) << "HasInstance never searches";
     EXPECT_EQ(Unplaced::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::ERROR, "[SINGLETON] The class Unplaced could not be found in the scene!"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::ERROR, "[SINGLETON] The class Unplaced could not be found in the scene!"));
 }
 
 TEST_F(SingletonTest, ResourceSingletonIsCreatedFromItsTemplateOnce) {

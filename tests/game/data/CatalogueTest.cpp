@@ -22,7 +22,7 @@
 namespace {
 
 class CatalogueTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::Clear();
@@ -118,7 +118,8 @@ TEST_F(CatalogueTest, QuestCatalogueHoldsEveryKindAListCanHold) {
     }
     const QuestData* kill = manager->GetQuestDataByQuestID(QuestID::KILL);
     EXPECT_LT(kill->GetLevelQuestByLvl(0).amount, kill->GetLevelQuestByLvl(2).amount);
-    EXPECT_EQ(kill->GetLevelQuestByLvl(9).amount, kill->GetLevelQuestByLvl(2).amount) << "past the end: last tier";
+    EXPECT_EQ(kill->GetLevelQuestByLvl(9).amount, kill->GetLevelQuestByLvl(2).amount)
+        << "past the end: last tier";
     engine::LogCapture log;
     EXPECT_EQ(manager->GetQuestDataByQuestID(QuestID::SPENTCRYSTAL), nullptr);
     EXPECT_TRUE(log.Contains("dont fint QuestData"));

@@ -10,7 +10,7 @@
 namespace {
 
 class CatalogueLookupTest : public testing_support::EngineFixture {
-protected:
+  protected:
     template <class T>
     T* Template(CharID id) {
         auto go = engine::GameObject::CreateTemplate(std::string(ToString(id)));

@@ -19,7 +19,7 @@ void OnQuest(const EventKey::QuestEvent& e) { quests.push_back(e); }
 void OnSkin(const EventKey::EventSkinChange& e) { skins.push_back(e); }
 
 class PlayerDataEventsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         items.clear();

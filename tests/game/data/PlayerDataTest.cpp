@@ -37,7 +37,8 @@ TEST_F(PlayerDataTest, RemoveItemNeedsEnough) {
         bool ok;
         int left;
     };
-    for (const Case& c : {Case{10, 10, true, 0}, Case{9, 10, false, 9}, Case{5, 0, true, 5}, Case{5, -3, false, 5}}) {
+    for (const Case& c :
+         {Case{10, 10, true, 0}, Case{9, 10, false, 9}, Case{5, 0, true, 5}, Case{5, -3, false, 5}}) {
         PlayerData data = PlayerData::CreateNew();
         data.GetItemSaveByItemId(ItemID::COIN).amount = c.have;
         EXPECT_EQ(data.RemoveItem(ItemStack(ItemID::COIN, c.take)), c.ok) << c.have << " - " << c.take;
@@ -100,7 +101,8 @@ TEST_F(PlayerDataTest, DatesAreLocalTextThatReadsBack) {
     const auto back = SaveDate::Parse(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(now - *back).count(), 0);
-    for (const char* bad : {"", "2026-13-01 00:00:00", "2026-01-01", "2026-01-01 00:00:00x", "garbage text here!!"}) {
+    for (const char* bad :
+         {"", "2026-13-01 00:00:00", "2026-01-01", "2026-01-01 00:00:00x", "garbage text here!!"}) {
         EXPECT_FALSE(SaveDate::Parse(bad)) << bad;
     }
 }

@@ -13,7 +13,7 @@
 namespace {
 
 class PlayerSaveFileTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         EngineFixture::TearDown();
         engine::Resources::Clear();
@@ -33,7 +33,8 @@ protected:
 PlayerData FullySet() {
     PlayerData data = PlayerData::CreateNew();
     data.Level = 42;
-    data.Eventory = {ItemStack(ItemID::Skin_03, 1), ItemStack(ItemID::GEM, 77), ItemStack(ItemID::ItemBoom, 2)};
+    data.Eventory = {ItemStack(ItemID::Skin_03, 1), ItemStack(ItemID::GEM, 77),
+                     ItemStack(ItemID::ItemBoom, 2)};
     data.SaveADShop = {ItemStack(ItemID::GEM, 3)};
     data.SpinSave.str_timeStart = "2025-12-01 10:20:30";
     data.DailyRewardSave.dayClaim = {0, 1, 2};
@@ -70,8 +71,8 @@ TEST_F(PlayerSaveFileTest, MissingFileLogsAndGivesNewRecord) {
 }
 
 TEST_F(PlayerSaveFileTest, CorruptFileIsKeptAsideAndReplacedByNewRecord) {
-    for (const std::string& bad : {std::string("{\"Level\": 3, \"Eventory\": [{\"itemID\""), std::string("\x01\x02zz"),
-                                  std::string("[1, 2, 3]")}) {
+    for (const std::string& bad : {std::string("{\"Level\": 3, \"Eventory\": [{\"itemID\""),
+                                   std::string("\x01\x02zz"), std::string("[1, 2, 3]")}) {
         WriteSave(bad);
         engine::LogCapture log;
         manager = nullptr;
@@ -125,7 +126,8 @@ TEST_F(PlayerSaveFileTest, WriteFailureIsLoggedAndRecordKept) {
     Manager().SetPlayerData(FullySet());
     engine::LogCapture log;
     EXPECT_FALSE(Manager().SaveData());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "[DATA] Write file failed.\n <path>: " + SavePath().string()));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::ERROR, "[DATA] Write file failed.\n <path>: " + SavePath().string()));
     EXPECT_EQ(Manager().PlayerData().Level, 42);
 }
 
@@ -133,7 +135,8 @@ TEST_F(PlayerSaveFileTest, SuccessfulWriteLogsPathAndContent) {
     Manager().SetPlayerData(PlayerData::CreateNew());
     engine::LogCapture log;
     ASSERT_TRUE(Manager().SaveData());
-    EXPECT_TRUE(log.Contains("[DATA] Write file completed.\n <path>: " + SavePath().string() + "\n <content>: {"));
+    EXPECT_TRUE(
+        log.Contains("[DATA] Write file completed.\n <path>: " + SavePath().string() + "\n <content>: {"));
 }
 
 TEST_F(PlayerSaveFileTest, FirstOpenOnlyDuringTheFirstStart) {

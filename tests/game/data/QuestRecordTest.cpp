@@ -17,7 +17,7 @@ void OnUpdate(const EventKey::QuestUpdate&) { ++updates; }
 
 // The quest record over the shipped quest catalogue.
 class QuestRecordTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -62,7 +62,8 @@ TEST_F(QuestRecordTest, PeriodicRenewalsFollowTheirCalendars) {
     quests.CompareDate();
     EXPECT_EQ(quests.LstQuestWeek.size(), 9u);
     EXPECT_EQ(quests.LstQuestWeek[0].Amount, 0) << "weekly renewed after 7 days";
-    EXPECT_EQ(quests.LstQuestWeek, QuestMSave::CreateNew().LstQuestWeek) << "same kinds and order as a new record";
+    EXPECT_EQ(quests.LstQuestWeek, QuestMSave::CreateNew().LstQuestWeek)
+        << "same kinds and order as a new record";
     quests.LstQuestMonth[0].Amount = 5;
     Days(22);
     quests.CompareDate();
@@ -77,7 +78,8 @@ TEST_F(QuestRecordTest, EventsReachDailyWeeklyAndMonthlyButNotAchievements) {
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], &quests.LstQuestDay[3]);
     EXPECT_TRUE(quests.GetQuestSaveByQuestID(QuestID::OWN_SKIN, CharID::NONE).empty());
-    EXPECT_EQ(quests.GetQuestSaveByQuestID(QuestID::KILL, CharID::ENEMY0_0).size(), 2u) << "daily filters by charID";
+    EXPECT_EQ(quests.GetQuestSaveByQuestID(QuestID::KILL, CharID::ENEMY0_0).size(), 2u)
+        << "daily filters by charID";
 }
 
 TEST_F(QuestRecordTest, RewardWaitsOnlyInDailyAndAchievements) {

@@ -12,7 +12,7 @@
 namespace {
 
 class CampaignLevelsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::Clear();
@@ -33,7 +33,8 @@ TEST_F(CampaignLevelsTest, EveryLevelFileLoadsWithOneRoomPerRoomCell) {
         numbers.insert(level->Level());
         const LevelGameData& data = level->LevelData();
         ASSERT_GT(data.AmountRow(), 0);
-        for (const RowData& row : data.LstLevelRow()) EXPECT_EQ(static_cast<int>(row.LstCellLevel().size()), data.AmountCol());
+        for (const RowData& row : data.LstLevelRow())
+            EXPECT_EQ(static_cast<int>(row.LstCellLevel().size()), data.AmountCol());
         const auto cells = data.RoomCells();
         ASSERT_EQ(level->LstRoom().size(), cells.size());
         int heroes = 0;
@@ -49,7 +50,8 @@ TEST_F(CampaignLevelsTest, EveryLevelFileLoadsWithOneRoomPerRoomCell) {
             for (int x = 0; x < data.AmountCol(); ++x) {
                 const CellDataType t = data.GetCellDataByXY(x, y)->Type();
                 if (t == CellDataType::BIG_TL || t == CellDataType::BIG_TR || t == CellDataType::BIG_BL) {
-                    EXPECT_NE(level->GetRoomByIndexCell({x, y}), nullptr) << "orphan big quarter " << x << "," << y;
+                    EXPECT_NE(level->GetRoomByIndexCell({x, y}), nullptr)
+                        << "orphan big quarter " << x << "," << y;
                 }
             }
         }

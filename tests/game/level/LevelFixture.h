@@ -14,7 +14,7 @@
 
 // A data manager with a handful of character templates, and levels built from inline layouts.
 class LevelFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -56,7 +56,10 @@ protected:
     static nlohmann::json Layout(std::vector<std::vector<nlohmann::json>> rows, int codition = 0) {
         nlohmann::json rowList = nlohmann::json::array();
         for (auto& row : rows) rowList.push_back({{"lstCellLevel", row}});
-        return {{"level", 1}, {"codition", codition}, {"lstLevelRow", rowList}, {"lstNativeAdsSlot", nlohmann::json::array()}};
+        return {{"level", 1},
+                {"codition", codition},
+                {"lstLevelRow", rowList},
+                {"lstNativeAdsSlot", nlohmann::json::array()}};
     }
 
     DataManager* manager = nullptr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/level/LevelGameData.h"
 #include "engine/log/Debug.h"
+#include "game/level/LevelGameData.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST(LevelGameDataTest, CellLookupStaysInsideTheGrid) {
     LevelGameData data = Grid(2, 3);
     data.GetCellDataByXY(0, 0)->Add(CharData(CharID::HERO, 5));
     EXPECT_EQ(data.GetCellDataByXY(0, 0), &data.lstLevelRow[0].lstCellLevel[0]);
-    for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}}) EXPECT_EQ(data.GetCellDataByXY(x, y), nullptr);
+    for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}})
+        EXPECT_EQ(data.GetCellDataByXY(x, y), nullptr);
     EXPECT_NE(data.GetCellDataByXY(2, 1), nullptr);
 }
 

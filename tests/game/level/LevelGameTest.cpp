@@ -7,11 +7,12 @@
 namespace {
 
 class LevelGameTest : public LevelFixture {
-protected:
+  protected:
     // NONE NORMAL BIG_TL BIG_TR / NORMAL INACTIVE BIG_BL BIG_BR
     nlohmann::json Mixed() {
         return Layout({{Cell(0), Cell(1, {{CharID::ENEMY0_0, 3}}), Cell(3), Cell(4)},
-                       {Cell(1, {{CharID::HERO, 10}}), Cell(2, {{CharID::COIN, 1}}), Cell(5), Cell(6, {{CharID::COIN, 7}})}});
+                       {Cell(1, {{CharID::HERO, 10}}), Cell(2, {{CharID::COIN, 1}}), Cell(5),
+                        Cell(6, {{CharID::COIN, 7}})}});
     }
 };
 
@@ -57,7 +58,8 @@ TEST_F(LevelGameTest, LookupsMapCellsToRooms) {
 }
 
 TEST_F(LevelGameTest, UnlockingSkipsMissingNeighboursAndReachesBigRooms) {
-    LevelGame* level = Place(Layout({{Cell(1), Cell(1), Cell(3), Cell(4)}, {Cell(1), Cell(1), Cell(5), Cell(6)},
+    LevelGame* level = Place(Layout({{Cell(1), Cell(1), Cell(3), Cell(4)},
+                                     {Cell(1), Cell(1), Cell(5), Cell(6)},
                                      {Cell(1), Cell(1), Cell(1), Cell(1)}}));
     for (const auto& room : level->LstRoom()) EXPECT_FALSE(room->IsUnLock());
     Room* left = level->GetRoomByIndex({0, 1});
@@ -99,10 +101,12 @@ TEST_F(LevelGameTest, MoreRoomCellsThanRoomsStopsAtTheLastRoom) {
 }
 
 TEST_F(LevelGameTest, DirectionBetweenRooms) {
-    LevelGame* level = Place(Layout({{Cell(1), Cell(1), Cell(3), Cell(4)}, {Cell(1), Cell(1), Cell(5), Cell(6)},
+    LevelGame* level = Place(Layout({{Cell(1), Cell(1), Cell(3), Cell(4)},
+                                     {Cell(1), Cell(1), Cell(5), Cell(6)},
                                      {Cell(1), Cell(1), Cell(1), Cell(1)}}));
     auto dir = [&](Vector2Int a, Vector2Int b) {
-        return RoomDirectionSupport::GetDirectionOtherRoom(level->GetRoomByIndex(a), level->GetRoomByIndex(b));
+        return RoomDirectionSupport::GetDirectionOtherRoom(level->GetRoomByIndex(a),
+                                                           level->GetRoomByIndex(b));
     };
     EXPECT_EQ(dir({0, 1}, {0, 0}), RoomDirection::NOR_NOR_TOP);
     EXPECT_EQ(dir({0, 0}, {0, 1}), RoomDirection::NOR_NOR_BOT);

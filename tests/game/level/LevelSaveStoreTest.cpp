@@ -10,16 +10,20 @@
 namespace {
 
 class LevelSaveStoreTest : public LevelFixture {
-protected:
+  protected:
     std::filesystem::path SavePath() const { return dataDir / LevelSaveStore::FILE_NAME; }
     LevelGame* ThreeRooms() {
-        LevelGame* level = Place(Layout({{Cell(1, {{CharID::ENEMY0_0, 4}}), Cell(1, {{CharID::COIN, 2}}),
-                                          Cell(1, {{CharID::HERO, 12}, {CharID::ENEMY1_0, 8}, {CharID::COIN, 3}})}}));
+        LevelGame* level =
+            Place(Layout({{Cell(1, {{CharID::ENEMY0_0, 4}}), Cell(1, {{CharID::COIN, 2}}),
+                           Cell(1, {{CharID::HERO, 12}, {CharID::ENEMY1_0, 8}, {CharID::COIN, 3}})}}));
         level->LoadDataBase();
         return level;
     }
     static LevelSaveStore::HeroState Hero() {
-        return {ItemID::Skin_04, CharID::WEAPON02_1, {CharStack(CharID::ITEMKEY, 1), CharStack(CharID::GEM, 3)}, false};
+        return {ItemID::Skin_04,
+                CharID::WEAPON02_1,
+                {CharStack(CharID::ITEMKEY, 1), CharStack(CharID::GEM, 3)},
+                false};
     }
     LevelSaveStore store;
 };
@@ -46,7 +50,10 @@ TEST_F(LevelSaveStoreTest, FileRoundTripIsOneLineAndResumesTheSameRooms) {
     ASSERT_TRUE(store.SaveGameLevelSave(level, 5, Hero()));
     const std::string text = *engine::FileUtil::ReadAll(SavePath());
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.rfind("{\"Level\":5,\"LstCellData\":[{\"type\":1,\"lstCharData\":[{\"charID\":100,\"power\":4}]}", 0), 0u);
+    EXPECT_EQ(
+        text.rfind(
+            "{\"Level\":5,\"LstCellData\":[{\"type\":1,\"lstCharData\":[{\"charID\":100,\"power\":4}]}", 0),
+        0u);
     LevelSaveStore reader;
     EXPECT_EQ(reader.LevelSave(), store.LevelSave());
     LevelGame* again = Place(level->levelData.ToJson());

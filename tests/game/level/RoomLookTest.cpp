@@ -1,12 +1,11 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
+#include "engine/io/Resources.h"
 #include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/io/Resources.h"
 #include "game/data/LevelTemplateBuilder.h"
 #include "game/level/LevelGame.h"
 #include "game/level/RoomDirectionSupport.h"
@@ -16,7 +15,7 @@ namespace {
 
 // Rooms drawn headless: locked rooms are darkened by their overlay, doors appear towards neighbours.
 class RoomLookTest : public HeadlessGraphics {
-protected:
+  protected:
     void SetUp() override {
         HeadlessGraphics::SetUp();
         OpenScreen(540, 960);
@@ -70,7 +69,9 @@ TEST_F(RoomLookTest, LockedRoomsAreDarkerAndEveryRoomHasWallsAndFloor) {
 }
 
 TEST_F(RoomLookTest, BigRoomIsDrawnAtTwiceTheSize) {
-    const auto cell = [](int type) { return nlohmann::json{{"type", type}, {"lstCharData", nlohmann::json::array()}}; };
+    const auto cell = [](int type) {
+        return nlohmann::json{{"type", type}, {"lstCharData", nlohmann::json::array()}};
+    };
     nlohmann::json rows = nlohmann::json::array();
     rows.push_back({{"lstCellLevel", {cell(1), cell(3), cell(4)}}});
     rows.push_back({{"lstCellLevel", {cell(1), cell(5), cell(6)}}});
@@ -82,7 +83,8 @@ TEST_F(RoomLookTest, BigRoomIsDrawnAtTwiceTheSize) {
     IMG_SavePNG(surface, "room_look_big.png");
     Room* big = level->GetRoomByIndex({2, 1});
     ASSERT_NE(big, nullptr);
-    auto* wall = big->gameObject()->transform()->Find("wall")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* wall =
+        big->gameObject()->transform()->Find("wall")->gameObject()->GetComponent<engine::SpriteRenderer>();
     const engine::Rect bounds = wall->localBounds();
     EXPECT_FLOAT_EQ(bounds.width, 2 * RoomDirectionSupport::WIDTH_CELL);
     EXPECT_FLOAT_EQ(bounds.height, 2 * RoomDirectionSupport::HIGH_CELL);
@@ -102,8 +104,10 @@ TEST_F(RoomLookTest, DoorsOnlyTowardsNeighbouringCells) {
             const CellData* c = data.GetCellDataByXY(x, i.y);
             return c && c->Type() != CellDataType::NONE && c->Type() != CellDataType::INACTIVE;
         };
-        EXPECT_EQ(room->gameObject()->transform()->Find("doorRight") != nullptr, hasRoom(i.x + 1)) << i.x << "," << i.y;
-        EXPECT_EQ(room->gameObject()->transform()->Find("doorLeft") != nullptr, hasRoom(i.x - 1)) << i.x << "," << i.y;
+        EXPECT_EQ(room->gameObject()->transform()->Find("doorRight") != nullptr, hasRoom(i.x + 1))
+            << i.x << "," << i.y;
+        EXPECT_EQ(room->gameObject()->transform()->Find("doorLeft") != nullptr, hasRoom(i.x - 1))
+            << i.x << "," << i.y;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 class RoomTest : public LevelFixture {
-protected:
+  protected:
     Room* Single(std::vector<std::pair<CharID, int>> chars) {
         LevelGame* level = Place(Layout({{Cell(1, std::move(chars))}}));
         level->LoadDataBase();

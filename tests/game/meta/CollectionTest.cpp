@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 class CollectionTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -54,7 +54,8 @@ protected:
     }
     int Flying() const {
         int n = 0;
-        for (CollectionItem* i : FindObjectsOfType<CollectionItem>()) n += i->gameObject()->activeSelf() ? 1 : 0;
+        for (CollectionItem* i : FindObjectsOfType<CollectionItem>())
+            n += i->gameObject()->activeSelf() ? 1 : 0;
         return n;
     }
     int Amount(ItemID id) const { return ItemListener::CurrentAmount(id); }
@@ -153,7 +154,8 @@ TEST_F(CollectionTest, CountersRecountOnEveryChangeAndLandOnTheNewAmount) {
     Step(0.4f);
     EXPECT_EQ(coins->cur_int, startCoins + 1000);
     EXPECT_EQ(coins->txt_Amount->text(), ItemListener::Format(startCoins + 1000, "#,##0"));
-    EXPECT_EQ(gems->cur_int, ItemListener::CurrentAmount(ItemID::GEM)) << "the gem counter recounts to its own amount";
+    EXPECT_EQ(gems->cur_int, ItemListener::CurrentAmount(ItemID::GEM))
+        << "the gem counter recounts to its own amount";
 }
 
 TEST(ItemListenerFormat, PlainAndGroupedFormats) {
@@ -168,18 +170,21 @@ TEST_F(CollectionTest, QuittingSchedulesNoReminderAndRaisesNothing) {
     LogCapture logs;
     n->OnApplicationQuit();
     EXPECT_TRUE(logs.Entries().empty());
-    EXPECT_EQ(GameMobileNotifications::BackDays(), (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30}));
+    EXPECT_EQ(GameMobileNotifications::BackDays(),
+              (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30}));
 }
 
 TEST_F(CollectionTest, AListFliesOneIconPerStackToTheCoinCounter) {
     int calls = 0;
-    std::vector<ItemStack> rewards{ItemStack(ItemID::GEM, 50), ItemStack(ItemID::COIN, 200), ItemStack(ItemID::CRYSTAL, 1)};
+    std::vector<ItemStack> rewards{ItemStack(ItemID::GEM, 50), ItemStack(ItemID::COIN, 200),
+                                   ItemStack(ItemID::CRYSTAL, 1)};
     cc->StartCollection(rewards, {540, 900, 0}, [&] { ++calls; });
     EXPECT_EQ(Flying(), 3);
     std::vector<CollectionItem*> icons = FindObjectsOfType<CollectionItem>();
     Step(2);
     EXPECT_EQ(calls, 1);
-    for (CollectionItem* i : icons) EXPECT_NEAR(i->transform()->position().x, 100, 1) << "every icon to the coin counter";
+    for (CollectionItem* i : icons)
+        EXPECT_NEAR(i->transform()->position().x, 100, 1) << "every icon to the coin counter";
     calls = 0;
     cc->StartCollection(std::vector<ItemStack>{ItemStack(ItemID::GEM, 4)}, {540, 900, 0}, [&] { ++calls; });
     EXPECT_EQ(Flying(), 4) << "a list of one is the single-stack form";

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 class EffectTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject::Create("pools")->AddComponent<PoolManager>();
@@ -62,8 +62,9 @@ TEST_F(EffectTest, DisplayObjectsShowsExactlyTheListedIndexes) {
         std::vector<int> indexs;
         std::vector<bool> on;
     };
-    const Case cases[] = {{{1}, {false, true, false}}, {{-1}, {true, true, true}}, {{-2}, {false, false, false}},
-                          {{0, 2}, {true, false, true}}, {{}, {false, false, false}}, {{5}, {false, false, false}}};
+    const Case cases[] = {{{1}, {false, true, false}},   {{-1}, {true, true, true}},
+                          {{-2}, {false, false, false}}, {{0, 2}, {true, false, true}},
+                          {{}, {false, false, false}},   {{5}, {false, false, false}}};
     for (const Case& c : cases) {
         d->Active(c.indexs);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(d->CheckActiveByIndex(k), c.on[static_cast<size_t>(k)]) << k;

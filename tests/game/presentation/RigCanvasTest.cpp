@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
 #include "engine/render/ArtCache.h"
@@ -19,7 +18,7 @@ using namespace engine;
 namespace {
 // A canvas skeleton on a software renderer.
 class RigCanvasTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         Runtime::Reset();
         ArtCache::Clear();

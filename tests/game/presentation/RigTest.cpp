@@ -30,7 +30,7 @@ const char* kRigJson = R"({
 })";
 
 class RigTest : public testing_support::EngineFixture {
-protected:
+  protected:
     RigBase* MakeRig() {
         static auto data = SkeletonData::Parse(kRigJson, "rigtest");
         GameObject* go = GameObject::Create("rig");
@@ -84,7 +84,8 @@ TEST_F(RigTest, FightNameRule) {
                           {"E", false, "W", "E/E_lose_W"},
                           {"goblin", true, "weapon00", "goblin/goblin_win_weapon00"},
                           {"dragon", false, "weapon03", "dragon/dragon_lose_weapon03"}};
-    for (const Case& c : cases) EXPECT_EQ(RigBase::GetAnimByEnemyAndWeapon(c.enemy, c.win, c.weapon), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(RigBase::GetAnimByEnemyAndWeapon(c.enemy, c.win, c.weapon), c.expected);
 }
 
 TEST_F(RigTest, HasAnimMatchesSubstrings) {
@@ -144,7 +145,7 @@ TEST_F(RigTest, EnemyWeaponSkinDefaultKeepsTheSkin) {
 
 // The hero's moves with root motion, on the real cast.
 class HeroRigTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* managers = GameObject::Create("managers");
@@ -163,8 +164,9 @@ TEST_F(HeroRigTest, WonFightMovesTheHeroByTheHipTravelOnXOnly) {
     Vec3 before = hero->transform()->position();
     int done = 0;
     std::vector<std::string> events;
-    rig->SetAnimCachePosition(0, "goblin/goblin_win_weapon01", false, [&] { ++done; },
-                              [&](TrackEntry*, const Event& e) { events.push_back(e.name()); }, 1, 0, true, false, false);
+    rig->SetAnimCachePosition(
+        0, "goblin/goblin_win_weapon01", false, [&] { ++done; },
+        [&](TrackEntry*, const Event& e) { events.push_back(e.name()); }, 1, 0, true, false, false);
     EXPECT_FLOAT_EQ(rig->SkeletonAlpha(), 0);
     EXPECT_FLOAT_EQ(rig->rigSp->SkeletonAlpha(), 1);
     Step(3);
@@ -194,7 +196,8 @@ TEST_F(HeroRigTest, FloorChangesMoveTheHeroExactlyOneFloorOnYOnly) {
 
 TEST_F(HeroRigTest, LostFightLeavesTheLoserPoseUnderneath) {
     Vec3 before = hero->transform()->position();
-    rig->SetAnimCachePosition(0, "orc/orc_lose_weapon00", false, nullptr, HeroRig::EventCallback{}, 1, 0, true, false, true);
+    rig->SetAnimCachePosition(0, "orc/orc_lose_weapon00", false, nullptr, HeroRig::EventCallback{}, 1, 0,
+                              true, false, true);
     const std::string& under = rig->Anim()->state()->GetCurrent(0)->animation->name;
     EXPECT_EQ(under.rfind("lose_", 0), 0u);
     Step(3);

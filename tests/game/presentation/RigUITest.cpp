@@ -52,8 +52,9 @@ TEST_F(RigUITest, SkinByColourSkipsEffectSlotsAndTintsWeapons) {
 TEST_F(RigUITest, RewardItemPlaysItsNamedAnimations) {
     GameObject* go = GameObject::Create("reward");
     ItemUiBase* item = CastRigs::BuildRewardItem(*go);
-    for (const std::string* name : {&item->StrCoinIdle(), &item->StrGemIdle(), &item->StrPCoinIdle(),
-                                    &item->StrPGemIdle(), &item->StrChestGoldIdle(), &item->StrChestGemIdle()}) {
+    for (const std::string* name :
+         {&item->StrCoinIdle(), &item->StrGemIdle(), &item->StrPCoinIdle(), &item->StrPGemIdle(),
+          &item->StrChestGoldIdle(), &item->StrChestGemIdle()}) {
         int done = 0;
         EXPECT_GT(item->SetAnim(*name, false, [&] { ++done; }), 0) << *name;
         Step(1.3f);

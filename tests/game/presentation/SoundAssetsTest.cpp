@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -86,7 +85,7 @@ nlohmann::json Index() {
 }
 
 class SoundAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         index = Index();
         ASSERT_TRUE(index.is_object()) << "sounds.json is missing or malformed";

@@ -32,7 +32,7 @@ Clip FakeClip(const std::string& name) {
 }
 
 class SoundComponentsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioSystem::Init(false);

@@ -25,7 +25,7 @@ using engine::PlayerPrefs;
 using Clip = std::shared_ptr<engine::AudioClip>;
 
 class SoundManagerTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioSystem::Init(false);

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 class CountingFrame : public FrameBase {
-public:
+  public:
     int shows = 0;
     void OnShow(std::function<void()> onCompleted, bool instant) override {
         ++shows;
@@ -45,7 +45,7 @@ std::unique_ptr<GameObject> FrameTemplate(const char* name, float showDuration, 
 }
 
 class FrameManagerTest : public testing_support::EngineFixture {
-protected:
+  protected:
     FrameManager* MakeManager(const GameObject* first, std::vector<const GameObject*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
         go->SetActive(false);

@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 class MenuScreensTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();

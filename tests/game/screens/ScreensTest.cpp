@@ -31,7 +31,7 @@ using namespace engine;
 
 namespace {
 class ScreensTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* go = GameObject::Create("DataManager");
@@ -92,7 +92,8 @@ TEST(VictoryRules, CoinRewardIsTwentyFivePerLevelPlusTwentyFivePlusTheBag) {
     struct Case {
         int level, bag, coins;
     } cases[] = {{0, 0, 25}, {0, 12, 37}, {1, 0, 50}, {1, 7, 57}, {9, 100, 350}};
-    for (auto c : cases) EXPECT_EQ(VictoryFrame::CoinReward(c.level, c.bag), c.coins) << c.level << " " << c.bag;
+    for (auto c : cases)
+        EXPECT_EQ(VictoryFrame::CoinReward(c.level, c.bag), c.coins) << c.level << " " << c.bag;
 }
 
 TEST_F(ScreensTest, HudShowsTheTitleAndGoalWhenALevelStartsAndSlidesTheSideControls) {
@@ -192,7 +193,7 @@ TEST_F(ScreensTest, DefeatScreenTexts) {
 
 namespace {
 class WorldMapTest : public ScreensTest {
-protected:
+  protected:
     ContinentsFrame* Open(float timeCount = 15) {
         FrameManager* m = MakeFrames({ScreenTemplates::ContinentsFrame()});
         m->GetFrame<ContinentsFrame>()->timeCount = timeCount;
@@ -267,7 +268,6 @@ TEST_F(ScreensTest, EveryCycleAnimatesEachMenuButtonOnce) {
         for (HomeButtonRig* r : rigs) EXPECT_EQ(r->played, cycle) << "cycle " << cycle;
     }
 }
-
 
 TEST_F(ScreensTest, ZoomAndPowerOnlyTellTheNoticeWhileTheHeroIsBusy) {
     GameObject* gpGo = GameObject::Create("GamePlayManager");

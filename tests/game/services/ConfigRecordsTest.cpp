@@ -20,7 +20,8 @@ TEST(ConfigAds, MissingKeysAreFilledAndBadValuesKeepTheirDefaults) {
     engine::LogCapture log;
     bool valid = false;
     ConfigAds c = ConfigAds::FromJson(R"({"TurnOnReward": false, "TimeCapping": "60", "TurnOnInter": 0,
-                                          "TimeClearRoom": 12.5, "Unknown": 1})", valid);
+                                          "TimeClearRoom": 12.5, "Unknown": 1})",
+                                      valid);
     EXPECT_TRUE(valid);
     EXPECT_FALSE(c.TurnOnReward);
     EXPECT_EQ(c.TimeCapping, 25);
@@ -49,11 +50,11 @@ TEST(ConfigRate, ValuesAreCheckedForTypeAndRange) {
         int levelStart;
         int loop;
     };
-    for (const Case& c : {Case{R"({"LevelStartRate": 3, "LoopRate": 7})", 3, 7}, Case{R"({})", 1, 5},
-                          Case{R"({"LoopRate": 0})", 1, 5}, Case{R"({"LoopRate": -2})", 1, 5},
-                          Case{R"({"LoopRate": 2.5})", 1, 5}, Case{R"({"LoopRate": 1e12})", 1, 5},
-                          Case{R"({"LevelStartRate": 99999999999})", 1, 5},
-                          Case{R"({"LevelStartRate": true})", 1, 5}}) {
+    for (const Case& c :
+         {Case{R"({"LevelStartRate": 3, "LoopRate": 7})", 3, 7}, Case{R"({})", 1, 5},
+          Case{R"({"LoopRate": 0})", 1, 5}, Case{R"({"LoopRate": -2})", 1, 5},
+          Case{R"({"LoopRate": 2.5})", 1, 5}, Case{R"({"LoopRate": 1e12})", 1, 5},
+          Case{R"({"LevelStartRate": 99999999999})", 1, 5}, Case{R"({"LevelStartRate": true})", 1, 5}}) {
         SCOPED_TRACE(c.text);
         ConfigRate r = ConfigRate::FromJson(c.text);
         EXPECT_EQ(r.LevelStartRate, c.levelStart);

@@ -8,7 +8,7 @@
 
 namespace {
 class GDPRScriptTest : public ServicesTest {
-protected:
+  protected:
     GDPRScript* Start() {
         AddAttribution();
         root->AddComponent<GameAds>();
@@ -25,7 +25,8 @@ TEST_F(GDPRScriptTest, AdvertisingStartsOnceConsentNeedsNothing) {
     GDPRScript* gdpr = Start();
     Step(1);
     EXPECT_TRUE(log.Contains("GDPRScript - CallGDPR"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "GDPRScript - OnConsentInfoUpdated - consentError:nothing"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::ERROR, "GDPRScript - OnConsentInfoUpdated - consentError:nothing"));
     EXPECT_TRUE(gdpr->ShowGDPRPopupDone);
     EXPECT_EQ(nativeStarts, 1);
     EXPECT_TRUE(sdk::AdMediation::IsInitialized());
@@ -36,7 +37,8 @@ TEST_F(GDPRScriptTest, AFailedConsentRequestStillStartsAdvertising) {
         SCOPED_TRACE(network);
         engine::Runtime::Reset();
         sdk::Sdk::Reset();
-        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                                 [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
         root = engine::GameObject::Create("Services");
         root->AddComponent<MainThreadDispatcher>();
         Knobs().consent.updateError = std::string(network) == "wifi";
@@ -44,7 +46,8 @@ TEST_F(GDPRScriptTest, AFailedConsentRequestStillStartsAdvertising) {
         engine::LogCapture log;
         GDPRScript* gdpr = Start();
         Step(1);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "GDPRScript - OnConsentInfoUpdated - consentError:"));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::ERROR, "GDPRScript - OnConsentInfoUpdated - consentError:"));
         EXPECT_FALSE(log.Contains("consentError:nothing"));
         EXPECT_TRUE(gdpr->ShowGDPRPopupDone);
     }

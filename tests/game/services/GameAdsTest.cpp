@@ -23,7 +23,7 @@ void CountWatch(const EventKey::QuestEvent& e) {
 }
 
 class GameAdsTest : public ServicesTest {
-protected:
+  protected:
     void SetConfig(void (*edit)(ConfigAds&)) {
         ConfigAds c = GameServices::ConfigAds();
         edit(c);
@@ -31,8 +31,8 @@ protected:
     }
     // Shows an interstitial and reports whether it showed and how often onCompleted ran.
     bool Inter(const char* position, int* completed) {
-        return GameAds::Instance()->ShowInterstitial(position ? std::optional<std::string>(position) : std::nullopt,
-                                                     [completed] { ++*completed; });
+        return GameAds::Instance()->ShowInterstitial(
+            position ? std::optional<std::string>(position) : std::nullopt, [completed] { ++*completed; });
     }
     void CloseAfter(float seconds) {
         Step(seconds);
@@ -84,13 +84,17 @@ TEST_F(GameAdsTest, ACloseCallbackAskingForAnotherAdvertisementMeetsTheCap) {
     Step(30);
     bool chained = true;
     engine::LogCapture log;
-    ASSERT_TRUE(ads->ShowInterstitial("game_win", [&] { chained = GameAds::Instance()->ShowInterstitial("game_start", nullptr); }));
+    ASSERT_TRUE(ads->ShowInterstitial(
+        "game_win", [&] { chained = GameAds::Instance()->ShowInterstitial("game_start", nullptr); }));
     CloseAfter(6);
     EXPECT_FALSE(chained);
     EXPECT_TRUE(log.Contains("GameAds Interstitial Too Close Ads"));
     std::optional<bool> again;
-    ads->ShowRewarded([&](bool) { GameAds::Instance()->ShowRewarded([&](bool ok) { again = ok; }, std::nullopt, "Victory"); },
-                      std::nullopt, "Victory");
+    ads->ShowRewarded(
+        [&](bool) {
+            GameAds::Instance()->ShowRewarded([&](bool ok) { again = ok; }, std::nullopt, "Victory");
+        },
+        std::nullopt, "Victory");
     CloseAfter(11);
     EXPECT_EQ(again, false);  // the next one is still loading
     EXPECT_FALSE(log.Contains("[GameAds] Reward Ad is showing"));
@@ -119,7 +123,8 @@ TEST_F(GameAdsTest, TutorialGateHoldsInterstitialsOnTheFirstLevel) {
         SCOPED_TRACE(c.level * 10 + c.tutorialAds);
         engine::Runtime::Reset();
         sdk::Sdk::Reset();
-        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                                 [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
         root = engine::GameObject::Create("Services");
         root->AddComponent<MainThreadDispatcher>();
         AddPlayer(c.level);
@@ -152,8 +157,10 @@ TEST_F(GameAdsTest, BusyFlagsRefuseASecondRequest) {
 
     Step(2);
     std::vector<std::string> results;
-    ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "first true" : "first false"); }, std::nullopt, "AdsShop");
-    ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "second true" : "second false"); }, std::nullopt, "AdsShop");
+    ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "first true" : "first false"); }, std::nullopt,
+                      "AdsShop");
+    ads->ShowRewarded([&](bool ok) { results.push_back(ok ? "second true" : "second false"); }, std::nullopt,
+                      "AdsShop");
     EXPECT_EQ(results, (std::vector<std::string>{"second false"}));
     EXPECT_EQ(watchedAds, 1);
     CloseAfter(11);
@@ -210,8 +217,9 @@ TEST_F(GameAdsTest, RewardedCallsBackWhetherTheRewardWasEarned) {
         bool expected;
     };
     GameAds* ads = StartAds();
-    for (const Case& c : {Case{"closed before the reward", 5, true, false}, Case{"closed after it", 11, true, true},
-                          Case{"watched, reward withheld", 11, false, false}}) {
+    for (const Case& c :
+         {Case{"closed before the reward", 5, true, false}, Case{"closed after it", 11, true, true},
+          Case{"watched, reward withheld", 11, false, false}}) {
         SCOPED_TRACE(c.name);
         Knobs().mediation.rewarded.rewardGranted = c.granted;
         Step(1);
@@ -232,8 +240,8 @@ TEST_F(GameAdsTest, RewardSwitchGrantsAtOnceWithoutAnAdvertisement) {
     GameAds* ads = StartAds();
     SetConfig([](ConfigAds& c) { c.TurnOnReward = false; });
     std::optional<bool> result;
-    ads->ShowRewarded([&](bool ok) { result = ok; }, GameEvent::Create("rewarded_video").Add("placement", "DoSpinAds"),
-                      "DoSpinAds");
+    ads->ShowRewarded([&](bool ok) { result = ok; },
+                      GameEvent::Create("rewarded_video").Add("placement", "DoSpinAds"), "DoSpinAds");
     EXPECT_EQ(result, true);
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
     EXPECT_FALSE(ads->IsRewardShowing());
@@ -289,8 +297,8 @@ TEST_F(GameAdsTest, RevenueAndStepsReachAnalyticsAndAttribution) {
     ASSERT_TRUE(Inter("game_win", &completed));
     CloseAfter(6);
     std::optional<bool> result;
-    ads->ShowRewarded([&](bool ok) { result = ok; }, GameEvent::Create("WeaponInGame").Add("CharID", "WEAPON_1"),
-                      "WeaponInGame");
+    ads->ShowRewarded([&](bool ok) { result = ok; },
+                      GameEvent::Create("WeaponInGame").Add("CharID", "WEAPON_1"), "WeaponInGame");
     CloseAfter(11);
     EXPECT_EQ(result, true);
     EXPECT_EQ(player.TurnWatchReward, 1);
@@ -300,7 +308,8 @@ TEST_F(GameAdsTest, RevenueAndStepsReachAnalyticsAndAttribution) {
     const auto& p = impressions[0]["parameters"];
     std::vector<std::string> keys;
     for (auto it = p.begin(); it != p.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format",
+                                              "value", "currency"}));
     EXPECT_EQ(p["ad_platform"], "AppLovin");
     EXPECT_EQ(p["ad_unit_name"], ads->InterstitialAdUnitId);
     EXPECT_EQ(p["ad_format"], "game_win");

@@ -10,6 +10,7 @@ TEST_F(ServicesTest, QuittingSchedulesNoNotificationAndRaisesNoError) {
     engine::Runtime::BroadcastApplicationQuit();
     Frames(1);
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::INFO) << e.text;
-    EXPECT_EQ(GameMobileNotifications::BackDays(), (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30}));
+    EXPECT_EQ(GameMobileNotifications::BackDays(),
+              (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30}));
     EXPECT_TRUE(GameMobileNotifications::HasInstance());
 }

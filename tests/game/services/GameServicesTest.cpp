@@ -47,7 +47,8 @@ TEST_F(ServicesTest, AnOfflineRestartKeepsTheLastFetchedRecords) {
     sdk::Sdk::Reset();
     PlayerPrefs::Reload();
     Knobs().network = "none";
-    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                             [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
     root = engine::GameObject::Create("Services");
     root->AddComponent<MainThreadDispatcher>();
     auto* services = AddServices();

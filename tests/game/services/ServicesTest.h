@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/io/FileUtil.h"
@@ -21,7 +20,7 @@
 
 // The services managers on one object, the stand-ins ticked by the frame loop, short latencies.
 class ServicesTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MainThreadDispatcher::Clear();
@@ -33,7 +32,8 @@ protected:
         k.mediation.rewarded.loadLatency = 0.5;
         k.mediation.interstitial.countdown = 5;
         k.mediation.rewarded.countdown = 10;
-        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME, [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+        engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                                 [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
         root = engine::GameObject::Create("Services");
         dispatcher = root->AddComponent<MainThreadDispatcher>();
     }

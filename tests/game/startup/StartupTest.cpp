@@ -21,13 +21,13 @@ struct LoadFinalCounter {
 };
 
 class Marker : public Behaviour {
-public:
+  public:
     static inline int starts = 0;
     void Start() override { ++starts; }
 };
 
 class StartupTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         for (auto [name, index] : {std::pair{"Home", 1}, {"Game", 2}, {"Continents", 3}})
