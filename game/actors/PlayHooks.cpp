@@ -1,7 +1,7 @@
 #include "game/actors/PlayHooks.h"
 
 #include "engine/log/Debug.h"
-#include "game/core/EventDispatcher.h"
+#include "game/data/DataEvents.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
@@ -91,10 +91,4 @@ void PlayHooks::PlaySound(const std::string& clipName, float volume) {
     if (auto clip = SoundCatalog::Get(clipName)) SoundManager::Instance()->PlaySound(clip, volume);
 }
 
-void PlayHooks::Quest(QuestID id, int amount) {
-    EventKey::QuestEvent payload;
-    payload.QuestID = id;
-    payload.Amount = amount;
-    payload.charID = CharID::NONE;
-    EventDispatcher::Dispatch(payload);
-}
+void PlayHooks::Quest(QuestID id, int amount) { DataEvents::Quest(id, amount); }

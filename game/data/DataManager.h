@@ -41,6 +41,8 @@ class DataManager : public Singleton<DataManager> {
     void Initialize();
 
     ::PlayerData& PlayerData();
+    // True once the player record is in memory; asks without loading it.
+    bool HasPlayerData() const { return playerData.has_value(); }
     const std::vector<QuestData>& LstQuestData() const { return lstQuestData; }
     const std::vector<ItemData*>& LstItem() const { return lstItem; }
     const std::vector<engine::Handle<LevelGame>>& LstLevelGame() const { return lstLevelGame; }

@@ -11,6 +11,7 @@
 #include "game/meta/CollectionController.h"
 #include "game/meta/CollectionSpark.h"
 #include "game/meta/ItemListener.h"
+#include "game/meta/ListenerManager.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/SceneArt.h"
@@ -134,6 +135,8 @@ GameObject* Sound() {
 std::vector<GameObject*> ManagerTemplates::All() {
     return {
         Plain<DataManager>("DataManager"),
+        // Listens before the player record is loaded, so the first login reaches the quests.
+        Plain<ListenerManager>("ListenerManager"),
         SceneLoader(),
         Plain<PoolManager>("PoolManager"),
         Sound(),

@@ -9,7 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/EventDispatcher.h"
+#include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
 #include "game/services/GameAttribution.h"
 #include "game/services/GameServices.h"
@@ -283,11 +283,7 @@ void GameAds::ShowRewarded(std::function<void(bool)> callback, std::optional<Gam
         return;
     }
     Attribute("af_rewarded_api_called");
-    EventKey::QuestEvent watched;
-    watched.QuestID = QuestID::WATCHADS;
-    watched.Amount = 1;
-    watched.charID = CharID::NONE;
-    EventDispatcher::Dispatch(watched);
+    DataEvents::Quest(QuestID::WATCHADS, 1);
     rewardCallBack = std::move(callback);
     isRewardShowing = true;
     receiveReward = false;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataEvents.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameResources.h"
+#include "game/meta/CountDown.h"
+#include "game/meta/ListenerManager.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The real listener and data manager over the shipped quest catalogue, with a new player record.
+class QuestListenerTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        EventDispatcher::Clear();
+        data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+        for (QuestData& q : GameResources::LoadQuests()) data->AddQuestData(std::move(q));
+        data->SetPlayerData(PlayerData::CreateNew());
+        listener = GameObject::Create("ListenerManager")->AddComponent<ListenerManager>();
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        EngineFixture::TearDown();
+    }
+    QuestMSave& Quests() { return data->PlayerData().QuestMSave; }
+    static int AmountOf(const std::vector<QuestSave>& list, QuestID id) {
+        int sum = 0;
+        for (const QuestSave& q : list)
+            if (q.QuestID == id) sum += q.Amount;
+        return sum;
+    }
+    DataManager* data = nullptr;
+    ListenerManager* listener = nullptr;
+};
+
+TEST_F(QuestListenerTest, AnEventAdvancesEveryMatchingQuestButNoAchievement) {
+    DataEvents::Quest(QuestID::KILL, 3);
+    EXPECT_EQ(AmountOf(Quests().LstQuestDay, QuestID::KILL), 3);
+    EXPECT_EQ(AmountOf(Quests().LstQuestWeek, QuestID::KILL), 3);
+    EXPECT_EQ(AmountOf(Quests().LstQuestMonth, QuestID::KILL), 3);
+    EXPECT_EQ(AmountOf(Quests().LstQuestDay, QuestID::LEVEL), 0);
+    DataEvents::Quest(QuestID::OWN_SKIN, 5);
+    EXPECT_EQ(AmountOf(Quests().LstQuestAchie, QuestID::OWN_SKIN), 0) << "achievements never match events";
+    DataEvents::Quest(QuestID::KILL, 2, CharID::ENEMY0_1);
+    EXPECT_EQ(AmountOf(Quests().LstQuestDay, QuestID::KILL), 3) << "the daily list filters by character";
+    EXPECT_EQ(AmountOf(Quests().LstQuestWeek, QuestID::KILL), 5);
+}
+
+TEST_F(QuestListenerTest, ProgressIsNotCappedAndKeepsCountingAfterTheClaim) {
+    QuestSave& level = Quests().LstQuestDay[2];
+    ASSERT_EQ(level.QuestID, QuestID::LEVEL);
+    const int target = level.lvlData().amount;
+    DataEvents::Quest(QuestID::LEVEL, target + 2);
+    EXPECT_TRUE(level.FinishQuest());
+    level.Received = true;
+    DataEvents::Quest(QuestID::LEVEL, 1);
+    EXPECT_EQ(level.Amount, target + 3);
+    EXPECT_TRUE(level.Received);
+}
+
+TEST_F(QuestListenerTest, ADisabledListenerHearsNothing) {
+    listener->SetEnabled(false);
+    DataEvents::Quest(QuestID::KILL, 1);
+    EXPECT_EQ(AmountOf(Quests().LstQuestWeek, QuestID::KILL), 0);
+    listener->SetEnabled(true);
+    DataEvents::Quest(QuestID::KILL, 1);
+    EXPECT_EQ(AmountOf(Quests().LstQuestWeek, QuestID::KILL), 1);
+}
+
+TEST_F(QuestListenerTest, NoLoadedRecordDropsTheEventWithoutLoadingOne) {
+    Object::Destroy(data->gameObject());
+    Frames(1);
+    auto* empty = GameObject::Create("DataManager")->AddComponent<DataManager>();
+    LogCapture log;
+    DataEvents::Quest(QuestID::LOGIN, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::ERROR, "[ListennerManager] questMSave is null"));
+    EXPECT_FALSE(empty->HasPlayerData()) << "the handler never starts a load";
+}
+
+TEST_F(QuestListenerTest, TheFirstLoginOfAFreshRecordIsCountedOnce) {
+    Object::Destroy(data->gameObject());
+    Frames(1);
+    auto* fresh = GameObject::Create("DataManager")->AddComponent<DataManager>();
+    for (QuestData& q : GameResources::LoadQuests()) fresh->AddQuestData(std::move(q));
+    fresh->Initialize();
+    const QuestMSave& quests = fresh->PlayerData().QuestMSave;
+    EXPECT_EQ(AmountOf(quests.LstQuestDay, QuestID::LOGIN), 1);
+    EXPECT_EQ(AmountOf(quests.LstQuestWeek, QuestID::LOGIN), 1);
+    EXPECT_EQ(AmountOf(quests.LstQuestMonth, QuestID::LOGIN), 1);
+}
+
+class CountDownTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameObject* go = GameObject::Create<RectTransform>("Timer");
+        label = go->AddComponent<Text>();
+        countDown = go->AddComponent<CountDown>();
+        countDown->txt_Text = label;
+    }
+    Text* label = nullptr;
+    CountDown* countDown = nullptr;
+    int calls = 0;
+};
+
+TEST_F(CountDownTest, FormatsHoursPastADay) {
+    struct Case {
+        long long seconds;
+        const char* text;
+    } cases[] = {{0, "00:00:00"},    {59, "00:00:59"},        {1800, "00:30:00"},
+                 {3661, "01:01:01"}, {25 * 3600, "25:00:00"}, {-5, "00:00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(CountDown::Format(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(CountDownTest, CountsDownThenCallsBackOnce) {
+    countDown->Show(std::chrono::seconds(3), [this] { ++calls; });
+    EXPECT_EQ(label->text(), "00:00:03");
+    Step(1.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(label->text(), "00:00:03");
+    Step(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(label->text(), "00:00:00");
+    Step(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CountDownTest, AnOverdueSpanCallsBackAtOnceAndANewShowReplacesTheOld) {
+    countDown->Show(std::chrono::seconds(-40), [this] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    countDown->Show(std::chrono::seconds(1), [this] { calls += 10; });
+    countDown->Show(std::chrono::seconds(2), [this] { calls += 100; });
+    Step(3);
+    EXPECT_EQ(calls, 101) << "the replaced timer never fires";
+}
+
+TEST_F(CountDownTest, AHiddenTimerNeverCallsBack) {
+    countDown->Show(std::chrono::seconds(1), [this] { ++calls; });
+    countDown->gameObject()->SetActive(false);
+    Step(2);
+    countDown->gameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(countDown->IsRunning());
+}
+
+}  // namespace
