@@ -20,9 +20,10 @@ struct Solved {
     SolveResult result;
     std::vector<std::string> line;
     std::vector<TraceStep> trace;
-    explicit Solved(LevelModel m, RulesOptions options = Anywhere())
+    explicit Solved(LevelModel m, RulesOptions options = Anywhere(),
+                    size_t shortestBudget = LevelSolver::kShortestBudget)
         : model(std::move(m)), rules(model, CharCatalog::Default(), options) {
-        LevelSolver solver(rules);
+        LevelSolver solver(rules, shortestBudget);
         result = solver.Solve();
         line = solver.FormatLine(result.line);
         trace = solver.Trace(result.line);
@@ -262,4 +263,64 @@ TEST(LevelSolver, CountsLosingFirstMoves) {
 TEST(LevelSolver, FlagsPowerBeyond32Bits) {
     Solved s(Castle(0, {{"|H2000000000", "|M2 E1"}}));
     EXPECT_TRUE(s.result.overflow);
+}
+
+namespace {
+
+// A square castle of weak enemies, the hero in the bottom-left room: every order wins, so a breadth-first
+// search drowns in orders.
+LevelModel WeakCastle(int side) {
+    std::vector<std::vector<std::string>> rows(static_cast<size_t>(side));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool hero = x == 0 && y == side - 1;
+            rows[static_cast<size_t>(y)].push_back(hero ? "|H10"
+                                                        : "|E" + std::to_string(1 + (x * 7 + y * 3) % 3));
+        }
+    }
+    return Castle(0, rows);
+}
+
+}  // namespace
+
+TEST(LevelSolver, ProvesALargeCastleOfManyOrdersWithAnyWinningLine) {
+    for (bool onScreen : {false, true}) {
+        RulesOptions options = Anywhere();
+        options.onScreenOnly = onScreen;
+        Solved s(WeakCastle(8), options);
+        ASSERT_TRUE(s.result.solvable) << "on screen only: " << onScreen;
+        EXPECT_FALSE(s.result.capped);
+        EXPECT_FALSE(s.result.shortest);
+        ASSERT_FALSE(s.trace.empty());
+        EXPECT_EQ(s.trace.back().result, StepResult::WON);
+    }
+}
+
+TEST(LevelSolver, AStoppedSearchProvesNothing) {
+    LevelModel model = WeakCastle(8);
+    LevelRules rules(model, CharCatalog::Default(), Anywhere());
+    SolveResult result = LevelSolver(rules, 100).Solve(500);
+    EXPECT_TRUE(result.capped);
+    EXPECT_FALSE(result.solvable);
+}
+
+// Best first must stay complete: with no breadth-first budget at all it still finds the lines that only
+// one order wins, and still proves the lost castles lost.
+TEST(LevelSolver, BestFirstAgreesWithBreadthFirst) {
+    const std::vector<std::vector<std::vector<std::string>>> castles = {
+        {{"|E14", "|H10", "|E5"}},
+        {{"|H10", "|E5", "|E40"}},
+        {{"|R10 E1", "|H10", "|E5"}},
+        {{"|A20", "|H10", "|D2 E18"}},
+        {{"|H3", "|A5 E7 E14"}},
+        {{"|H10", "|E10"}},
+        {{"|E9 E30", "|H10"}, {"|A12", "|M2 E1"}},
+    };
+    for (const auto& rows : castles) {
+        Solved breadth(Castle(0, rows));
+        Solved best(Castle(0, rows), Anywhere(), 1);
+        EXPECT_EQ(best.result.solvable, breadth.result.solvable) << rows[0][0];
+        EXPECT_TRUE(breadth.result.shortest || !breadth.result.solvable);
+        if (best.result.solvable) EXPECT_EQ(best.trace.back().result, StepResult::WON) << rows[0][0];
+    }
 }

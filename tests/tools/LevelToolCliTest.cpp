@@ -80,3 +80,19 @@ TEST_F(LevelToolCli, SolveRejectsAnUnreadableFile) {
     EXPECT_NE(out.find("malformed JSON"), std::string::npos) << out;
     EXPECT_EQ(RunTool("frobnicate", out), 2);
 }
+
+TEST_F(LevelToolCli, SolveTellsAStoppedSearchFromALostLevel) {
+    std::vector<std::vector<std::string>> rows(6, std::vector<std::string>(6, "|E1"));
+    rows[5][0] = "|H10";
+    Write("weak.json", Castle(0, rows), 1);
+    const std::string file = (dir / "weak.json").string();
+    std::string out;
+    EXPECT_EQ(RunTool("solve " + file + " --max-states 50", out), 3) << out;
+    EXPECT_NE(out.find("gave up after"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no winning line"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("solve " + file, out), 0) << out;
+    for (const char* bad :
+         {" --max-states 0", " --max-states x", " --max-states 99999999999", " --states 5"}) {
+        EXPECT_EQ(RunTool("solve " + file + bad, out), 2) << bad;
+    }
+}

@@ -221,4 +221,10 @@ bool LevelRules::ConditionHolds(const HeroState& state) const {
     return true;
 }
 
+int LevelRules::Remaining(const HeroState& state) const {
+    int left = 0;
+    for (size_t r = 0; r < rooms.size(); ++r) left += std::max(0, required[r] - state.progress[r]);
+    return left;
+}
+
 }  // namespace levels

@@ -68,6 +68,8 @@ class LevelRules {
     // room's first character. overflow is set when the power leaves the 32-bit range.
     StepResult Enter(HeroState& state, int r, bool& overflow) const;
     bool ConditionHolds(const HeroState& state) const;
+    // Characters the win condition still needs dealt with.
+    int Remaining(const HeroState& state) const;
     bool Cleared(const HeroState& state, int r) const;
 
     // Divider: the single-precision quotient rounded up, as the hero computes it.

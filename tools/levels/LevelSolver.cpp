@@ -1,7 +1,9 @@
 #include "tools/levels/LevelSolver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <queue>
 #include <unordered_map>
 
 namespace levels {
@@ -47,46 +49,109 @@ std::vector<int> LineTo(const std::vector<Node>& nodes, int index, int lastRoom)
     return {line.rbegin(), line.rend()};
 }
 
+using BestPower = std::unordered_map<StateKey, int64_t, StateKeyHash>;
+
+// Keeps a state unless a twin with at least its power was seen.
+bool Improves(BestPower& best, const StateKey& key, int64_t power) {
+    auto [it, fresh] = best.try_emplace(key, power);
+    if (fresh) return true;
+    if (it->second >= power) return false;
+    it->second = power;
+    return true;
+}
+
+// Expands one state: true when a move wins (result.line is then set). push receives the live children
+// and returns false to stop the search.
+template <typename Push>
+bool Expand(const LevelRules& rules, const std::vector<Node>& nodes, int index, SolveResult& result,
+            Push&& push) {
+    const HeroState from = nodes[static_cast<size_t>(index)].state;
+    const uint64_t targets = rules.Targets(from);
+    ++result.statesSearched;
+    for (int r = 0; r < static_cast<int>(rules.Rooms().size()); ++r) {
+        if (!(targets >> r & 1) || rules.DependsOnAdvertisement(from, r)) continue;
+        HeroState next = from;
+        StepResult step = rules.Enter(next, r, result.overflow);
+        if (step == StepResult::WON) {
+            result.solvable = true;
+            result.line = LineTo(nodes, index, r);
+            return true;
+        }
+        if (step == StepResult::ALIVE && !push(next, index)) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 SolveResult LevelSolver::Solve(size_t maxStates) const { return SolveFrom(rules.Start(), maxStates); }
 
 SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) const {
+    SolveResult result = Breadth(start, std::min(maxStates, shortestBudget));
+    if (!result.capped || maxStates <= shortestBudget) return result;
+    const bool overflow = result.overflow;
+    result = BestFirst(start, maxStates);
+    result.overflow = result.overflow || overflow;
+    return result;
+}
+
+SolveResult LevelSolver::Breadth(const HeroState& start, size_t maxStates) const {
     SolveResult result;
     if (!rules.Playable()) return result;
-    const int roomCount = static_cast<int>(rules.Rooms().size());
-    std::vector<Node> nodes{{start, -1}};
     const bool withRoom = rules.Options().onScreenOnly;
-    std::unordered_map<StateKey, int64_t, StateKeyHash> best{{KeyOf(start, withRoom), start.power}};
+    std::vector<Node> nodes{{start, -1}};
+    BestPower best{{KeyOf(start, withRoom), start.power}};
     std::deque<int> queue{0};
-    while (!queue.empty()) {
+    auto push = [&](const HeroState& next, int parent) {
+        if (!Improves(best, KeyOf(next, withRoom), next.power)) return true;
+        if (nodes.size() >= maxStates) return result.capped = true, false;
+        nodes.push_back({next, parent});
+        queue.push_back(static_cast<int>(nodes.size() - 1));
+        return true;
+    };
+    while (!queue.empty() && !result.capped) {
         const int index = queue.front();
         queue.pop_front();
-        const HeroState from = nodes[static_cast<size_t>(index)].state;
-        const uint64_t targets = rules.Targets(from);
-        ++result.statesSearched;
-        for (int r = 0; r < roomCount; ++r) {
-            if (!(targets >> r & 1) || rules.DependsOnAdvertisement(from, r)) continue;
-            HeroState next = from;
-            StepResult step = rules.Enter(next, r, result.overflow);
-            if (step == StepResult::WON) {
-                result.solvable = true;
-                result.line = LineTo(nodes, index, r);
-                return result;
-            }
-            if (step == StepResult::DEAD) continue;
-            auto [it, fresh] = best.try_emplace(KeyOf(next, withRoom), next.power);
-            if (!fresh) {
-                if (it->second >= next.power) continue;
-                it->second = next.power;
-            }
-            if (nodes.size() >= maxStates) {
-                result.capped = true;
-                return result;
-            }
-            nodes.push_back({next, index});
-            queue.push_back(static_cast<int>(nodes.size() - 1));
+        if (Expand(rules, nodes, index, result, push)) {
+            result.shortest = true;
+            return result;
         }
+    }
+    return result;
+}
+
+SolveResult LevelSolver::BestFirst(const HeroState& start, size_t maxStates) const {
+    SolveResult result;
+    if (!rules.Playable()) return result;
+    const bool withRoom = rules.Options().onScreenOnly;
+    std::vector<Node> nodes{{start, -1}};
+    BestPower best{{KeyOf(start, withRoom), start.power}};
+    // Fewest targets left first, then the strongest hero, then the oldest state.
+    struct Entry {
+        int remaining;
+        int64_t power;
+        int index;
+        bool operator<(const Entry& o) const {
+            if (remaining != o.remaining) return remaining > o.remaining;
+            if (power != o.power) return power < o.power;
+            return index > o.index;
+        }
+    };
+    std::priority_queue<Entry> open;
+    open.push({rules.Remaining(start), start.power, 0});
+    auto push = [&](const HeroState& next, int parent) {
+        if (!Improves(best, KeyOf(next, withRoom), next.power)) return true;
+        if (nodes.size() >= maxStates) return result.capped = true, false;
+        nodes.push_back({next, parent});
+        open.push({rules.Remaining(next), next.power, static_cast<int>(nodes.size() - 1)});
+        return true;
+    };
+    while (!open.empty() && !result.capped) {
+        const Entry e = open.top();
+        open.pop();
+        const HeroState& s = nodes[static_cast<size_t>(e.index)].state;
+        if (best[KeyOf(s, withRoom)] > s.power) continue;  // a stronger twin came later
+        if (Expand(rules, nodes, e.index, result, push)) return result;
     }
     return result;
 }

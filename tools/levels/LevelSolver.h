@@ -10,7 +10,8 @@ namespace levels {
 struct SolveResult {
     bool solvable = false;
     bool overflow = false;  // some line drove the power past 32 bits
-    bool capped = false;    // the search stopped at its state limit
+    bool capped = false;    // the search stopped at its state limit: nothing is proven either way
+    bool shortest = false;  // the line is a shortest one (found breadth first)
     std::vector<int> line;  // rooms entered, in order
     size_t statesSearched = 0;
 };
@@ -23,13 +24,18 @@ struct TraceStep {
     StepResult result = StepResult::ALIVE;
 };
 
-// Breadth-first search over attempts: a shortest winning line, and the power after each move of a
-// line so the real game can be checked against it.
+// Search over attempts: breadth first for a shortest winning line while the castle is small enough,
+// then best first (closest to the win condition, strongest first) for any winning line. States that
+// differ only by a lower power are dominated and dropped. Also the power after each move of a line so
+// the real game can be checked against it.
 class LevelSolver {
   public:
     static constexpr size_t kDefaultMaxStates = 1000000;
+    static constexpr size_t kShortestBudget = 60000;
 
-    explicit LevelSolver(const LevelRules& rules) : rules(rules) {}
+    // shortestBudget: states searched breadth first before the search settles for any winning line.
+    explicit LevelSolver(const LevelRules& rules, size_t shortestBudget = kShortestBudget)
+        : rules(rules), shortestBudget(shortestBudget) {}
 
     SolveResult Solve(size_t maxStates = kDefaultMaxStates) const;
     SolveResult SolveFrom(const HeroState& start, size_t maxStates = kDefaultMaxStates) const;
@@ -43,7 +49,11 @@ class LevelSolver {
     std::vector<std::string> FormatLine(const std::vector<int>& line) const;
 
   private:
+    SolveResult Breadth(const HeroState& start, size_t maxStates) const;
+    SolveResult BestFirst(const HeroState& start, size_t maxStates) const;
+
     const LevelRules& rules;
+    size_t shortestBudget;
 };
 
 }  // namespace levels

@@ -50,11 +50,19 @@ int Report(const std::vector<std::string>& files, const fs::path& binaryDir) {
     return 0;
 }
 
+bool ParseCount(const std::string& text, size_t& out) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoul(text);
+    return out > 0;
+}
+
 int Usage() {
     std::cerr << "usage: parapet-levels check [DIR]\n"
-                 "       parapet-levels solve FILE\n"
-                 "       parapet-levels trace FILE\n"
-                 "       parapet-levels report FILE...\n";
+                 "       parapet-levels solve FILE [--max-states N]\n"
+                 "       parapet-levels trace FILE [--max-states N]\n"
+                 "       parapet-levels report FILE...\n"
+                 "exit codes: 0 solved, 1 no winning line or bad file, 2 usage, 3 the search gave up\n";
     return 2;
 }
 
@@ -68,7 +76,7 @@ int Check(const fs::path& dir, const fs::path& binaryDir) {
     return checker.CheckFolder(dir, std::cout, isatty(STDOUT_FILENO) != 0) ? 0 : 1;
 }
 
-int Solve(const fs::path& file, const fs::path& binaryDir, bool trace) {
+int Solve(const fs::path& file, const fs::path& binaryDir, bool trace, size_t maxStates) {
     std::string error;
     std::optional<levels::LevelModel> model = levels::LevelModel::Load(file, error);
     if (!model) {
@@ -79,7 +87,12 @@ int Solve(const fs::path& file, const fs::path& binaryDir, bool trace) {
     for (const std::string& e : checker.Validate(*model)) std::cerr << file.string() << ": " << e << "\n";
     levels::LevelRules rules(*model, levels::CharCatalog(Catalog(binaryDir)));
     levels::LevelSolver solver(rules);
-    levels::SolveResult result = solver.Solve();
+    levels::SolveResult result = solver.Solve(maxStates);
+    if (result.capped && !result.solvable) {
+        std::cerr << file.string() << ": gave up after " << result.statesSearched
+                  << " states: nothing is proven\n";
+        return 3;
+    }
     if (!result.solvable) {
         std::cerr << file.string() << ": no winning line (" << result.statesSearched << " states searched)\n";
         return 1;
@@ -105,8 +118,11 @@ int main(int argc, char** argv) {
     if (args[0] == "check" && args.size() <= 2) {
         return Check(Resolve(args.size() == 2 ? args[1] : "assets/LevelGames", binaryDir), binaryDir);
     }
-    if ((args[0] == "solve" || args[0] == "trace") && args.size() == 2) {
-        return Solve(Resolve(args[1], binaryDir), binaryDir, args[0] == "trace");
+    if ((args[0] == "solve" || args[0] == "trace") && (args.size() == 2 || args.size() == 4)) {
+        size_t maxStates = levels::LevelSolver::kDefaultMaxStates;
+        if (args.size() == 4 && (args[2] != "--max-states" || !ParseCount(args[3], maxStates)))
+            return Usage();
+        return Solve(Resolve(args[1], binaryDir), binaryDir, args[0] == "trace", maxStates);
     }
     if (args[0] == "report" && args.size() >= 2) return Report({args.begin() + 1, args.end()}, binaryDir);
     return Usage();
