@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"

@@ -1,6 +1,6 @@
 #include "app/SdkBridge.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

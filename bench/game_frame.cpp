@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
 #include "engine/platform/Application.h"

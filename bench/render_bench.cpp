@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/Camera.h"

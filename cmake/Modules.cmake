@@ -1,16 +1,8 @@
-# parapet_module(name dir... DEPS libs... EXCLUDE dirs... ALSO dirs...): EXCLUDE drops sub-folders, ALSO adds
-# folders back after the exclusion.: a static library of every .cpp under the folders.
+# parapet_module(name dir... DEPS libs...): a static library of every .cpp under the folders.
 function(parapet_module name)
-  cmake_parse_arguments(M "" "" "DEPS;EXCLUDE;ALSO" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${M_UNPARSED_ARGUMENTS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  foreach(dir ${M_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
-  endforeach()
-  foreach(dir ${M_ALSO})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()

@@ -1,10 +1,10 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/MouseEvents.h"
 #include "engine/input/Physics2D.h"
+#include "engine/loop/Runtime.h"
 
 namespace engine {
 namespace {

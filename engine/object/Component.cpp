@@ -1,7 +1,7 @@
 #include "engine/object/Component.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Lifecycle.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ Transform* Component::transform() const { return owner ? owner->transform() : nu
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
-    Runtime::OnComponentEnabledChanged(this);
+    Lifecycle::OnComponentEnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const { return isEnabled && owner && owner->activeInHierarchy(); }

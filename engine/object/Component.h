@@ -51,7 +51,6 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    friend class Runtime;
     friend class Lifecycle;
     friend class Instantiator;
 

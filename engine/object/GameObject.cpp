@@ -1,8 +1,8 @@
 #include "engine/object/GameObject.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/RootHost.h"
+#include "engine/object/RootList.h"
 
 namespace engine {
 
@@ -32,17 +32,17 @@ GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Trans
         go->transformComponent->parentTransform = parent;
         parent->children.push_back(std::move(owned));
     } else {
-        SceneManager::GetActiveScene().AddRoot(std::move(owned));
+        RootHost::Active().AddRoot(std::move(owned));
     }
     go->transformComponent->MarkDirty();
-    if (go->activeInHierarchy()) Runtime::OnActivated(go);
+    if (go->activeInHierarchy()) Lifecycle::OnActivated(go);
     return go;
 }
 
-Scene* GameObject::scene() const {
+RootList* GameObject::rootList() const {
     const GameObject* go = this;
     while (go->transformComponent->parentTransform) go = go->transformComponent->parentTransform->owner;
-    return go->rootScene;
+    return go->owningList;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -50,7 +50,7 @@ bool GameObject::activeInHierarchy() const {
     while (true) {
         if (!go->isActiveSelf) return false;
         Transform* p = go->transformComponent->parentTransform;
-        if (!p) return go->rootScene != nullptr;
+        if (!p) return go->owningList != nullptr;
         go = p->owner;
     }
 }
@@ -60,8 +60,8 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     isActiveSelf = value;
     bool now = activeInHierarchy();
-    if (was && !now) Runtime::OnDeactivated(this);
-    if (!was && now) Runtime::OnActivated(this);
+    if (was && !now) Lifecycle::OnDeactivated(this);
+    if (!was && now) Lifecycle::OnActivated(this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cl, uint8_t flags) {
@@ -70,7 +70,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner
     c->updateFlags = flags;
     Component* raw = c.get();
     components.push_back(std::move(c));
-    if (activeInHierarchy()) Runtime::OnComponentAdded(raw);
+    if (activeInHierarchy()) Lifecycle::OnComponentAdded(raw);
 }
 
 void GameObject::MarkPendingDestroy() {

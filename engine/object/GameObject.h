@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Scene;
+class RootList;
 
 class GameObject : public Object {
   public:
@@ -30,8 +30,9 @@ class GameObject : public Object {
     ~GameObject() override;
 
     Transform* transform() const { return transformComponent; }
-    Scene* scene() const;
-    bool IsTemplate() const { return scene() == nullptr; }
+    // The root list (scene) the object sits in, through its root; null for a template.
+    RootList* rootList() const;
+    bool IsTemplate() const { return rootList() == nullptr; }
 
     bool activeSelf() const { return isActiveSelf; }
     bool activeInHierarchy() const;
@@ -73,10 +74,9 @@ class GameObject : public Object {
 
   private:
     friend class Transform;
-    friend class Runtime;
     friend class Lifecycle;
     friend class Instantiator;
-    friend class Scene;
+    friend class RootList;
     friend class Component;
 
     GameObject() = default;
@@ -105,7 +105,7 @@ class GameObject : public Object {
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
-    Scene* rootScene = nullptr;  // set on roots of a scene only
+    RootList* owningList = nullptr;  // set on roots of a scene only
     bool isActiveSelf = true;
 };
 

@@ -3,11 +3,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/object/ActivationBatch.h"
 #include "engine/object/CloneContext.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/RootHost.h"
+#include "engine/object/RootList.h"
 
 namespace engine {
 
@@ -77,10 +78,10 @@ class Instantiator {
             go->transformComponent->parentTransform = parent;
             parent->children.push_back(std::move(copy));
         } else {
-            SceneManager::GetActiveScene().AddRoot(std::move(copy));
+            RootHost::Active().AddRoot(std::move(copy));
         }
         go->transformComponent->MarkDirty();
-        if (go->activeInHierarchy()) Runtime::OnActivated(go);
+        if (go->activeInHierarchy()) Lifecycle::OnActivated(go);
         return go;
     }
 };
@@ -121,9 +122,11 @@ void detail::ForEachSceneObject(bool includeInactive, const std::function<bool(G
             if (!walk(*t->GetChild(i)->gameObject())) return false;
         return true;
     };
-    for (Scene* sc : SceneManager::LoadedScenes())
-        for (GameObject* r : sc->GetRootGameObjects())
-            if (!walk(*r)) return;
+    bool going = true;
+    RootHost::ForEach([&](RootList& list) {
+        for (GameObject* r : list.GetRootGameObjects())
+            if (going && !walk(*r)) going = false;
+    });
 }
 
 }  // namespace engine

@@ -1,22 +1,43 @@
 #include "engine/object/Object.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/SlotPool.h"
+#include "engine/object/Lifecycle.h"
 
 namespace engine {
 
-Object::Object() : id(Runtime::Register(this)) {}
-Object::Object(const Object& other) : name(other.name), id(Runtime::Register(this)) {}
-Object::~Object() { Runtime::Unregister(id); }
+namespace {
+
+SlotPool<Object*>& Registry() {
+    static auto* pool = new SlotPool<Object*>();  // never destroyed: objects may outlive static teardown
+    return *pool;
+}
+
+ObjectId Register(Object* obj) {
+    auto key = Registry().Insert(obj);
+    return {key.index, key.generation};
+}
+
+}  // namespace
+
+Object::Object() : id(Register(this)) {}
+Object::Object(const Object& other) : name(other.name), id(Register(this)) {}
+Object::~Object() { Registry().Erase(id.index, id.generation); }
 
 void Object::Destroy(Object* obj) {
     if (!obj || obj->pendingDestroy) return;
     obj->MarkPendingDestroy();
-    Runtime::QueueDestroy(obj);
+    Lifecycle::QueueDestroy(obj);
 }
 
 void Object::MarkPendingDestroy() { pendingDestroy = true; }
 
-bool Object::IsAlive(ObjectId id) { return Runtime::IsAlive(id); }
-Object* Object::Resolve(ObjectId id) { return Runtime::Resolve(id); }
+bool Object::IsAlive(ObjectId id) { return Registry().Find(id.index, id.generation) != nullptr; }
+
+Object* Object::Resolve(ObjectId id) {
+    Object** slot = Registry().Find(id.index, id.generation);
+    return slot ? *slot : nullptr;
+}
+
+int Object::liveCount() { return Registry().live(); }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct ObjectIdHash {
 };
 
 // Anything that can be destroyed. Destruction is deferred to the end of the frame: Destroy marks the
-// object at once and the runtime's flush removes it last in the frame.
+// object at once and the lifecycle's flush removes it last in the frame.
 class Object {
   public:
     Object();
@@ -35,18 +35,18 @@ class Object {
     // Whether an id still names a live (not yet flushed) object.
     static bool IsAlive(ObjectId id);
     static Object* Resolve(ObjectId id);
+    // Objects registered now (alive or pending destruction).
+    static int liveCount();
 
     std::string name;
 
   protected:
     friend class GameObject;
-    // Marks this object (and what it owns) as going; the runtime queues it for the flush.
+    // Marks this object (and what it owns) as going; the lifecycle queues it for the flush.
     virtual void MarkPendingDestroy();
     bool pendingDestroy = false;
 
   private:
-    friend class Runtime;
-    friend class GameObject;
     ObjectId id;
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/RootHost.h"
+#include "engine/object/RootList.h"
 
 namespace engine {
 
@@ -184,8 +184,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == go; });
         owned = std::move(*it);
         sib.erase(it);
-    } else if (go->rootScene) {
-        owned = go->rootScene->TakeRoot(go);
+    } else if (go->owningList) {
+        owned = go->owningList->TakeRoot(go);
     }
     if (!owned) {
         Debug::LogError("[Transform] " + go->name + " is a template root and cannot be moved");
@@ -199,7 +199,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         newParent->children.push_back(std::move(owned));
     } else {
-        SceneManager::GetActiveScene().AddRoot(std::move(owned));
+        RootHost::Active().AddRoot(std::move(owned));
     }
     if (worldPositionStays) {
         Affine2D local = newParent ? newParent->worldToLocal() * world : world;
@@ -216,8 +216,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     MarkDirty();
 
     bool nowActive = go->activeInHierarchy();
-    if (wasActive && !nowActive) Runtime::OnDeactivated(go);
-    if (!wasActive && nowActive) Runtime::OnActivated(go);
+    if (wasActive && !nowActive) Lifecycle::OnDeactivated(go);
+    if (!wasActive && nowActive) Lifecycle::OnActivated(go);
 }
 
 }  // namespace engine

@@ -57,7 +57,6 @@ class Transform : public Component {
 
   private:
     friend class GameObject;
-    friend class Runtime;
     friend class Instantiator;
     friend class Lifecycle;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/object/ActivationBatch.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/RootHost.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -26,7 +28,18 @@ struct PendingLoad {
     int stage = 0;  // 0: unload old roots this frame; 1: build on the next
 };
 
+// Tells the object layer where roots go: the active scene, and which scenes are loaded.
+class SceneRoots final : public RootHost {
+  public:
+    RootList& ActiveRoots() override { return SceneManager::GetActiveScene(); }
+    void ForEachLoaded(const std::function<void(RootList&)>& fn) override {
+        for (Scene* sc : SceneManager::LoadedScenes()) fn(*sc);
+    }
+};
+
 struct SceneState {
+    SceneState() { RootHost::Install(&roots); }
+    SceneRoots roots;
     std::vector<Registered> registered;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
@@ -37,8 +50,8 @@ struct SceneState {
 };
 
 SceneState& SS() {
-    static SceneState s;
-    return s;
+    static SceneState* s = new SceneState();  // never destroyed: objects may outlive static teardown
+    return *s;
 }
 
 const Registered* FindRegistered(std::string_view name) {
@@ -53,7 +66,7 @@ void UnloadAllButSurvivors() {
 }
 
 void BuildScene(const Registered& reg) {
-    Runtime::FlushDestroyed();
+    Lifecycle::FlushDestroyed();
     auto& s = SS();
     s.scenes.clear();
     s.scenes.push_back(std::make_unique<Scene>(reg.name, reg.buildIndex));
@@ -173,7 +186,7 @@ void DontDestroyOnLoad(GameObject* go) {
         Debug::LogWarning("[SceneManager] DontDestroyOnLoad only works for root objects: " + go->name);
         return;
     }
-    Scene* from = go->scene();
+    auto* from = dynamic_cast<Scene*>(go->rootList());
     Scene& ddol = SceneManager::DontDestroyOnLoadScene();
     if (!from || from == &ddol) return;
     ddol.AddRoot(from->TakeRoot(go));

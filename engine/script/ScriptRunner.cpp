@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -7,6 +7,7 @@
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayArt.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 HeroBag* HeroArrow::heroBag() const {
     const HeroMain* hero = heroMain.Get();

@@ -3,7 +3,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,6 +1,7 @@
 #include "game/actors/HeroBag.h"
 
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 void HeroBag::Publish() { EventDispatcher::Dispatch(EventKey::EventBagChange{}); }
 

@@ -21,6 +21,7 @@
 #include "game/actors/WeaponBase.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/input/CameraMain.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/Room.h"

@@ -5,7 +5,7 @@
 
 #include "game/actors/CharBase.h"
 #include "game/actors/CharStack.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/data/ItemID.h"
 #include "game/presentation/rig/IHeroLook.h"
 

@@ -3,7 +3,6 @@
 #include <typeindex>
 
 #include "engine/object/Handle.h"
-#include "game/core/EventKey.h"
 #include "game/core/GenericDispatcher.h"
 
 // The process-wide event hub: handlers run at once, on the publisher's thread, keyed by their target

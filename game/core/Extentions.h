@@ -8,11 +8,6 @@
 #include "engine/core/Math.h"
 #include "engine/log/Debug.h"
 #include "engine/tween/TweenManager.h"
-#include "game/data/CharID.h"
-#include "game/data/ItemID.h"
-
-class ItemData;
-class CharBase;
 
 // Small shared helpers.
 class Extentions {
@@ -49,9 +44,6 @@ class Extentions {
     }
 
     static engine::Vec2 GetSizeRealSizeFromSizeDrive(engine::Vec2 sizeDrive);
-
-    static const ItemData* GetDataByID(ItemID id);
-    static CharBase* GetCharPrefByCharID(CharID id);
 
     // One generator for the run; seeded from the engine's generator so --seed makes shuffles repeat.
     static std::mt19937& Rng();

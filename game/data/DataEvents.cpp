@@ -1,6 +1,7 @@
 #include "game/data/DataEvents.h"
 
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 void DataEvents::ItemChange(ItemID itemID, int curAmount, int changeAmount) {
     EventKey::IteamChange payload;

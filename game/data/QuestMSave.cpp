@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveDate.h"
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "game/actors/HeroMain.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 #include "game/input/CameraController2D.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/object/Handle.h"
 #include "engine/tween/Tween.h"
-#include "game/core/EventKey.h"
 #include "game/core/Singleton.h"
+#include "game/data/EventKey.h"
 #include "game/level/CellDataType.h"
 
 namespace engine {

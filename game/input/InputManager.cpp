@@ -5,6 +5,7 @@
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 #include "game/input/InputHero.h"
 #include "game/input/InputZoom.h"
 #include "game/level/GamePlayManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/object/Handle.h"
-#include "game/core/EventKey.h"
 #include "game/core/Singleton.h"
+#include "game/data/EventKey.h"
 
 class InputHero;
 class InputZoom;

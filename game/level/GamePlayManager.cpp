@@ -14,6 +14,7 @@
 #include "game/actors/PrincessCS.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/input/CameraMain.h"
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"

@@ -1,6 +1,7 @@
 #include "game/level/LevelEvents.h"
 
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 void LevelEvents::HeroChangeRoom(Room* room) {
     EventKey::EventHeroChangeRoom payload;

@@ -3,6 +3,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 
 int ItemListener::CurrentAmount(ItemID id) {
     DataManager* dm = DataManager::Current();

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/data/ItemID.h"
 
 // A currency counter: shows the player's amount of one item and counts to the new amount on every

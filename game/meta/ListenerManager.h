@@ -1,6 +1,6 @@
 #pragma once
-#include "game/core/EventKey.h"
 #include "game/core/Singleton.h"
+#include "game/data/EventKey.h"
 
 class QuestMSave;
 class SpinSave;

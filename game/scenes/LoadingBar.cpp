@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/startup/LoadingManager.h"
+#include "game/startup/LoadingManager.h"
 
 void LoadingBar::Update() {
     float p = LoadingManager::HasInstance() ? LoadingManager::Instance()->Progress() : 0;

@@ -1,14 +1,14 @@
 #include "game/scenes/LogoScene.h"
 
 #include "engine/object/GameObject.h"
-#include "game/core/startup/GameManager.h"
-#include "game/core/startup/LoadingManager.h"
 #include "game/scenes/LoadingBar.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/StartupTimer.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/LoadingManager.h"
 
 using engine::RectTransform;
 

@@ -6,7 +6,6 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/PoolManager.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/meta/CollectionSpark.h"
@@ -24,6 +23,7 @@
 #include "game/services/GameMobileNotifications.h"
 #include "game/services/GameServices.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/startup/SceneManagerLoad.h"
 
 using engine::GameObject;
 using engine::RectTransform;

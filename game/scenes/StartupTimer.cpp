@@ -6,6 +6,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 namespace {
 void Mark(const char* what) {

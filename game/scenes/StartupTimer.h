@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/object/Component.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 
 // Start-up timing for the benchmark: with PARAPET_STARTUP_TIMES set, logs the monotonic clock once the
 // first frame has been presented and when every manager exists.

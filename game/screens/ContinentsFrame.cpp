@@ -3,10 +3,10 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Extentions.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
 #include "game/services/GameServices.h"
+#include "game/startup/SceneManagerLoad.h"
 
 namespace {
 void LogOpen(const char* name) {

@@ -5,13 +5,14 @@
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/startup/SceneManagerLoad.h"
+#include "game/data/EventKey.h"
 #include "game/input/InputManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
+#include "game/startup/SceneManagerLoad.h"
 
 namespace {
 template <class Fn>

@@ -8,7 +8,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"

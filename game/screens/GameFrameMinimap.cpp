@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 #include "game/input/CameraMain.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"

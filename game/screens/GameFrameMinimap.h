@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 
 class LevelGame;
 

@@ -8,13 +8,13 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/EventFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
+#include "game/startup/SceneManagerLoad.h"
 
 namespace {
 std::string& LastUrl() {

@@ -1,12 +1,12 @@
 #include "game/screens/LoserFrame.h"
 
 #include "game/actors/PlayHooks.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
+#include "game/startup/SceneManagerLoad.h"
 
 void LoserFrame::Awake() {
     engine::Handle<LoserFrame> self(this);

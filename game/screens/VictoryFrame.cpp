@@ -3,12 +3,12 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/PlayHooks.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
+#include "game/startup/SceneManagerLoad.h"
 
 namespace {
 void Interactable(engine::Button* b, bool on) {

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/services/GameAttribution.h"
 #include "game/services/GameServices.h"
 

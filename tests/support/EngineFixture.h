@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
 
 namespace testing_support {
 

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/SkinItemData.h"
 
 namespace {

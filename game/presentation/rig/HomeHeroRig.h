@@ -5,7 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/tween/Tween.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/presentation/rig/RigUIBase.h"
 
 // The hero on the home screen: the player's skin with a random weapon, cycling through animations.

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "engine/core/Math.h"
-#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
+#include "engine/object/ActivationBatch.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"

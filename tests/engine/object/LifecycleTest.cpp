@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "engine/object/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
@@ -138,7 +139,7 @@ TEST_F(LifecycleTest, HandleResolvesUntilFlushThenNull) {
     EXPECT_TRUE(go->IsPendingDestroy());
     EXPECT_TRUE(r->IsPendingDestroy());
     EXPECT_EQ(h.Get(), r);
-    Runtime::FlushDestroyed();
+    Lifecycle::FlushDestroyed();
     EXPECT_EQ(h.Get(), nullptr);
     EXPECT_FALSE(hg);
     // A new object in the reused slot does not revive the old handle.

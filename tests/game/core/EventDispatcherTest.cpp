@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

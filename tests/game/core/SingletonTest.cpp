@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Resources.h"
+#include "engine/object/ActivationBatch.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonResource.h"
 #include "game/core/SingletonSO.h"

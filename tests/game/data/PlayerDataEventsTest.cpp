@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/PlayerData.h"
 #include "tests/support/EngineFixture.h"
 

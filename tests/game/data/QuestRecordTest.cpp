@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/GameResources.h"
 #include "game/data/PlayerData.h"
 #include "tests/support/EngineFixture.h"

@@ -13,6 +13,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/PoolManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelWinCodition.h"
 #include "game/meta/CollectionController.h"

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 #include "sdk/AdMediation.h"
 #include "sdk/Analytics.h"
 #include "sdk/Attribution.h"

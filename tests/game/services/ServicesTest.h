@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/io/FileUtil.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/data/DataManager.h"

@@ -5,11 +5,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/startup/GameManager.h"
-#include "game/core/startup/LoadingManager.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/PlayerData.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/LoadingManager.h"
+#include "game/startup/SceneManagerLoad.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

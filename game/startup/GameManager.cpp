@@ -1,9 +1,10 @@
-#include "game/core/startup/GameManager.h"
+#include "game/startup/GameManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
 
 void GameManager::OnAwake() {
     Singleton<GameManager>::OnAwake();

@@ -1,4 +1,4 @@
-#include "engine/scene/Scene.h"
+#include "engine/object/RootList.h"
 
 #include <algorithm>
 
@@ -6,26 +6,26 @@
 
 namespace engine {
 
-Scene::~Scene() = default;
+RootList::~RootList() = default;
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
+std::vector<GameObject*> RootList::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots.size());
     for (const auto& r : roots) out.push_back(r.get());
     return out;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> go) {
-    go->rootScene = this;
+void RootList::AddRoot(std::unique_ptr<GameObject> go) {
+    go->owningList = this;
     roots.push_back(std::move(go));
 }
 
-std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
+std::unique_ptr<GameObject> RootList::TakeRoot(GameObject* go) {
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == go; });
     if (it == roots.end()) return nullptr;
     auto out = std::move(*it);
     roots.erase(it);
-    out->rootScene = nullptr;
+    out->owningList = nullptr;
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/tween/TweenManager.h"
-#include "game/core/EventKey.h"
 #include "game/core/Singleton.h"
+#include "game/data/EventKey.h"
 
 // The opening loading screen: waits for both the minimum time and the load-finished event, then picks
 // the first real scene.

@@ -1,4 +1,4 @@
-#include "game/core/startup/SceneManagerLoad.h"
+#include "game/startup/SceneManagerLoad.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

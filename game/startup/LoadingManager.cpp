@@ -1,13 +1,14 @@
-#include "game/core/startup/LoadingManager.h"
+#include "game/startup/LoadingManager.h"
 
 #include <algorithm>
 
 #include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/startup/GameManager.h"
-#include "game/core/startup/SceneManagerLoad.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/PlayerData.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/SceneManagerLoad.h"
 
 void LoadingManager::OnEnable() { EventDispatcher::AddListener(this, &LoadingManager::LoadHome); }
 
