@@ -1,9 +1,9 @@
 #include "game/actors/CharBase.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/actors/ActorRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/level/Room.h"
+#include "game/presentation/rig/RigBase.h"
 
 void CharBase::Show(::Room* roomValue, int powerValue) {
     SetUpDefault();
@@ -26,7 +26,7 @@ void CharBase::GetItem(std::function<void()> callback) {
 void CharBase::SetOrder(int order) {
     engine::GameObject* shown = display.Get();
     if (!shown) return;
-    if (auto* rig = shown->GetComponent<ActorRig>()) {
+    if (auto* rig = shown->GetComponentInChildren<RigBase>(true)) {
         rig->SetOrder(order);
     } else if (auto* sprite = shown->GetComponent<engine::SpriteRenderer>()) {
         sprite->sortingOrder = order;

@@ -3,18 +3,16 @@
 
 #include "engine/object/Component.h"
 
-class SkeletonRig;
-class SkeletonHeroRig;
+class EnemyNormal;
+class PrincessCS;
 
-// Fits the drawing to the character once it is placed: the cast's skeleton when its data loads
-// (hero, enemy family, princess), otherwise the stand-in picture: its icon, or its family's tint.
+// Fits the drawing to the character once it is placed and its data is known: an enemy gets the
+// skeleton of its family and variant, the princess hers, an item its icon.
 class CharLook : public engine::Behaviour {
   public:
     void Awake() override;
 
   private:
-    bool DressEnemy(SkeletonRig& seam, const std::string& typeAni, const std::string& charName);
-    bool DressPrincess(SkeletonRig& seam);
-    bool DressHero(SkeletonHeroRig& seam);
-    void HideStandIn(engine::GameObject& display);
+    void DressEnemy(EnemyNormal& enemy, engine::GameObject& display, const std::string& charName);
+    void DressPrincess(PrincessCS& princess, engine::GameObject& display);
 };

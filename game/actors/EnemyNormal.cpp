@@ -20,7 +20,7 @@ void EnemyNormal::Die(DieCallback callback) {
         if (::Room* r = enemy->Room()) r->RemoveChase(enemy);
         if (callback) callback(std::nullopt);
     };
-    if (ActorRig* rig = E_Rig()) {
+    if (EnemyRig* rig = E_Rig()) {
         rig->Fade(false, 1.0f, finish);
     } else {
         finish();
@@ -28,7 +28,7 @@ void EnemyNormal::Die(DieCallback callback) {
 }
 
 void EnemyNormal::DoAttack(int trackIndex, const std::string& animationName, bool loop,
-                           std::function<void()> callBack, ActorRig::EventCallback eventCallback,
+                           std::function<void()> callBack, RigBase::EventCallback eventCallback,
                            float timeScale, float mixDuration, bool finalDie) {
     if (TextNumber* label = TxtPower()) label->TurnOnOff(false);
     engine::Handle<EnemyNormal> self(this);
@@ -38,7 +38,7 @@ void EnemyNormal::DoAttack(int trackIndex, const std::string& animationName, boo
         }
         if (callBack) callBack();
     };
-    ActorRig* rig = E_Rig();
+    EnemyRig* rig = E_Rig();
     if (!rig) return done();
     rig->SetAnim(trackIndex, animationName, loop, done, std::move(eventCallback), timeScale, mixDuration);
 }

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "game/actors/ActorRig.h"
 #include "game/actors/CharBase.h"
 #include "game/actors/CharStack.h"
 #include "game/actors/EnemyReward.h"
+#include "game/presentation/rig/EnemyRig.h"
 
 // An enemy the hero fights; fight animations are named from typeAni.
 class EnemyNormal : public CharBase {
@@ -14,16 +14,16 @@ class EnemyNormal : public CharBase {
     using DieCallback = std::function<void(std::optional<CharStack>)>;
 
     // The enemy's skeletal animation.
-    engine::Handle<ActorRig> e_rig;
+    engine::Handle<EnemyRig> e_rig;
     bool isDead = false;
     engine::Handle<::EnemyReward> enemyReward;
     std::string typeAni;
 
-    ActorRig* E_Rig() const { return e_rig.Get(); }
+    EnemyRig* E_Rig() const { return e_rig.Get(); }
     bool IsDead() const { return isDead; }
     std::optional<CharStack> GetReward() const;
     // Publishes the kill, fades out, then leaves the board and its room.
     virtual void Die(DieCallback callback);
     void DoAttack(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack,
-                  ActorRig::EventCallback eventCallback, float timeScale, float mixDuration, bool finalDie);
+                  RigBase::EventCallback eventCallback, float timeScale, float mixDuration, bool finalDie);
 };

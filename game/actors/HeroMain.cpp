@@ -10,7 +10,6 @@
 #include "game/actors/CharItem.h"
 #include "game/actors/CharQuest.h"
 #include "game/actors/HarmfulBase.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroArrow.h"
 #include "game/actors/HeroBag.h"
 #include "game/actors/HeroMove.h"
@@ -25,6 +24,9 @@
 #include "game/input/CameraMain.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/Room.h"
+#include "game/presentation/effects/ParticleBurst.h"
+#include "game/presentation/rig/EnemyRig.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 int Saturate(long long value) {
@@ -38,7 +40,7 @@ std::string FightName(const std::string& typeAni, bool win, const std::string& w
 }
 }  // namespace
 
-HeroActorRig* HeroMain::Hr_Rig() const { return hr_Rig.Get(); }
+HeroRig* HeroMain::Hr_Rig() const { return hr_Rig.Get(); }
 HeroSound* HeroMain::Hr_Sound() const { return hr_Sound.Get(); }
 HeroMove* HeroMain::Hr_Move() const { return hr_Move.Get(); }
 HeroBag* HeroMain::Hr_Bag() const { return hr_Bag.Get(); }
@@ -58,8 +60,7 @@ void HeroMain::OnDisable() {
 }
 
 void HeroMain::OnSkinChange(const EventKey::EventSkinChange& evt) {
-    if (HeroActorRig* rig = Hr_Rig())
-        rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(evt.IDAfter))});
+    if (HeroRig* rig = Hr_Rig()) rig->SetSkin({HeroRig::BodySkinName((evt.IDAfter))});
 }
 
 void HeroMain::SetStatus(Status s) {
@@ -69,12 +70,12 @@ void HeroMain::SetStatus(Status s) {
 
 void HeroMain::SetUpDefault() {
     status = Status::IDLE;
-    HeroActorRig* rig = Hr_Rig();
+    HeroRig* rig = Hr_Rig();
     if (rig) rig->DOAnimIdle(0, true, nullptr);
     weaponID = ::CharID::NONE;
     DataManager* manager = DataManager::Current();
     skinID = manager ? manager->PlayerData().SkinID : ItemID::Skin_00;
-    if (rig) rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(skinID))});
+    if (rig) rig->SetSkin({HeroRig::BodySkinName((skinID))});
     if (HeroBag* bag = Hr_Bag()) bag->Clear();
 }
 
@@ -87,7 +88,7 @@ void HeroMain::SetUpComBack(bool doHandleFloor, bool positionHero) {
 }
 
 void HeroMain::SetupSelect(bool start, Callback callback) {
-    HeroActorRig* rig = Hr_Rig();
+    HeroRig* rig = Hr_Rig();
     if (start) {
         SetStatus(Status::SELECT);
         if (rig) rig->DOAnimSelection(0, true, nullptr);
@@ -97,7 +98,7 @@ void HeroMain::SetupSelect(bool start, Callback callback) {
     auto end = [self = engine::Handle<HeroMain>(this), callback]() {
         HeroMain* hero = self.Get();
         if (!hero) return;
-        if (HeroActorRig* r = hero->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
+        if (HeroRig* r = hero->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
         hero->SetStatus(Status::IDLE);
         if (callback) callback();
     };
@@ -114,12 +115,12 @@ void HeroMain::HeroChangeRoom(::Room* target) {
 void HeroMain::SetUpWin() {
     PlayHooks::Quest(QuestID::LEVEL, 1);
     status = Status::WIN;
-    if (HeroActorRig* rig = Hr_Rig()) rig->DOAnimWin(0, true, nullptr);
+    if (HeroRig* rig = Hr_Rig()) rig->DOAnimWin(0, true, nullptr);
 }
 
 void HeroMain::SetUpLoser() {
     status = Status::DIE;
-    if (HeroActorRig* rig = Hr_Rig()) rig->DOAnimLoser(0, false, nullptr);
+    if (HeroRig* rig = Hr_Rig()) rig->DOAnimLoser(0, false, nullptr);
 }
 
 HeroMain::Callback HeroMain::Guarded(Callback next) {
@@ -206,7 +207,7 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     engine::Handle<EnemyNormal> foe(enemy);
     engine::Handle<::Room> roomHandle(here);
     if (TextNumber* label = TxtPower()) label->TurnOnOff(false);
-    HeroActorRig* rig = Hr_Rig();
+    HeroRig* rig = Hr_Rig();
     if (win) {
         if (here) here->RemoveChase(enemy);
         const int gained = enemy->Power();
@@ -226,7 +227,8 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
             });
         };
         if (rig) {
-            rig->SetAnimCachePosition(0, name, false, heroDone, nullptr, 1, 0, true, false, false);
+            rig->SetAnimCachePosition(0, name, false, heroDone, HeroRig::EventCallback{}, 1, 0, true, false,
+                                      false);
         } else {
             heroDone();
         }
@@ -243,12 +245,13 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     };
     auto enemyDone = [foe]() {
         if (EnemyNormal* e = foe.Get()) {
-            if (ActorRig* r = e->E_Rig()) r->DOAnimIdle(0, true, nullptr);
+            if (EnemyRig* r = e->E_Rig()) r->DOAnimIdle(0, true, nullptr);
         }
         if (GamePlayManager* manager = GamePlayManager::Current()) manager->SetUpLoser();
     };
     if (rig) {
-        rig->SetAnimCachePosition(0, name, false, heroDone, nullptr, 1, 0, true, false, true);
+        rig->SetAnimCachePosition(0, name, false, heroDone, HeroRig::EventCallback{}, 1, 0, true, false,
+                                  true);
     } else {
         heroDone();
     }
@@ -276,7 +279,7 @@ void HeroMain::Action_Weapon(WeaponBase* weapon, Callback callback) {
                    hero->AddPower(gained);
                    hero->weaponID = id;
                    hero->AddItemOnBag(CharStack(id, 1));
-                   HeroActorRig* rig = hero->Hr_Rig();
+                   HeroRig* rig = hero->Hr_Rig();
                    if (rig) rig->RealoadSkin();
                    PlayHooks::PlaySound(sound, 1);
                    if (!rig) {
@@ -307,7 +310,7 @@ void HeroMain::Action_Harmful(HarmfulBase* harmful, Callback callback) {
                    }
                    if (callback) callback();
                });
-               HeroActorRig* rig = hero->Hr_Rig();
+               HeroRig* rig = hero->Hr_Rig();
                if (!rig) return apply();
                if (h->Power() < 0) {
                    rig->DOAnimGetDame(0, false, apply);
@@ -331,7 +334,7 @@ void HeroMain::Action_CharItem(CharItem* item, Callback callback) {
                    it->GetItem(nullptr);
                    if (callback) callback();
                });
-               if (HeroActorRig* rig = hero->Hr_Rig())
+               if (HeroRig* rig = hero->Hr_Rig())
                    return static_cast<void>(rig->DOAnimGetItem(0, false, take));
                take();
            }));
@@ -350,7 +353,7 @@ void HeroMain::Action_CharQuest(CharQuest* quest, Callback callback) {
                        if (callback) callback();
                    });
                });
-               if (HeroActorRig* rig = hero->Hr_Rig())
+               if (HeroRig* rig = hero->Hr_Rig())
                    return static_cast<void>(rig->DOAnimSavePrencess(0, false, ask));
                ask();
            }));
@@ -358,7 +361,7 @@ void HeroMain::Action_CharQuest(CharQuest* quest, Callback callback) {
 
 void HeroMain::AfferHandleChar() {
     SetStatus(Status::IDLE);
-    if (HeroActorRig* rig = Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
+    if (HeroRig* rig = Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
     ::Room* here = Room();
     CharBase* face = here ? here->CharFace() : nullptr;
     const auto* quest = dynamic_cast<CharQuest*>(face);
@@ -372,6 +375,8 @@ void HeroMain::PlayEffect(const engine::Handle<engine::GameObject>& effect) {
     engine::GameObject* go = effect.Get();
     if (!go) return;
     go->SetActive(true);
+    // Switching on an effect that is already on plays nothing: restart it.
+    if (auto* burst = go->GetComponent<ParticleBurst>()) burst->Play();
     engine::DOPunchScale(go->transform(), engine::Vec3(0.3f, 0.3f, 0), 0.4f);
 }
 
@@ -435,7 +440,7 @@ void HeroMain::GetWeapon(WeaponBase* weapon, int powerAdd) {
     PlayHooks::PlaySound(weapon->GetWPSound, 1);
     AddPower(powerAdd);
     weaponID = weapon->CharID();
-    HeroActorRig* rig = Hr_Rig();
+    HeroRig* rig = Hr_Rig();
     if (rig) rig->RealoadSkin();
     SetStatus(Status::IDLE);
     if (rig) rig->DOAnimIdle(0, true, nullptr);

@@ -9,7 +9,7 @@
 #include "game/data/ItemID.h"
 #include "game/presentation/rig/IHeroLook.h"
 
-class HeroActorRig;
+class HeroRig;
 class HeroSound;
 class HeroMove;
 class HeroBag;
@@ -27,7 +27,7 @@ class HeroMain : public CharBase, public IHeroLook {
     enum class Status : int { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
     using Callback = std::function<void()>;
 
-    engine::Handle<HeroActorRig> hr_Rig;
+    engine::Handle<HeroRig> hr_Rig;
     engine::Handle<HeroSound> hr_Sound;
     engine::Handle<HeroMove> hr_Move;
     engine::Handle<HeroBag> hr_Bag;
@@ -42,7 +42,7 @@ class HeroMain : public CharBase, public IHeroLook {
     HeroMain() = default;
     HeroMain(const HeroMain&) = default;
 
-    HeroActorRig* Hr_Rig() const;
+    HeroRig* Hr_Rig() const;
     HeroSound* Hr_Sound() const;
     HeroMove* Hr_Move() const;
     HeroBag* Hr_Bag() const;

@@ -2,9 +2,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/tween/Shortcuts.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/level/Room.h"
+#include "game/presentation/rig/HeroRig.h"
 
 HeroMove::HeroMove(const HeroMove& other)
     : engine::Behaviour(other), heroMain(other.heroMain), heroRig(other.heroRig), speed(other.speed) {}
@@ -15,17 +15,19 @@ float HeroMove::GetTime(engine::Vec3 fromV, engine::Vec3 toV, float speedValue) 
 
 void HeroMove::SetFacing(bool left) {
     facingLeft = left;
-    HeroActorRig* rig = heroRig.Get();
+    HeroRig* rig = heroRig.Get();
     if (!rig) return;
-    rig->transform()->SetLocalEulerAngles(engine::Vec3(0, left ? 180.0f : 0.0f, 0));
+    // The skeleton and its overlay share one parent, so both turn together.
+    engine::Transform* body = rig->transform()->parent() ? rig->transform()->parent() : rig->transform();
+    body->SetLocalEulerAngles(engine::Vec3(0, left ? 180.0f : 0.0f, 0));
     // Drawing is flat: the mirror shows as a flipped scale.
-    engine::Vec3 s = rig->transform()->localScale();
+    engine::Vec3 s = body->localScale();
     s.x = left ? -std::abs(s.x) : std::abs(s.x);
-    rig->transform()->SetLocalScale(s);
+    body->SetLocalScale(s);
 }
 
 void HeroMove::DOAnimMove(engine::Vec3 targetPosition, Callback callback) {
-    if (HeroActorRig* rig = heroRig.Get()) rig->DOAnimRun(0, true);
+    if (HeroRig* rig = heroRig.Get()) rig->DOAnimRun(0, true);
     tween.Kill(false);
     const engine::Vec3 from = transform()->position();
     const float duration = GetTime(from, targetPosition, speed);
@@ -44,13 +46,13 @@ void HeroMove::DOAnimMove(engine::Vec3 targetPosition, Callback callback) {
 }
 
 void HeroMove::DOAnimJumpUp(Callback callback) {
-    HeroActorRig* rig = heroRig.Get();
+    HeroRig* rig = heroRig.Get();
     if (!rig) return callback ? callback() : void();
     rig->DOAnimAnimNOR_NOR_TOP(0, false, std::move(callback));
 }
 
 void HeroMove::DOAnimJumpDown(Callback callback) {
-    HeroActorRig* rig = heroRig.Get();
+    HeroRig* rig = heroRig.Get();
     if (!rig) return callback ? callback() : void();
     rig->DOAnimAnimNOR_NOR_BOT(0, false, std::move(callback));
 }
@@ -68,11 +70,11 @@ void HeroMove::TeleRoom(::Room* room, Callback callback) {
         if (!h || !r) return;
         h->HeroChangeRoom(r);
         h->transform()->SetPosition(r->GlobalHeroPositon());
-        HeroActorRig* rig = move->heroRig.Get();
+        HeroRig* rig = move->heroRig.Get();
         if (!rig) return callback ? callback() : void();
         rig->DOAnimTeleAfter(0, false, callback);
     };
-    HeroActorRig* rig = heroRig.Get();
+    HeroRig* rig = heroRig.Get();
     if (!rig) return arrive();
     rig->DOAnimTeleBefor(0, false, arrive);
 }
@@ -88,7 +90,7 @@ void HeroMove::DoorPassage(engine::Vec3 door, bool right, ::Room* toRooom, Callb
             ::Room* r = target.Get();
             if (m && r) m->DOAnimMove(r->GlobalHeroPositon(), callback);
         };
-        HeroActorRig* rig = move->heroRig.Get();
+        HeroRig* rig = move->heroRig.Get();
         if (!rig) return onward();
         if (right) {
             rig->DOAnimAnimNOR_NOR_RIGHT(0, false, onward);

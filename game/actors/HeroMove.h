@@ -8,7 +8,7 @@
 #include "game/level/RoomDirection.h"
 
 class HeroMain;
-class HeroActorRig;
+class HeroRig;
 class Room;
 
 // Moves the hero: runs to a point, passes through doors or jumps between floors, teleports.
@@ -17,7 +17,7 @@ class HeroMove : public engine::Behaviour {
     using Callback = std::function<void()>;
 
     engine::Handle<::HeroMain> heroMain;
-    engine::Handle<HeroActorRig> heroRig;
+    engine::Handle<HeroRig> heroRig;
     float speed = 5;
     engine::TweenHandle tween;
 

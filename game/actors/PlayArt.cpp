@@ -3,12 +3,10 @@
 #include <functional>
 #include <map>
 
-#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorArt.h"
-#include "game/actors/ActorRig.h"
 
 namespace {
 using engine::Color;
@@ -24,20 +22,6 @@ std::shared_ptr<engine::Sprite> Make(engine::Vec2 size, const std::function<void
     art->pixelsPerUnit = 100;
     draw(*art);
     return engine::Sprite::FromArt(art);
-}
-
-void Figure(engine::VectorArt& a, float w, float h, bool dress) {
-    const float head = w * 0.62f;
-    if (dress) {
-        a.AddPolygon({{w * 0.5f, head * 0.8f}, {w * 0.98f, h - 4}, {w * 0.02f, h - 4}}, Solid("F2F2F2"),
-                     kOutline, 5);
-    } else {
-        a.AddRoundedRect({w * 0.12f, head * 0.75f, w * 0.76f, h - head * 0.75f - 4}, 18, Solid("F2F2F2"),
-                         kOutline, 5);
-    }
-    a.AddEllipse({(w - head) * 0.5f, 4, head, head}, Solid("FFE0C2"), kOutline, 5);
-    a.AddEllipse({w * 0.36f, head * 0.38f, 9, 12}, Solid("1E1B24"));
-    a.AddEllipse({w * 0.56f, head * 0.38f, 9, 12}, Solid("1E1B24"));
 }
 
 void Icon(engine::VectorArt& a, const std::string& name) {
@@ -77,22 +61,6 @@ void Icon(engine::VectorArt& a, const std::string& name) {
 }
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PlayArt::BodySprite(Body body) {
-    static std::map<Body, std::shared_ptr<engine::Sprite>> cache;
-    if (auto it = cache.find(body); it != cache.end()) return it->second;
-    const float scale = body == Body::BOSS ? 1.4f : 1.0f;
-    const engine::Vec2 size{90 * scale, 130 * scale};
-    auto sprite =
-        Make(size, [&](engine::VectorArt& a) { Figure(a, size.x, size.y, body == Body::PRINCESS); });
-    cache[body] = sprite;
-    return sprite;
-}
-
-std::shared_ptr<engine::Sprite> PlayArt::WeaponSprite() {
-    static auto sprite = Make({100, 100}, [](engine::VectorArt& a) { Icon(a, "weapon"); });
-    return sprite;
-}
-
 std::shared_ptr<engine::Sprite> PlayArt::IconSprite(const std::string& name) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
@@ -106,35 +74,3 @@ void PlayArt::SetIcon(engine::SpriteRenderer* sprite, const std::string& name) {
 }
 
 float PlayArt::IconHeight(const std::string&) { return 1.0f; }
-
-engine::Color PlayArt::TintFor(const std::string& name) {
-    static const char* palette[] = {"6FCF97", "56CCF2", "BB6BD9", "F2994A", "EB5757", "F2C94C",
-                                    "2F80ED", "27AE60", "9B51E0", "F299C1", "A3A3A3"};
-    const size_t h = std::hash<std::string>{}(name);
-    return Color::FromHex(palette[h % (sizeof palette / sizeof palette[0])]);
-}
-
-void PlayArt::ApplySkins(ActorRig& rig) {
-    const auto& skins = rig.Skins();
-    if (rig.tinted.empty()) return;
-    if (engine::SpriteRenderer* body = rig.tinted[0].Get(); body && !skins.empty()) {
-        Color c = TintFor(skins[0]);
-        c.a = rig.Alpha();
-        body->SetColor(c);
-    }
-    if (rig.tinted.size() < 2) return;
-    if (engine::SpriteRenderer* weapon = rig.tinted[1].Get()) {
-        const bool armed = skins.size() > 1 && skins[1] != "weapon/weapon00_0";
-        weapon->gameObject()->SetActive(armed);
-        if (armed) {
-            Color c = TintFor(skins[1]);
-            c.a = rig.Alpha();
-            weapon->SetColor(c);
-        }
-    }
-}
-
-void PlayArt::Thunder(engine::Vec3 position) {
-    engine::Debug::Log("[Effect] thunder at " + std::to_string(position.x) + "," +
-                       std::to_string(position.y));
-}

@@ -5,12 +5,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/actors/ActorRig.h"
 #include "game/actors/BossNormal.h"
 #include "game/actors/CharItemQuest.h"
 #include "game/actors/CharItemSpawner.h"
 #include "game/actors/CharLook.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroArrow.h"
 #include "game/actors/HeroBag.h"
 #include "game/actors/HeroMain.h"
@@ -20,17 +18,16 @@
 #include "game/actors/ItemBoom.h"
 #include "game/actors/ItemEnergyBomb.h"
 #include "game/actors/ItemLock.h"
-#include "game/actors/PlayArt.h"
 #include "game/actors/PostionCS.h"
 #include "game/actors/PrincessCS.h"
 #include "game/actors/RandomPower.h"
 #include "game/actors/RandomSkin.h"
 #include "game/actors/RandomWeapon.h"
-#include "game/actors/SkeletonHeroRig.h"
-#include "game/actors/SkeletonRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
 #include "game/data/CharTemplateBuilder.h"
+#include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 using engine::GameObject;
@@ -71,16 +68,6 @@ void Label(GameObject& root, CharBase& c, float height) {
     c.txtPower = number;
 }
 
-template <class R>
-R* Rigged(GameObject& root, PlayArt::Body body) {
-    GameObject* display = Display(root);
-    R* rig = display->AddComponent<R>();
-    engine::SpriteRenderer* sprite = Sprite("body", display->transform(), Vec3(0, kBodyY, 0), kOrder);
-    sprite->sprite = PlayArt::BodySprite(body);
-    rig->tinted.emplace_back(sprite);
-    return rig;
-}
-
 void Iconic(GameObject& root) {
     engine::SpriteRenderer* sprite = Sprite("icon", Display(root)->transform(), Vec3(0, 0.95f, 0), kOrder);
     sprite->transform()->SetLocalScale(Vec3(0.9f, 0.9f, 1));
@@ -99,7 +86,6 @@ template <class T>
 CharBase* Enemy(GameObject& root) {
     T* c = root.AddComponent<T>();
     const bool boss = std::is_same_v<T, BossNormal>;
-    c->e_rig = Rigged<SkeletonRig>(root, boss ? PlayArt::Body::BOSS : PlayArt::Body::ENEMY);
     Label(root, *c, boss ? 2.8f : 2.25f);
     root.AddComponent<CharLook>();
     return c;
@@ -107,7 +93,6 @@ CharBase* Enemy(GameObject& root) {
 
 CharBase* Princess(GameObject& root) {
     auto* c = root.AddComponent<PrincessCS>();
-    c->rigbase = Rigged<SkeletonRig>(root, PlayArt::Body::PRINCESS);
     root.AddComponent<CharLook>();
     return c;
 }
@@ -133,11 +118,8 @@ HeroNotify* NotifyTemplate(GameObject& root) {
 
 CharBase* Hero(GameObject& root) {
     auto* hero = root.AddComponent<HeroMain>();
-    HeroActorRig* rig = Rigged<SkeletonHeroRig>(root, PlayArt::Body::HERO);
-    engine::SpriteRenderer* weapon = Sprite("weapon", rig->transform(), Vec3(0.45f, kBodyY, 0), kOrder + 1);
-    weapon->sprite = PlayArt::WeaponSprite();
-    weapon->gameObject()->SetActive(false);
-    rig->tinted.emplace_back(weapon);
+    HeroRig* rig = CastRigs::BuildHero(*Display(root), kOrder);
+    CastRigs::StandOnFloor(*rig);
     rig->heroMain = hero;
     hero->hr_Rig = rig;
     auto* move = root.AddComponent<HeroMove>();
@@ -154,11 +136,8 @@ CharBase* Hero(GameObject& root) {
     arrow->spriteArrow = Sprite("arrow", root.transform(), Vec3(0, 3.1f, 0), kOrder + 6);
     arrow->SetupArrow(arrow->defaulArrow);
     hero->hr_arrow = arrow;
-    for (const char* name : {"powerUp", "powerDown"}) {
-        GameObject* effect = GameObject::Create(name, root.transform());
-        effect->SetActive(false);
-        (std::string(name) == "powerUp" ? hero->powerUp : hero->powerDown) = effect;
-    }
+    hero->powerUp = CastRigs::PowerEffect(root, true, kOrder + 4);
+    hero->powerDown = CastRigs::PowerEffect(root, false, kOrder + 4);
     Label(root, *hero, 2.25f);
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({0.9f, 1.3f});

@@ -12,16 +12,16 @@ PrincessCS::PrincessCS(const PrincessCS& other)
 
 void PrincessCS::Show(::Room* roomValue, int powerValue) {
     CharQuest::Show(roomValue, powerValue);
-    if (ActorRig* rig = rigbase.Get()) rig->SetAnim(0, animIdle, true, nullptr);
+    if (RigBase* rig = rigbase.Get()) rig->SetAnim(0, animIdle, true, nullptr);
 }
 
 void PrincessCS::ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) {
-    ActorRig* rig = rigbase.Get();
+    RigBase* rig = rigbase.Get();
     engine::Handle<PrincessCS> self(this);
     if (TakeRequirement(hero)) {
         auto freed = [self, callback]() {
             if (PrincessCS* p = self.Get()) {
-                if (ActorRig* r = p->rigbase.Get()) r->SetAnim(0, p->animHappy, true, nullptr);
+                if (RigBase* r = p->rigbase.Get()) r->SetAnim(0, p->animHappy, true, nullptr);
                 p->IsComplete = true;
             }
             if (callback) callback(true);
@@ -37,7 +37,7 @@ void PrincessCS::ActionCharQuest(HeroMain* hero, std::function<void(bool)> callb
         3.0f,
         [self]() {
             PrincessCS* p = self.Get();
-            if (ActorRig* r = p ? p->rigbase.Get() : nullptr) r->SetAnim(0, p->animIdle, true, nullptr);
+            if (RigBase* r = p ? p->rigbase.Get() : nullptr) r->SetAnim(0, p->animIdle, true, nullptr);
         },
         true);
     tween.SetTarget(this);

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
-#include "game/actors/ActorRig.h"
 #include "game/actors/CharQuest.h"
+#include "game/presentation/rig/RigBase.h"
 
 // The princess: freed when the hero brings her requirement.
 class PrincessCS : public CharQuest {
   public:
-    engine::Handle<ActorRig> rigbase;
+    engine::Handle<RigBase> rigbase;
     std::string animIdle = "idle";
     std::string animUnLock = "unlock";
     std::string animHappy = "happy";

@@ -1,11 +1,11 @@
 #include "game/actors/RandomSkin.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
-#include "game/actors/PlayArt.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/Room.h"
+#include "game/presentation/effects/EffectManager.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 template <class T>
@@ -19,10 +19,10 @@ void RandomSkin::GetItem(std::function<void()> callback) {
     gameObject()->SetActive(false);
     if (::Room* r = Room()) r->RemoveChase(this);
     HeroMain* hero = GamePlayManager::CurrentHero();
-    if (hero) PlayArt::Thunder(hero->transform()->position());
+    if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
     if (const ItemID* id = PickOne(nameSkin); id && hero) {
         hero->skinID = *id;
-        if (HeroActorRig* rig = hero->Hr_Rig()) rig->RealoadSkin();
+        if (HeroRig* rig = hero->Hr_Rig()) rig->RealoadSkin();
     }
     if (callback) callback();
 }

@@ -1,11 +1,11 @@
 #include "game/actors/RandomWeapon.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
-#include "game/actors/PlayArt.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/Room.h"
+#include "game/presentation/effects/EffectManager.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 template <class T>
@@ -18,7 +18,7 @@ const T* PickOne(const std::vector<T>& list) {
 void RandomWeapon::GetItem(std::function<void()> callback) {
     CharItem::GetItem(nullptr);
     HeroMain* hero = GamePlayManager::CurrentHero();
-    if (hero) PlayArt::Thunder(hero->transform()->position());
+    if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
     if (const ::CharID* id = PickOne(nameSkin); id && hero) {
         hero->weaponID = *id;
         hero->GetWeapon(*id, 0);

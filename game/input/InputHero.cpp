@@ -8,7 +8,6 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/HeroMove.h"
 #include "game/actors/PlayCast.h"
@@ -17,6 +16,7 @@
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
 #include "game/level/RoomDirectionSupport.h"
+#include "game/presentation/rig/HeroRig.h"
 
 InputHero::InputHero() : layerHero(1 << PlayCast::LAYER_HERO), layerFloor(1 << PlayCast::LAYER_FLOOR) {}
 
@@ -185,11 +185,11 @@ void InputHero::TeleRoom(Room* room) {
         if (!current || !r) return;
         current->HeroChangeRoom(r);
         current->transform()->SetPosition(r->GlobalHeroPositon());
-        HeroActorRig* rig = current->Hr_Rig();
+        HeroRig* rig = current->Hr_Rig();
         if (!rig) return arrived();
         rig->DOAnimTeleAfter(0, false, arrived);
     };
-    HeroActorRig* rig = h->Hr_Rig();
+    HeroRig* rig = h->Hr_Rig();
     if (!rig) return blinkIn();
     rig->DOAnimTeleBefor(0, false, blinkIn);
 }

@@ -1,7 +1,6 @@
 #include "game/input/InputManager.h"
 
 #include "engine/input/Input.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
@@ -9,6 +8,7 @@
 #include "game/input/InputHero.h"
 #include "game/input/InputZoom.h"
 #include "game/level/GamePlayManager.h"
+#include "game/presentation/rig/HeroRig.h"
 
 InputManager::InputManager(const InputManager& other)
     : Singleton<InputManager>(other),
@@ -68,7 +68,7 @@ void InputManager::SetUpNoZoom() {
     EnableInputs(true);
     if (HeroMain* hero = GamePlayManager::CurrentHero()) {
         hero->SetStatus(HeroMain::Status::IDLE);
-        if (HeroActorRig* rig = hero->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
+        if (HeroRig* rig = hero->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
     }
     EventKey::EventZoom evt;
     evt.Zoom = false;

@@ -6,7 +6,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/BossNormal.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroBag.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/HeroMove.h"
@@ -18,6 +17,7 @@
 #include "game/input/CameraMain.h"
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "game/services/GameServices.h"
 
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
@@ -115,9 +115,8 @@ void GamePlayManager::ResumeFromSave() {
     HeroMain* h = Hero();
     if (!h) return;
     if (save.SkinID != ItemID::NONE) h->skinID = save.SkinID;
-    if (HeroActorRig* rig = h->Hr_Rig()) {
-        rig->SetSkin({HeroActorRig::BodySkinName(static_cast<int>(save.SkinID)),
-                      HeroActorRig::WeaponSkinName(static_cast<int>(save.WeaponID))});
+    if (HeroRig* rig = h->Hr_Rig()) {
+        rig->SetSkin({HeroRig::BodySkinName((save.SkinID)), HeroRig::WeaponSkinName((save.WeaponID))});
     }
     h->GetWeapon(save.WeaponID, 0);
     if (HeroBag* bag = h->Hr_Bag()) {
@@ -262,14 +261,13 @@ void GamePlayManager::Revive(bool addPower) {
         HeroMain* current = heroHandle.Get();
         if (!current) return;
         current->SetStatus(HeroMain::Status::IDLE);
-        if (HeroActorRig* rig = current->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
+        if (HeroRig* rig = current->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
         current->AddPower(5);
     };
     auto arrived = [heroHandle, powered]() {
         HeroMain* current = heroHandle.Get();
         if (!current) return;
-        if (HeroActorRig* rig = current->Hr_Rig())
-            return static_cast<void>(rig->DOAnimPower(0, false, powered));
+        if (HeroRig* rig = current->Hr_Rig()) return static_cast<void>(rig->DOAnimPower(0, false, powered));
         powered();
     };
     const engine::Vec3 target = h->Room() ? h->Room()->GlobalHeroPositon() : h->transform()->position();

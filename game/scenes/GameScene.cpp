@@ -15,6 +15,8 @@
 #include "game/input/InputManager.h"
 #include "game/input/InputZoom.h"
 #include "game/level/GamePlayManager.h"
+#include "game/presentation/effects/EffectManager.h"
+#include "game/presentation/rig/CastRigs.h"
 
 namespace {
 using engine::GameObject;
@@ -69,6 +71,8 @@ void GameScene::Build(engine::Scene&) {
     input->inputHero = inputHero;
     input->inputZoom = zoom;
     GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    auto* effects = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+    effects->effectThunder = CastRigs::Effect(ParticleBurst::Kind::THUNDER);
 }
 
 void RegisterGameScene() {

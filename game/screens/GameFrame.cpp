@@ -1,7 +1,6 @@
 #include "game/screens/GameFrame.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
@@ -9,6 +8,7 @@
 #include "game/input/InputManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
@@ -143,13 +143,13 @@ void GameFrame::ButtonPower() {
             HeroMain* hero = h.Get();
             if (!hero) return;
             hero->SetStatus(HeroMain::Status::ACTION);
-            HeroActorRig* rig = hero->Hr_Rig();
+            HeroRig* rig = hero->Hr_Rig();
             auto finish = [h] {
                 HeroMain* hr = h.Get();
                 if (!hr) return;
                 hr->AddPower(DrawPowerBonus(hr->Power()));
                 hr->SetStatus(HeroMain::Status::IDLE);
-                if (HeroActorRig* r = hr->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
+                if (HeroRig* r = hr->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
             };
             if (rig)
                 rig->DOAnimPower(0, false, finish);

@@ -631,10 +631,6 @@ def build_hero():
     rig.anim("jump_down", jump(-FLOOR))
     rig.anim("door_right", door(1))
     rig.anim("door_left", door(-1))
-    # The same moves under the passage names the actors' stand-in uses.
-    for alias, move in (("NOR_NOR_TOP", jump(FLOOR)), ("NOR_NOR_BOT", jump(-FLOOR)), ("NOR_NOR_RIGHT", door(1)),
-                        ("NOR_NOR_LEFT", door(-1))):
-        rig.anim(alias, move)
     for k in range(3):
         rig.anim(f"win_{k}", win_dance(k))
     for k in range(2):
@@ -931,6 +927,34 @@ def build_lights():
     return rig
 
 
+# Which generated skeletons each section of the rig name table names animations of.
+NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "chest": ["ui_rewards"]}
+
+
+def table_names(section):
+    names = []
+    for field, value in section.items():
+        if field == "skeleton":
+            continue
+        names += value if isinstance(value, list) else [value]
+    return names
+
+
+def check_name_table(root, rigs):
+    """Every animation the game's rig table names exists on the skeletons it plays on."""
+    with open(os.path.join(root, "assets", "skeletons", "rig_names.json")) as f:
+        table = json.load(f)
+    by_name = {rig.doc["skeleton"]["name"]: rig for rig in rigs}
+    missing = []
+    for section, skeletons in NAME_TABLE_RIGS.items():
+        for name in table_names(table.get(section, {})):
+            for sk in skeletons:
+                if name not in by_name[sk].doc["animations"]:
+                    missing.append(f"{section}: {sk} has no animation {name!r}")
+    if missing:
+        sys.exit("rig_names.json names animations the cast lacks:\n  " + "\n  ".join(missing))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "skeletons")
@@ -939,6 +963,7 @@ def main():
     rigs.append(build_lady("princess", ("#f48fb1", "#f4d35e", crown("#f4d35e")), princess_anims))
     rigs.append(build_lady("girl", ("#ffb74d", "#6d4c41", long_hair("#6d4c41")), girl_anims))
     rigs += [build_hand(), build_rewards(), build_lights()]
+    check_name_table(root, rigs)
     for rig in rigs:
         path = rig.write(out)
         print(f"{path}: {len(rig.doc['animations'])} animations, {len(rig.doc['skins'])} skins")

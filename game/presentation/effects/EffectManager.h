@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -11,6 +12,10 @@ class EffectManager : public engine::Behaviour {
 
     EffectManager() = default;
     EffectManager(const EffectManager&) = default;
+
+    // The thunder of a random reward, taken from the pool at a world position (nothing without a
+    // manager or a template).
+    static engine::GameObject* SpawnThunder(engine::Vec3 position);
 
     void Awake() override { ins = this; }
     void OnDestroy() override {

@@ -14,6 +14,7 @@
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/HomeHeroRig.h"
 #include "game/presentation/rig/ItemUiBase.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/presentation/rig/RigUIBase.h"
 #include "game/presentation/sound/SoundAnimSp.h"
 #include "game/presentation/sound/SoundCatalog.h"
@@ -86,29 +87,52 @@ engine::GameObject* CastRigs::Effect(ParticleBurst::Kind kind) {
     return engine::Resources::AddTemplate(path, std::move(tmpl));
 }
 
+void CastRigs::StandOnFloor(RigBase& rig) {
+    constexpr float kLift = 0.6f;
+    rig.transform()->SetLocalPosition({0, kLift, 0});
+    if (auto* hero = dynamic_cast<HeroRig*>(&rig))
+        if (RigBase* overlay = hero->rigSp.Get()) overlay->transform()->SetLocalPosition({0, kLift, 0});
+}
+
+engine::GameObject* CastRigs::PowerEffect(engine::GameObject& hero, bool up, int order) {
+    engine::GameObject* go = engine::GameObject::Create(up ? "powerUp" : "powerDown", hero.transform());
+    go->transform()->SetLocalPosition({0, 1.2f, 0});
+    auto* burst = go->AddComponent<ParticleBurst>();
+    burst->Configure(up ? Kind::POWER_UP : Kind::POWER_DOWN);
+    burst->sortingOrder = order;
+    go->SetActive(false);
+    return go;
+}
+
+void CastRigs::ApplyNames(HeroRig& rig) {
+    const std::string hero = "hero";
+    rig.idleAnimNames = RigNames::List(hero, "idleAnimNames");
+    for (auto [field, name] : {std::pair{"animRun", &rig.animRun},
+                               {"animSelect_Drop", &rig.animSelect_Drop},
+                               {"animSelect", &rig.animSelect},
+                               {"animSelect_End", &rig.animSelect_End},
+                               {"animGetItemWeapon", &rig.animGetItemWeapon},
+                               {"animGetItem", &rig.animGetItem},
+                               {"animSavePrincess", &rig.animSavePrincess},
+                               {"teleAfter", &rig.teleAfter},
+                               {"teleBefor", &rig.teleBefor},
+                               {"animPower", &rig.animPower},
+                               {"animGetDame", &rig.animGetDame},
+                               {"animNOR_NOR_TOP", &rig.animNOR_NOR_TOP},
+                               {"animNOR_NOR_BOT", &rig.animNOR_NOR_BOT},
+                               {"animNOR_NOR_RIGHT", &rig.animNOR_NOR_RIGHT},
+                               {"animNOR_NOR_LEFT", &rig.animNOR_NOR_LEFT}})
+        *name = RigNames::Name(hero, field);
+    rig.lstAnimWin = RigNames::List(hero, "lstAnimWin");
+    rig.lstAnimLoser = RigNames::List(hero, "lstAnimLoser");
+}
+
 HeroRig* CastRigs::BuildHero(engine::GameObject& hero, int order) {
     engine::GameObject* main = engine::GameObject::Create("rig", hero.transform());
     engine::SkeletonAnimation* sa = AddSkeleton(*main, HERO, order);
     auto* rig = main->AddComponent<HeroRig>();
     rig->animmation = sa;
-    rig->idleAnimNames = {"idle_0", "idle_1", "idle_2"};
-    rig->animRun = "run";
-    rig->animSelect_Drop = "select_start";
-    rig->animSelect = "select";
-    rig->animSelect_End = "select_end";
-    rig->animGetItemWeapon = "get_item_weapon";
-    rig->animGetItem = "get_item";
-    rig->animSavePrincess = "save_princess";
-    rig->teleAfter = "tele_after";
-    rig->teleBefor = "tele_before";
-    rig->animPower = "power";
-    rig->animGetDame = "get_damage";
-    rig->lstAnimWin = {"win_0", "win_1", "win_2"};
-    rig->lstAnimLoser = {"lose_0", "lose_1"};
-    rig->animNOR_NOR_TOP = "jump_up";
-    rig->animNOR_NOR_BOT = "jump_down";
-    rig->animNOR_NOR_RIGHT = "door_right";
-    rig->animNOR_NOR_LEFT = "door_left";
+    ApplyNames(*rig);
     rig->soundAnimSp = AddSounds(*main, {{"hit_weapon00", "Hit_weapon00"},
                                          {"hit_weapon01", "Hit_weapon01"},
                                          {"hit_weapon02", "Hit_weapon02"},
@@ -170,7 +194,7 @@ EnemyRig* CastRigs::BuildEnemy(engine::GameObject& enemy, const std::string& typ
     engine::SkeletonAnimation* sa = AddSkeleton(*go, std::string("skeletons/") + typeAni, order);
     auto* rig = go->AddComponent<EnemyRig>();
     rig->animmation = sa;
-    rig->idleAnimNames = {"idle"};
+    rig->idleAnimNames = RigNames::List("enemy", "idleAnimNames");
     rig->skinWeapon = skinWeapon.empty() ? EnemyWeaponSkin(typeAni) : skinWeapon;
     rig->soundAnimSp = AddSounds(*go, {{"enemy_hit", "Hurt"}, {"die", "EnemyDie"}, {"flap", "Whoosh"}});
     rig->effectAnimSp =

@@ -20,6 +20,13 @@ class CastRigs {
 
     // The hero: a main skeleton, the overlay for moves with root motion, hip and left-leg followers.
     static HeroRig* BuildHero(engine::GameObject& hero, int order = ORDER);
+    // Board skeletons stand on the floor line, a little above their object's standing point (the
+    // hero's overlay with it).
+    static void StandOnFloor(RigBase& rig);
+    // The hero's power change effect: a burst that plays each time it is switched on or played.
+    static engine::GameObject* PowerEffect(engine::GameObject& hero, bool up, int order = ORDER + 4);
+    // The hero's animation names from the rig table.
+    static void ApplyNames(HeroRig& rig);
     // An enemy of an animation family (typeAni); `variantSkin` like "skin_1" tells variants apart.
     static EnemyRig* BuildEnemy(engine::GameObject& enemy, const std::string& typeAni,
                                 const std::string& variantSkin = "", const std::string& skinWeapon = "",

@@ -52,12 +52,20 @@ std::vector<std::string> HeroRig::SkinNames() const {
     const IHeroLook* look = Look();
     ItemID skin = look ? look->HeroSkinID() : skinID;
     CharID weapon = look ? look->HeroWeaponID() : weaponID;
-    std::vector<std::string> names;
+    std::vector<std::string> names{BodySkinName(skin)};
+    if (WeaponTemplate(weapon)) names.push_back(WeaponSkinName(weapon));
+    return names;
+}
+
+std::string HeroRig::BodySkinName(ItemID skin) {
     DataManager* dm = DataManager::Current();
     const auto* item = dm ? dynamic_cast<const SkinItemData*>(dm->GetItemDataByID(skin)) : nullptr;
-    names.push_back(item ? item->NameSkin() : "skin/skin_00");
-    if (const WeaponBase* w = WeaponTemplate(weapon)) names.push_back(w->SkinWeapon());
-    return names;
+    return item && !item->NameSkin().empty() ? item->NameSkin() : "skin/skin_00";
+}
+
+std::string HeroRig::WeaponSkinName(CharID weapon) {
+    const WeaponBase* w = WeaponTemplate(weapon);
+    return w && !w->SkinWeapon().empty() ? w->SkinWeapon() : "weapon/weapon00_0";
 }
 
 std::shared_ptr<engine::Skin> HeroRig::GetCurrentSkin() const { return ComposeSkin("Coppy", SkinNames()); }

@@ -56,6 +56,9 @@ class HeroRig : public RigBase {
 
     std::string AnimIdle() const;
     void RealoadSkin();
+    // The skin names of the records: "skin/skin_00" and "weapon/weapon00_0" when not found.
+    static std::string BodySkinName(ItemID skin);
+    static std::string WeaponSkinName(CharID weapon);
     std::shared_ptr<engine::Skin> GetCurrentSkin() const;
     float SetAnimCachePosition(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                                EntryEventCallback eventCallback, float timeScale, float mixDuration,

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 
 // One skeleton in the game world: named animations on tracks with per-loop completion callbacks,
-// composed skins, fades of the whole skeleton. Its calls match the actors' animation seam (ActorRig).
+// composed skins, fades of the whole skeleton. The board's characters call it directly.
 class RigBase : public engine::Behaviour {
   public:
     using Callback = std::function<void()>;

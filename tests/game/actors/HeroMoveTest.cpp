@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/CharItemSpawner.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/HeroMove.h"
 #include "game/core/PoolManager.h"
 #include "game/level/RoomDirectionSupport.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "tests/game/level/PlayFixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "game/actors/CharQuest.h"
 #include "game/actors/HarmfulBase.h"
 #include "game/actors/PrincessCS.h"
-#include "game/actors/SkeletonHeroRig.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
 #include "game/presentation/rig/HeroRig.h"
@@ -45,7 +44,10 @@ TEST_P(HeroFightTest, StrictlyGreaterPowerWinsAndAbsorbs) {
     TwoRooms(c.hero, {{CharID::ENEMY0_0, c.enemy}, {CharID::COIN, 1}});
     EnterRightRoom();
     // The hero is DIE from the start of a lost fight; both animations and the fade play out.
-    Step(1.5f);
+    if (c.wins)
+        Step(1.5f);
+    else
+        SettleDefeat();
     if (c.wins) {
         EXPECT_EQ(Status(), HeroMain::Status::IDLE);
         EXPECT_EQ(Hero()->Power(), c.after);
@@ -237,19 +239,13 @@ TEST_F(HeroResolutionTest, PowerLabelCountsToTheNewPower) {
 
 namespace {
 
-class HeroSkeletonTest : public HeroResolutionTest {
-  protected:
-    void SetUp() override {
-        skeletons = true;
-        HeroResolutionTest::SetUp();
-    }
-};
+using HeroSkeletonTest = HeroResolutionTest;
 
 TEST_F(HeroSkeletonTest, CastSkeletonsRunTheSameChain) {
     TwoRooms(10, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}});
-    auto* seam = dynamic_cast<SkeletonHeroRig*>(Hero()->Hr_Rig());
-    ASSERT_NE(seam, nullptr);
-    ASSERT_NE(seam->rig.Get(), nullptr) << "the cast's hero skeleton is attached";
+    HeroRig* rig = Hero()->Hr_Rig();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(rig->Anim() && rig->Anim()->valid()) << "the cast's hero skeleton is attached";
     EnterRightRoom();
     Settle();
     Step(2);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileUtil.h"
-#include "game/actors/HeroActorRig.h"
 #include "game/actors/PrincessCS.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "tests/game/level/PlayFixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(PlayControllerTest, ReviveAddsFiveAndMakesTheSaveValidAgain) {
     Start(&layout);
     TapRoom(1, 0);
     Settle();
-    Step(1.5f);
+    SettleDefeat();
     ASSERT_EQ(Status(), HeroMain::Status::DIE);
     EXPECT_EQ(defeats, 1);
     Play()->Revive(false);

@@ -55,15 +55,12 @@ class PlayFixture : public testing_support::EngineFixture {
         ConfigAds quiet;
         quiet.TurnAdsStartGame = quiet.TurnAdsEndGame = quiet.TurnAdsInGame = false;
         GameServices::SetConfigAds(quiet);
-        // The stand-in art times animations exactly; one test runs the cast's skeletons.
-        PlayCast::useSkeletons = skeletons;
         PlayCast::RegisterClasses();
         GameResources::RegisterBuilders();
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
-        PlayCast::useSkeletons = true;
         PlayHooks::Reset();
         EventDispatcher::Clear();
         engine::Resources::Clear();
@@ -126,6 +123,12 @@ class PlayFixture : public testing_support::EngineFixture {
         }
     }
 
+    // Steps until the attempt has been lost (the defeat screen asked for), as long as the real
+    // animations of the lost fight take.
+    void SettleDefeat(float maxSeconds = 8) {
+        for (float t = 0; t < maxSeconds && defeats == 0; t += 1.0f / 60.0f) Frames(1);
+    }
+
     // A tap, a swipe or a drag through the input's handlers, in world units.
     void Tap(engine::Vec2 world) {
         Input()->PointerDown(world);
@@ -153,7 +156,6 @@ class PlayFixture : public testing_support::EngineFixture {
         Input()->PointerUp({t.x, t.y + 0.5f});
     }
 
-    bool skeletons = false;
     DataManager* manager = nullptr;
     std::unique_ptr<engine::GameObject> tmpl;
     std::vector<std::string> notices;

@@ -13,6 +13,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 #include "game/actors/HeroBag.h"
+#include "game/presentation/rig/HeroRig.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "tests/game/level/PlayFixture.h"
 #include "tools/levels/CharCatalog.h"
@@ -37,7 +39,6 @@ std::string LevelFile(int level) {
 class SolverAgreementTest : public PlayFixture, public testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        skeletons = true;  // the cast as the game shows it, animation timings included
         PlayFixture::SetUp();
         engine::ScriptRunner::ClearRegistrations();
         RegisterPlayScriptCommands();
@@ -234,6 +235,10 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
         ASSERT_NE(Status(), HeroMain::Status::DIE) << "lost at " << move;
     }
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
+    const auto wins = RigNames::List("hero", "lstAnimWin");
+    ASSERT_NE(Hero()->Hr_Rig(), nullptr);
+    EXPECT_NE(std::find(wins.begin(), wins.end(), Hero()->Hr_Rig()->CurrentAnim()), wins.end())
+        << "the hero's rig plays a win of the rig table, not " << Hero()->Hr_Rig()->CurrentAnim();
     Step(2.5f);
     EXPECT_EQ(victories, std::vector<int>{levelCounter}) << "the victory screen opens once for the counter";
 }

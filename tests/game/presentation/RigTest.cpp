@@ -12,6 +12,7 @@
 #include "game/presentation/rig/EnemyRig.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/RigBase.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -224,3 +225,28 @@ TEST_F(HeroRigTest, TeleportFadesOverTheAnimationLength) {
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(rig->SkeletonAlpha(), 0);
 }
+
+namespace {
+// Every name of the rig table is an animation of the skeleton it plays on, and the built rigs play
+// exactly the table's names.
+TEST_F(HeroRigTest, RigTableNamesTheCastsAnimations) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
+        {"hero", {"skeletons/hero"}},
+        {"homeHero", {"skeletons/hero"}},
+        {"chest", {"skeletons/ui_rewards"}},
+        {"enemy", {"skeletons/goblin", "skeletons/bat", "skeletons/slime", "skeletons/dragon"}}};
+    for (const auto& [section, skeletons] : sections) {
+        const auto names = RigNames::All(section);
+        EXPECT_FALSE(names.empty()) << section;
+        for (const std::string& file : skeletons) {
+            auto data = SkeletonData::Load(file);
+            ASSERT_TRUE(data) << file;
+            for (const std::string& name : names)
+                EXPECT_NE(data->FindAnimation(name), nullptr) << file << " " << name;
+        }
+    }
+    EXPECT_EQ(rig->animNOR_NOR_TOP, RigNames::Name("hero", "animNOR_NOR_TOP"));
+    EXPECT_EQ(rig->lstAnimWin, RigNames::List("hero", "lstAnimWin"));
+    EXPECT_EQ(rig->idleAnimNames, RigNames::List("hero", "idleAnimNames"));
+}
+}  // namespace
