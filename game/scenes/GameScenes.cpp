@@ -36,4 +36,8 @@ void RegisterGameScenes() {
                 out[std::to_string(static_cast<int>(s.ItemID()))] = s.Amount();
         return out;
     });
+    engine::ScriptRunner::RegisterStateField("skin", [] {
+        DataManager* dm = DataManager::Current();
+        return dm ? nlohmann::json(ToString(dm->PlayerData().SkinID)) : nlohmann::json(nullptr);
+    });
 }

@@ -2,12 +2,14 @@
 
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/ShopTemplates.h"
 #include "game/screens/ui/UIKit.h"
 
 void HomeScene::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("HomeCanvas", 0);
     FrameBase* home = ScreenTemplates::HomeFrame();
-    ScreenScene::BuildFrames(canvas, home,
-                             {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame()});
+    ScreenScene::BuildFrames(
+        canvas, home,
+        {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame()});
     ScreenScene::BannerArea(canvas);
 }

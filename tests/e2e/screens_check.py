@@ -16,6 +16,12 @@ def subset(expected, actual):
 
 
 def run(binary, script, data_dir, extra):
+    # '# file NAME CONTENT' lines put a file into the data folder before the run (a save to start from).
+    for line in open(script):
+        if line.startswith("# file "):
+            name, content = line[len("# file "):].split(" ", 1)
+            with open(f"{data_dir}/{name}", "w") as f:
+                f.write(content)
     expects = [json.loads(line.split("# expect", 1)[1]) for line in open(script) if line.startswith("# expect")]
     cmd = [binary, "--headless", "--virtual-time", "--data-dir", data_dir, "--seed", "7", "--script", script] + extra
     out = subprocess.run(cmd, capture_output=True, text=True, timeout=600)

@@ -89,11 +89,10 @@ TEST_F(CatalogueTest, ItemsCoverCurrenciesSkinsWeaponsAndTheBomb) {
         auto* skin = dynamic_cast<const SkinItemData*>(manager->GetItemDataByID(static_cast<ItemID>(10 + i)));
         ASSERT_NE(skin, nullptr);
         EXPECT_FALSE(skin->NameSkin().empty());
-        if (i == 0) {
-            EXPECT_EQ(skin->Price().Type, Price::PriceType::NONE);
-        } else {
-            priceTabs.insert(skin->Price().ItemStackDetail.itemID);
-        }
+        // Every skin, the starter one too, is on sale in the tab of its currency.
+        EXPECT_EQ(skin->Price().Type, Price::PriceType::ITEMSTACK);
+        EXPECT_GT(skin->Price().ItemStackDetail.amount, 0);
+        priceTabs.insert(skin->Price().ItemStackDetail.itemID);
     }
     EXPECT_EQ(priceTabs, (std::set<ItemID>{ItemID::COIN, ItemID::GEM, ItemID::CRYSTAL}));
     auto* sword = dynamic_cast<const WeaponItemData*>(manager->GetItemDataByID(ItemID::Weapon_1_0));

@@ -1,0 +1,149 @@
+#include "game/scenes/ShopTemplates.h"
+
+#include <functional>
+
+#include "engine/io/Resources.h"
+#include "engine/object/GameObject.h"
+#include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/RigUIBase.h"
+#include "game/screens/ButtonClose.h"
+#include "game/screens/ShopFrame.h"
+#include "game/screens/SkinView.h"
+#include "game/screens/ui/UIKit.h"
+#include "game/screens/ui/UIPalette.h"
+
+using engine::RectTransform;
+using engine::Vec2;
+using Style = UIKit::Style;
+
+namespace {
+
+template <class F>
+F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
+    std::string path = "Screens/" + name;
+    if (F* f = engine::Resources::Load<F>(path)) return f;
+    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>(name);
+    auto* root = static_cast<RectTransform*>(tmpl->transform());
+    root->Stretch();
+    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
+    F* frame = tmpl->AddComponent<F>();
+    build(tmpl.get(), frame);
+    engine::Resources::AddTemplate(path, std::move(tmpl));
+    return frame;
+}
+
+engine::Button* CloseButton(engine::Transform* parent, Vec2 anchor, Vec2 pos) {
+    engine::Button* b = UIKit::IconButton(parent, "Close", "back", "", Style::CORAL, anchor, pos, 130);
+    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
+    return b;
+}
+
+RigUIBase* HeroFigure(engine::Transform* parent, const std::string& name, Vec2 pos, float scale) {
+    RectTransform* slot = UIKit::Rect(name, parent, {0.5f, 0}, {0.5f, 0}, pos, {10, 10});
+    return CastRigs::BuildUI(*slot->gameObject(), "hero", "idle_0", scale);
+}
+
+// A price pill: the currency icon and the amount, shown by an ItemStackView.
+engine::Button* PriceButton(engine::Transform* parent, ItemStackView** view) {
+    engine::Button* b = UIKit::MakeButton(parent, "Buy", "", Style::GOLD, {0.5f, 0}, {0, 55}, {260, 92});
+    auto* stack = b->gameObject()->AddComponent<ItemStackView>();
+    stack->icon =
+        UIKit::AddImage(UIKit::Rect("Icon", b->transform(), {0, 0.5f}, {0, 0.5f}, {20, 4}, {70, 70}),
+                        UIKit::Icon("icons/coin"));
+    RectTransform* amount = UIKit::Rect("Amount", b->transform(), {0, 0.5f}, {0, 0.5f}, {96, 2}, {150, 76});
+    stack->txt_Amount =
+        UIKit::Label(amount, "0", UIKit::SMALL + 4, UIPalette::Text(), engine::TextAnchor::MIDDLE_LEFT);
+    *view = stack;
+    return b;
+}
+
+SkinView* SkinViewTemplate() {
+    static const char* path = "Screens/SkinView";
+    if (SkinView* v = engine::Resources::Load<SkinView>(path)) return v;
+    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>("SkinView");
+    auto* card = static_cast<RectTransform*>(tmpl->transform());
+    card->Place({0.5f, 1}, {0.5f, 1}, {}, {ShopFrame::CELL_W - 20, ShopFrame::CELL_H - 20});
+    auto* view = tmpl->AddComponent<SkinView>();
+    UIKit::AddImage(card, UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Edge(), 36));
+    view->btn_Select = tmpl->AddComponent<engine::Button>();
+    RectTransform* name = UIKit::Rect("Name", card, {0.5f, 1}, {0.5f, 1}, {0, -8}, {300, 56});
+    view->txtName = UIKit::Label(name, "", UIKit::SMALL - 4, UIPalette::Text());
+    view->txtName->wrap = false;
+    view->rigBase = HeroFigure(card, "Figure", {0, 104}, 112);
+
+    RectTransform* controls = UIKit::Fill("Controls", card);
+    auto* display = controls->gameObject()->AddComponent<DisplayObjects>();
+    ItemStackView* price = nullptr;
+    engine::Button* buy = PriceButton(controls, &price);
+    view->btn_Buy = buy;
+    view->itemView = price;
+    engine::Button* use =
+        UIKit::MakeButton(controls, "Use", "WEAR", Style::TEAL, {0.5f, 0}, {0, 55}, {260, 92});
+    view->btn_Use = use;
+    display->lstObj = {buy->gameObject(), use->gameObject()};
+    view->displayObj = display;
+
+    RectTransform* worn = UIKit::Rect("Worn", card, {0.5f, 0}, {0.5f, 0.5f}, {0, 55}, {260, 86});
+    UIKit::AddImage(worn, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 40));
+    UIKit::Label(worn, "WEARING", UIKit::SMALL, UIPalette::Gold());
+    view->objWorn = worn->gameObject();
+    engine::Resources::AddTemplate(path, std::move(tmpl));
+    return view;
+}
+
+engine::Button* TabButton(engine::Transform* parent, const std::string& name, const std::string& label,
+                          const std::string& icon, float x) {
+    engine::Button* b =
+        UIKit::MakeButton(parent, name, label, Style::GOLD, {0.5f, 0.5f}, {x, 0}, {330, 116}, icon);
+    if (auto* t = b->gameObject()->GetComponentInChildren<engine::Text>()) t->SetFontSize(UIKit::SMALL);
+    return b;
+}
+
+}  // namespace
+
+FrameBase* ShopTemplates::ShopFrame() {
+    return Cached<::ShopFrame>("ShopFrame", [](engine::GameObject* go, ::ShopFrame* f) {
+        engine::Transform* root = go->transform();
+        UIKit::AddImage(UIKit::Fill("Backdrop", root), UIKit::Backdrop());
+        // Offers and tabs sit above the banner; the stage takes whatever height the screen has left.
+        constexpr float gridH = 2 * ::ShopFrame::CELL_H;
+        constexpr float gridBottom = UIKit::BANNER_HEIGHT + 25;
+        constexpr float tabsY = gridBottom + gridH + 75;
+        RectTransform* title =
+            UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 0.5f}, {0, -UIKit::TOP_BAR - 70}, {620, 130});
+        UIKit::AddImage(title, UIKit::Pill(Style::GOLD));
+        UIKit::Label(title, "HERO SHOP", UIKit::HEADING, UIPalette::Text());
+        CloseButton(root, {1, 1}, {-100, -UIKit::TOP_BAR - 70});
+
+        RectTransform* stage = UIKit::Fill("Stage", root, 60, tabsY + 85, 60, UIKit::TOP_BAR + 150);
+        UIKit::AddImage(stage,
+                        UIKit::Panel(UIPalette::Dusk(), UIPalette::PanelDark(), UIPalette::Edge(), 48));
+        RectTransform* name = UIKit::Rect("SkinName", stage, {0.5f, 1}, {0.5f, 1}, {0, -22}, {900, 72});
+        f->txtSkinName = UIKit::Label(name, "", UIKit::BODY, UIPalette::Gold());
+        RectTransform* info = UIKit::Rect("SkinInfo", stage, {0.5f, 1}, {0.5f, 1}, {0, -94}, {920, 56});
+        f->txtSkinInfo = UIKit::Label(info, "", UIKit::SMALL - 6, UIPalette::Muted(),
+                                      engine::TextAnchor::MIDDLE_CENTER, false);
+        RectTransform* area = UIKit::Fill("PreviewArea", stage, 0, 40, 0, 140);
+        f->previewArea = area;
+        f->rigUI = HeroFigure(stage, "Preview", {0, 34}, 215);
+
+        RectTransform* tabs = UIKit::Rect("Tabs", root, {0.5f, 0}, {0.5f, 0.5f}, {0, tabsY}, {1040, 130});
+        f->BtnGold = TabButton(tabs, "TabGold", "GOLD", "coin", -340);
+        f->BtnGem = TabButton(tabs, "TabGem", "GEMS", "gem", 0);
+        f->BtnCrystal = TabButton(tabs, "TabCrystal", "CRYSTAL", "crystal", 340);
+
+        RectTransform* grid =
+            UIKit::Rect("Offers", root, {0.5f, 0}, {0.5f, 0}, {0, gridBottom}, {1040, gridH});
+        for (auto* tab : {&f->tabGold, &f->tabGem, &f->tabCrystal}) {
+            RectTransform* c = UIKit::Rect("Container", grid, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1040, gridH});
+            tab->skinViewContainer = c->gameObject();
+        }
+        f->skinViewPrefab = SkinViewTemplate();
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::SlideMotion(go, grid, {0, -1200}, &show, &hide);
+        UIKit::SlideMotion(go, title, {0, 500}, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}

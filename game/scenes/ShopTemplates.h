@@ -1,0 +1,9 @@
+#pragma once
+#include "game/screens/FrameBase.h"
+
+// The frame templates of the shop family (skin shop, advertisement shop, bag), kept in Resources under
+// "Screens/<Frame>" like the other screens.
+class ShopTemplates {
+  public:
+    static FrameBase* ShopFrame();
+};
