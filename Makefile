@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench asan fuzz clean
+.PHONY: deps configure build run test bench asan fuzz dist clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +22,9 @@ test: build
 
 bench: build
 	@bash scripts/run-bench $(BUILD)
+
+dist: build
+	@bash scripts/make-dist $(BUILD)
 
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan

@@ -2,7 +2,8 @@
 """Generates the game's sound effects and music into assets/Sounds with an index, sounds.json.
 
 Usage: tools/soundgen/soundgen.py [--out DIR] [--only NAME ...] [--jobs N] [--preview FILE]
-Output is deterministic: the same sources give the same files. --preview also writes one WAV to listen
+Output is deterministic: the same sources give the same files. Music and effects longer than
+OGG_SECONDS are written as Ogg Vorbis through the parapet-oggenc tool of a build folder (--encoder). --preview also writes one WAV to listen
 through: every effect, then each track's loop point (its last and first four seconds back to back).
 """
 import argparse
@@ -10,6 +11,7 @@ import json
 import math
 import multiprocessing
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,6 +23,8 @@ from synth import SR, db, fade_edges, make_rng, normalize, peak, remove_dc, rms,
 MUSIC_PEAK_DB = -6.0
 MUSIC_RMS_DB = -19.5
 SILENCE_DB = -60.0
+OGG_SECONDS = 1.5
+OGG_QUALITY = "0.3"
 
 
 def _trim_tail(data):
@@ -81,6 +85,20 @@ def _job(args):
     return build_track(music.TRACKS[index])
 
 
+def _write_clip(args, info, data):
+    wav = os.path.join(args.out, info["name"] + ".wav")
+    ogg = os.path.join(args.out, info["name"] + ".ogg")
+    write_wav(wav, data)
+    if info["type"] == "music" or info["seconds"] > OGG_SECONDS:
+        subprocess.run([args.encoder, wav, ogg, OGG_QUALITY], check=True)
+        os.remove(wav)
+        info["file"] = os.path.basename(ogg)
+    else:
+        if os.path.exists(ogg):
+            os.remove(ogg)
+        info["file"] = os.path.basename(wav)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     here = os.path.dirname(os.path.abspath(__file__))
@@ -88,7 +106,10 @@ def main():
     parser.add_argument("--only", nargs="*", default=None)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--preview", default=None)
+    parser.add_argument("--encoder", default=os.path.join(here, "..", "..", "build", "default", "parapet-oggenc"))
     args = parser.parse_args()
+    if not os.path.isfile(args.encoder):
+        sys.exit(f"no Ogg encoder at {args.encoder}: build the parapet-oggenc target first")
     os.makedirs(args.out, exist_ok=True)
 
     jobs = [("music", i) for i, t in enumerate(music.TRACKS)] + [("sfx", i) for i, e in enumerate(sfx.EFFECTS)]
@@ -99,9 +120,9 @@ def main():
 
     built = {}
     for info, data in results:
-        info["file"] = info["name"] + ".wav"
+        info["file"] = ""  # keeps the index's key order: name, ..., file, seconds
         info["seconds"] = round(len(data) / SR, 3)
-        write_wav(os.path.join(args.out, info["file"]), data)
+        _write_clip(args, info, data)
         built[info["name"]] = info
         seam = _seam_ratio(data) if info["loop"] else 0.0
         print(f"{info['name']:<14} {info['seconds']:7.2f}s peak {20 * math.log10(peak(data)):6.2f} dBFS "

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace {
 
@@ -66,6 +69,30 @@ Wav ReadWav(const fs::path& path) {
     }
     return w;
 }
+
+// Decodes an Ogg Vorbis file to 16-bit samples; an unreadable one comes back with channels == 0.
+Wav ReadOgg(const fs::path& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return Wav{};
+    Wav w;
+    const vorbis_info* info = ov_info(&file, -1);
+    w.channels = info->channels;
+    w.rate = static_cast<int>(info->rate);
+    w.bits = 16;
+    w.format = 1;
+    char buffer[8192];
+    int section = 0;
+    for (long n; (n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+        const size_t at = w.samples.size();
+        w.samples.resize(at + static_cast<size_t>(n) / 2);
+        std::memcpy(w.samples.data() + at, buffer, static_cast<size_t>(n));
+    }
+    ov_clear(&file);
+    return w;
+}
+
+// The clip as the game ships it, WAV or Ogg.
+Wav ReadClip(const fs::path& path) { return path.extension() == ".ogg" ? ReadOgg(path) : ReadWav(path); }
 
 int Peak(const std::vector<int16_t>& s) {
     int p = 0;
@@ -125,7 +152,7 @@ TEST_F(SoundAssets, EveryFileIsMono16BitAtTheIndexRateAndLength) {
     for (const auto& c : clips) {
         const std::string file = c["file"].get<std::string>();
         SCOPED_TRACE(file);
-        const Wav w = ReadWav(SoundsDir() / file);
+        const Wav w = ReadClip(SoundsDir() / file);
         ASSERT_EQ(w.channels, 1);
         EXPECT_EQ(w.format, 1);
         EXPECT_EQ(w.bits, 16);
@@ -135,16 +162,20 @@ TEST_F(SoundAssets, EveryFileIsMono16BitAtTheIndexRateAndLength) {
 }
 
 TEST_F(SoundAssets, LevelsLeaveHeadroomAndMusicSitsUnderTheEffects) {
-    const int ceiling = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20.0)) + 1;  // -1 dBFS
+    // -1 dBFS as generated; a lossy decode overshoots peaks by a fraction of a dB, still short of clipping.
+    auto ceiling = [](const std::string& file) {
+        const double db = fs::path(file).extension() == ".ogg" ? -0.5 : -1.0;
+        return static_cast<int>(32767 * std::pow(10.0, db / 20.0)) + 1;
+    };
     int loudestMusic = 0;
     double musicRms = 0;
     double effectRms = 0;
     int effects = 0;
     for (const auto& c : clips) {
         SCOPED_TRACE(c["file"].get<std::string>());
-        const Wav w = ReadWav(SoundsDir() / c["file"].get<std::string>());
+        const Wav w = ReadClip(SoundsDir() / c["file"].get<std::string>());
         ASSERT_FALSE(w.samples.empty());
-        EXPECT_LE(Peak(w.samples), ceiling);
+        EXPECT_LE(Peak(w.samples), ceiling(c["file"].get<std::string>()));
         EXPECT_GT(Peak(w.samples), 3000) << "practically silent";
         if (c["type"] == "music") {
             loudestMusic = std::max(loudestMusic, Peak(w.samples));
@@ -170,7 +201,7 @@ TEST_F(SoundAssets, MusicLoopsWithoutAClick) {
         ++tracks;
         SCOPED_TRACE(c["file"].get<std::string>());
         EXPECT_TRUE(c["loop"].get<bool>());
-        const Wav w = ReadWav(SoundsDir() / c["file"].get<std::string>());
+        const Wav w = ReadClip(SoundsDir() / c["file"].get<std::string>());
         const double seconds = static_cast<double>(w.samples.size()) / w.rate;
         EXPECT_GE(seconds, 30.0);
         EXPECT_LE(seconds, 60.0);
@@ -186,10 +217,23 @@ TEST_F(SoundAssets, MusicLoopsWithoutAClick) {
     EXPECT_EQ(tracks, 4);
 }
 
+// Every clip the index names is shipped in a form the engine reads, music and long effects as Ogg.
+TEST_F(SoundAssets, EveryClipShipsInAFormTheEngineReads) {
+    for (const auto& c : clips) {
+        const fs::path file = SoundsDir() / c["file"].get<std::string>();
+        SCOPED_TRACE(file.string());
+        auto clip = engine::AudioClip::FromFile(file);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->length(), c["seconds"].get<double>(), 0.01);
+        const bool compressed = c["type"] == "music" || c["seconds"].get<double>() > 1.5;
+        EXPECT_EQ(file.extension(), compressed ? ".ogg" : ".wav");
+    }
+}
+
 TEST_F(SoundAssets, FolderStaysSmall) {
     uintmax_t total = 0;
     for (const auto& entry : fs::directory_iterator(SoundsDir())) total += entry.file_size();
-    EXPECT_LT(total, 15u * 1024 * 1024);
+    EXPECT_LT(total, 2u * 1024 * 1024);
 }
 
 }  // namespace
