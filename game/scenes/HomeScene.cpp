@@ -1,5 +1,6 @@
 #include "game/scenes/HomeScene.h"
 
+#include "game/scenes/RewardTemplates.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/ShopTemplates.h"
@@ -8,8 +9,8 @@
 void HomeScene::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("HomeCanvas", 0);
     FrameBase* home = ScreenTemplates::HomeFrame();
-    ScreenScene::BuildFrames(
-        canvas, home,
-        {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame()});
+    ScreenScene::BuildFrames(canvas, home,
+                             {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(),
+                              ShopTemplates::ShopFrame(), RewardTemplates::DailyFrame()});
     ScreenScene::BannerArea(canvas);
 }

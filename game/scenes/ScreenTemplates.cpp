@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/presentation/sound/SoundCatalog.h"
+#include "game/scenes/FrameTemplate.h"
 #include "game/scenes/SceneArt.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
@@ -33,26 +34,9 @@ using Style = UIKit::Style;
 
 namespace {
 
-template <class F>
-F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
-    std::string path = "Screens/" + name;
-    if (F* f = engine::Resources::Load<F>(path)) return f;
-    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>(name);
-    // Stretched, with the reference size as its margin so the template lays out at 1080x1920 on its own;
-    // the frame manager fits each copy to the canvas.
-    auto* root = static_cast<RectTransform*>(tmpl->transform());
-    root->Stretch();
-    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
-    F* frame = tmpl->AddComponent<F>();
-    build(tmpl.get(), frame);
-    engine::Resources::AddTemplate(path, std::move(tmpl));
-    return frame;
-}
-
-// A full-screen dimmer that also stops touches reaching what lies under a pop-up.
-void Dimmer(engine::GameObject* frame) {
-    UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
-}
+using FrameTemplate::Cached;
+using FrameTemplate::CloseButton;
+using FrameTemplate::Dimmer;
 
 engine::Text* Ribbon(engine::Transform* parent, const std::string& text, Vec2 pos, float width, Style style) {
     RectTransform* band = UIKit::Rect("Ribbon", parent, {0.5f, 1}, {0.5f, 0.5f}, pos, {width, 150});
@@ -76,12 +60,6 @@ ItemStackView* StackView(engine::Transform* parent, const std::string& name, Ite
 void Narrow(engine::Button* button, float left, float right) {
     if (auto* label = dynamic_cast<RectTransform*>(button->transform()->Find("Text")))
         label->Stretch(left, 8, right, 0);
-}
-
-engine::Button* CloseButton(engine::Transform* card) {
-    engine::Button* b = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
-    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
-    return b;
 }
 
 template <class F>

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/io/Resources.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/ButtonClose.h"
+#include "game/screens/ui/UIKit.h"
+#include "game/screens/ui/UIPalette.h"
+
+// Pieces shared by the builders of frame templates.
+namespace FrameTemplate {
+
+// The template kept under "Screens/<name>", built on first use.
+template <class F>
+F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
+    std::string path = "Screens/" + name;
+    if (F* f = engine::Resources::Load<F>(path)) return f;
+    auto tmpl = engine::GameObject::CreateTemplate<engine::RectTransform>(name);
+    // Stretched, with the reference size as its margin so the template lays out at 1080x1920 on its own;
+    // the frame manager fits each copy to the canvas.
+    auto* root = static_cast<engine::RectTransform*>(tmpl->transform());
+    root->Stretch();
+    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
+    F* frame = tmpl->AddComponent<F>();
+    build(tmpl.get(), frame);
+    engine::Resources::AddTemplate(path, std::move(tmpl));
+    return frame;
+}
+
+// A full-screen dimmer that also stops touches reaching what lies under a pop-up.
+inline void Dimmer(engine::GameObject* frame) {
+    UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
+}
+
+inline engine::Button* CloseButton(engine::Transform* card) {
+    engine::Button* b =
+        UIKit::IconButton(card, "Close", "back", "", UIKit::Style::CORAL, {1, 1}, {-20, -20}, 130);
+    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
+    return b;
+}
+
+}  // namespace FrameTemplate
