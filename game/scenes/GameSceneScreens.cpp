@@ -4,6 +4,7 @@
 #include "game/actors/PlayHooks.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/ShopTemplates.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/LoserFrame.h"
 #include "game/screens/VictoryFrame.h"
@@ -11,9 +12,10 @@
 
 void GameSceneScreens::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("GameCanvas", 10);
-    ScreenScene::BuildFrames(canvas, ScreenTemplates::GameFrame(),
-                             {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(),
-                              ScreenTemplates::LoserFrame(), ScreenTemplates::PopupRewardFrame()});
+    ScreenScene::BuildFrames(
+        canvas, ScreenTemplates::GameFrame(),
+        {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),
+         ScreenTemplates::PopupRewardFrame(), ShopTemplates::BagFrame()});
     ScreenScene::BannerArea(canvas);
 }
 

@@ -4,9 +4,14 @@
 
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Mask.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigUIBase.h"
+#include "game/screens/BagFloorShow.h"
+#include "game/screens/BagFrame.h"
+#include "game/screens/BagView.h"
 #include "game/screens/ButtonClose.h"
+#include "game/screens/CharStackView.h"
 #include "game/screens/ShopFrame.h"
 #include "game/screens/SkinView.h"
 #include "game/screens/ui/UIKit.h"
@@ -99,7 +104,68 @@ engine::Button* TabButton(engine::Transform* parent, const std::string& name, co
     return b;
 }
 
+BagView* BagSlot(engine::Transform* row, const std::string& name, float x) {
+    RectTransform* slot = UIKit::Rect(name, row, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {250, 290});
+    UIKit::AddImage(slot, UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Edge(), 36));
+    auto* view = slot->gameObject()->AddComponent<BagView>();
+    RectTransform* stack = UIKit::Fill("Stack", slot);
+    auto* csv = stack->gameObject()->AddComponent<CharStackView>();
+    csv->icon =
+        UIKit::AddImage(UIKit::Rect("Icon", stack, {0.5f, 1}, {0.5f, 1}, {0, -22}, {150, 150}), nullptr);
+    RectTransform* amount = UIKit::Rect("Amount", stack, {1, 1}, {1, 1}, {-16, -14}, {120, 56});
+    csv->txt_Amount =
+        UIKit::Label(amount, "", UIKit::SMALL, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
+    csv->txt_Amount->outlineWidth = 4;
+    view->charStackView = csv;
+    view->btn_Use = UIKit::MakeButton(slot, "Use", "USE", Style::TEAL, {0.5f, 0}, {0, 56}, {200, 86});
+    RectTransform* using_ = UIKit::Rect("Using", slot, {0.5f, 0}, {0.5f, 0.5f}, {0, 56}, {210, 80});
+    UIKit::AddImage(using_, UIKit::Pill(Style::GOLD));
+    UIKit::Label(using_, "IN HAND", UIKit::SMALL - 6, UIPalette::Text());
+    view->obj_Using = using_->gameObject();
+    return view;
+}
+
+BagFloorShow* BagRowTemplate() {
+    static const char* path = "Screens/BagFloorShow";
+    if (BagFloorShow* r = engine::Resources::Load<BagFloorShow>(path)) return r;
+    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>("BagFloorShow");
+    static_cast<RectTransform*>(tmpl->transform())->Place({0.5f, 1}, {0.5f, 1}, {}, {820, 310});
+    auto* row = tmpl->AddComponent<BagFloorShow>();
+    row->height = 310;
+    row->col = 3;
+    row->skinView1 = BagSlot(tmpl->transform(), "Slot1", -270);
+    row->skinView2 = BagSlot(tmpl->transform(), "Slot2", 0);
+    row->skinView3 = BagSlot(tmpl->transform(), "Slot3", 270);
+    engine::Resources::AddTemplate(path, std::move(tmpl));
+    return row;
+}
+
 }  // namespace
+
+FrameBase* ShopTemplates::BagFrame() {
+    return Cached<::BagFrame>("BagFrame", [](engine::GameObject* go, ::BagFrame* f) {
+        UIKit::AddImage(UIKit::Fill("Dim", go->transform()), nullptr, UIPalette::Dim());
+        RectTransform* card = UIKit::Card(go->transform(), "BAG", {0, 40}, {920, 1160}, Style::TEAL);
+        RectTransform* view = UIKit::Fill("List", card, 40, 40, 40, 110);
+        view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+        UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
+        auto* list = view->gameObject()->AddComponent<engine::RecyclingList>();
+        list->spacing = 16;
+        list->paddingTop = 10;
+        f->myScroller = list;
+        f->bagFloorShowPref = BagRowTemplate();
+        RectTransform* empty = UIKit::Rect("Empty", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 200});
+        UIKit::Label(empty, "Nothing collected yet.\nWeapons you find can be equipped here.", UIKit::BODY - 8,
+                     UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
+        f->objEmpty = empty->gameObject();
+        CloseButton(card, {1, 1}, {-20, -20});
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
 
 FrameBase* ShopTemplates::ShopFrame() {
     return Cached<::ShopFrame>("ShopFrame", [](engine::GameObject* go, ::ShopFrame* f) {

@@ -6,4 +6,5 @@
 class ShopTemplates {
   public:
     static FrameBase* ShopFrame();
+    static FrameBase* BagFrame();
 };
