@@ -102,6 +102,7 @@ bool PlayerData::AddItem(const ItemStack& itemStack) {
     }
     ItemStack& stack = GetItemSaveByItemId(itemStack.itemID);
     stack.amount += itemStack.amount;
+    if (IsSkin(itemStack.itemID)) UpdateAchievements();
     DataEvents::ItemChange(itemStack.itemID, stack.amount, itemStack.amount);
     return true;
 }
@@ -150,6 +151,7 @@ ItemStack& PlayerData::GetItemSaveByItemIdADShop(ItemID itemID) {
 
 void PlayerData::PassLevel(int level) {
     if (level >= Level) Level = level + 1;
+    UpdateAchievements();
 }
 
 void PlayerData::SetSkinID(ItemID id) {
@@ -160,6 +162,14 @@ void PlayerData::SetSkinID(ItemID id) {
 }
 
 void PlayerData::GetUpDateQuest() { QuestMSave.CompareDate(); }
+
+void PlayerData::UpdateAchievements() {
+    int skins = 0;
+    for (const ItemStack& stack : Eventory) skins += IsSkin(stack.itemID) && stack.amount > 0 ? 1 : 0;
+    QuestMSave.RaiseAchievement(QuestID::PASSLEVEL_500, Level);
+    QuestMSave.RaiseAchievement(QuestID::OWN_SKIN, skins);
+    QuestMSave.RaiseAchievement(QuestID::CLAIM_DAILY, static_cast<int>(DailyRewardSave.dayClaim.size()));
+}
 
 nlohmann::ordered_json PlayerData::ToJson() const {
     nlohmann::ordered_json j;

@@ -52,6 +52,8 @@ class PlayerData {
     void PassLevel(int level);
     void SetSkinID(ItemID id);
     void GetUpDateQuest();
+    // Achievement totals read from the record: levels passed, skins owned, daily rewards claimed.
+    void UpdateAchievements();
     std::optional<SaveDate::TimePoint> FirstCreat() const { return SaveDate::Parse(FirstCreat_Str); }
 
     nlohmann::ordered_json ToJson() const;

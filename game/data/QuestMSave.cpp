@@ -103,16 +103,27 @@ void Renew(std::vector<QuestSave>& lst, std::string& date, int level) {
     EventDispatcher::Dispatch(EventKey::QuestUpdate{});
 }
 
+// The midnight `days` calendar days after the local date of `start` (noon steps keep daylight-saving days
+// of 23 or 25 hours on their date).
+SaveDate::TimePoint PeriodEnd(SaveDate::TimePoint start, int days) {
+    return SaveDate::Midnight(SaveDate::Midnight(start) + std::chrono::hours(24 * days + 12));
+}
+
 std::chrono::seconds Left(const std::string& date, int days) {
     const auto start = SaveDate::Parse(date);
     if (!start) return std::chrono::seconds(0);
-    return std::chrono::duration_cast<std::chrono::seconds>(*start + std::chrono::hours(24 * days) -
-                                                            SaveDate::Now());
+    const auto now = SaveDate::Now();
+    // A list dated after today (the clock went back) is due now rather than counting past its period.
+    if (SaveDate::Midnight(*start) > now) return std::chrono::seconds(0);
+    return std::chrono::duration_cast<std::chrono::seconds>(PeriodEnd(*start, days) - now);
 }
 
+// Unreadable, dated in the future (the clock went back) or `days` calendar days old.
 bool Due(const std::string& date, int days) {
     const auto start = SaveDate::Parse(date);
-    return !start || SaveDate::DaysBetween(*start, SaveDate::Now()) >= days;
+    if (!start) return true;
+    const int passed = SaveDate::DaysBetween(*start, SaveDate::Now());
+    return passed < 0 || passed >= days;
 }
 
 bool AnyReward(const std::vector<QuestSave>& list) {
@@ -147,8 +158,7 @@ void QuestMSave::GetNewQuestWeek(std::vector<QuestSave>& lst, int level) { Renew
 void QuestMSave::GetNewQuestMonth(std::vector<QuestSave>& lst, int level) { Renew(lst, strTimeMonth, level); }
 
 void QuestMSave::CompareDate() {
-    const auto day = DateStart();
-    if (!day || SaveDate::Midnight(SaveDate::Now()) > SaveDate::Midnight(*day)) GetNewQuestDay();
+    if (Due(strTimeDay, 1)) GetNewQuestDay();
     if (Due(strTimeWeek, 7)) GetNewQuestWeek(LstQuestWeek, 1);
     if (Due(strTimeMonth, 30)) GetNewQuestMonth(LstQuestMonth, 2);
 }
@@ -171,3 +181,13 @@ std::chrono::seconds QuestMSave::TimeCountWeek() const { return Left(strTimeWeek
 std::chrono::seconds QuestMSave::TimeCountMonth() const { return Left(strTimeMonth, 30); }
 
 bool QuestMSave::HasReward() const { return AnyReward(LstQuestDay) || AnyReward(LstQuestAchie); }
+
+void QuestMSave::AddAchievement(::QuestID questID, int amount) {
+    for (QuestSave& q : LstQuestAchie)
+        if (q.QuestID == questID) q.Add(amount);
+}
+
+void QuestMSave::RaiseAchievement(::QuestID questID, int reached) {
+    for (QuestSave& q : LstQuestAchie)
+        if (q.QuestID == questID && q.Amount < reached) q.Amount = reached;
+}

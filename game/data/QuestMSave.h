@@ -24,7 +24,8 @@ class QuestMSave {
     void GetNewQuestDay();
     void GetNewQuestWeek(std::vector<QuestSave>& lst, int level);
     void GetNewQuestMonth(std::vector<QuestSave>& lst, int level);
-    // Renews every list whose period has run out (an unreadable date counts as run out).
+    // Renews every list whose period has run out; an unreadable date, or one after today (the clock went
+    // back), counts as run out.
     void CompareDate();
     // The live quests an event of that kind advances: daily (matching charID), weekly, monthly.
     std::vector<QuestSave*> GetQuestSaveByQuestID(::QuestID questID, CharID charID);
@@ -33,6 +34,10 @@ class QuestMSave {
     std::chrono::seconds TimeCountMonth() const;
     // An unclaimed finished quest in the daily or the achievements list.
     bool HasReward() const;
+    // Achievements move only through these (events never reach them): a count to add, or a total the
+    // player has reached (progress never goes down).
+    void AddAchievement(::QuestID questID, int amount);
+    void RaiseAchievement(::QuestID questID, int reached);
     std::optional<SaveDate::TimePoint> DateStart() const { return SaveDate::Parse(strTimeDay); }
 
     // The starting lists of a new player, all dated today.

@@ -1,5 +1,6 @@
 #include "game/scenes/HomeScene.h"
 
+#include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
@@ -9,8 +10,9 @@
 void HomeScene::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("HomeCanvas", 0);
     FrameBase* home = ScreenTemplates::HomeFrame();
-    ScreenScene::BuildFrames(canvas, home,
-                             {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(),
-                              ShopTemplates::ShopFrame(), RewardTemplates::DailyFrame()});
+    ScreenScene::BuildFrames(
+        canvas, home,
+        {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame(),
+         RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame()});
     ScreenScene::BannerArea(canvas);
 }

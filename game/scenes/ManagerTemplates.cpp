@@ -134,9 +134,10 @@ GameObject* Sound() {
 
 std::vector<GameObject*> ManagerTemplates::All() {
     return {
-        Plain<DataManager>("DataManager"),
-        // Listens before the player record is loaded, so the first login reaches the quests.
+        // Listens before the player record is loaded (managers come one a frame), so the first login
+        // reaches the quests.
         Plain<ListenerManager>("ListenerManager"),
+        Plain<DataManager>("DataManager"),
         SceneLoader(),
         Plain<PoolManager>("PoolManager"),
         Sound(),

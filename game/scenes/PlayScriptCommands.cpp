@@ -18,6 +18,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
+#include "game/scenes/QuestScriptState.h"
 
 namespace {
 using engine::ScriptRunner;
@@ -225,4 +226,5 @@ void RegisterPlayScriptCommands() {
     ScriptRunner::RegisterStateField("rooms",
                                      [] { return nlohmann::json(PlayScriptCommands::RoomsState()); });
     ScriptRunner::RegisterStateField("notice", [] { return nlohmann::json(PlayHooks::LastNotice()); });
+    ScriptRunner::RegisterStateField("quests", &QuestScriptState::State);
 }

@@ -1,0 +1,106 @@
+#include "game/meta/QuestView.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteLibrary.h"
+#include "game/actors/CharBase.h"
+#include "game/actors/EnemyNormal.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/data/QuestData.h"
+#include "game/data/QuestSave.h"
+#include "game/meta/CollectionController.h"
+#include "game/services/GameEvent.h"
+#include "game/services/GameServices.h"
+
+namespace {
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+void Credit(const ItemStack& reward) {
+    if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(reward);
+    GameServices::LogEvent(
+        GameEvent::Create("coin_earn").Add("value", reward.Amount()).Add("position", "quest_panel"));
+}
+}  // namespace
+
+void QuestView::Awake() {
+    engine::Handle<QuestView> self(this);
+    if (engine::Button* b = btn_Claim.Get())
+        b->onClick.AddListener([self] {
+            if (QuestView* v = self.Get()) v->OnClaim();
+        });
+}
+
+std::string QuestView::GetDescriptionChar(CharID charB) {
+    DataManager* dm = DataManager::Current();
+    const CharBase* character = dm ? dm->GetCharByCharID(charB) : nullptr;
+    if (!character || dynamic_cast<const EnemyNormal*>(character)) return "Kill [Amount] Enemy";
+    return "Get [Amount] " + character->NameChar();
+}
+
+std::string QuestView::Description(const QuestSave& quest) {
+    std::string text;
+    if (quest.QuestID == QuestID::KILL) {
+        text = GetDescriptionChar(quest.charID);
+    } else if (const QuestData* data = quest.Data()) {
+        text = data->description;
+    }
+    const int target = quest.lvlData().amount;
+    ReplaceAll(text, "[Amount]", std::to_string(target));
+    ReplaceAll(text, "{s}", target == 1 ? "" : "s");
+    return text;
+}
+
+void QuestView::Show(QuestSave* quest) {
+    questSave = quest;
+    if (quest) {
+        if (engine::Button* b = btn_Claim.Get())
+            b->gameObject()->name = "Claim" + std::string(ToString(quest->QuestID));
+    }
+    Redraw();
+}
+
+void QuestView::Redraw() {
+    const QuestSave* quest = questSave;
+    if (!quest) return;
+    const LevelQuest tier = quest->lvlData();
+    if (ItemStackView* v = stackView.Get()) v->Show(tier.reward);
+    if (engine::Text* t = txt_Description.Get()) t->SetText(Description(*quest));
+    if (engine::Text* t = txtAmount.Get())
+        t->SetText(std::to_string(quest->Amount) + "/" + std::to_string(tier.amount));
+    if (engine::Image* bar = imgProgress.Get())
+        bar->SetFillAmount(
+            tier.amount > 0 ? std::clamp(static_cast<float>(quest->Amount) / tier.amount, 0.f, 1.f) : 1.f);
+    if (engine::Image* img = icon.Get()) {
+        const QuestData* data = quest->Data();
+        // The generated quest art; a kind without one keeps the row's scroll.
+        if (data && !data->icon.empty())
+            if (auto art = engine::SpriteLibrary::Get(data->icon)) img->sprite = std::move(art);
+    }
+    if (DisplayObjects* d = disStatus.Get()) d->Active({quest->Received ? 0 : 1});
+    if (!quest->Received) {
+        if (DisplayObjects* d = disStatusFinish.Get()) d->Active({quest->FinishQuest() ? 1 : 0});
+    }
+}
+
+void QuestView::ShowSTT(int index) {
+    if (engine::Text* t = txtSTT.Get()) t->SetText(std::to_string(index));
+}
+
+void QuestView::OnClaim() {
+    QuestSave* quest = questSave;
+    if (!quest || quest->Received || !quest->FinishQuest()) return;
+    quest->Received = true;
+    // The reward of this claim, kept by value: the row may show another quest before the icons land.
+    const ItemStack reward = quest->lvlData().reward;
+    Redraw();
+    EventDispatcher::Dispatch(EventKey::QuestUpdate{});
+    engine::Button* button = btn_Claim.Get();
+    CollectionController* cc =
+        CollectionController::HasInstance() ? CollectionController::Instance() : nullptr;
+    if (!cc || !button || reward.Amount() < 1) return Credit(reward);
+    cc->StartCollection(reward, button->transform()->position(), [reward] { Credit(reward); });
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+// The quest part of a scripted session's state line: the daily list and whether the Home badge is lit.
+class QuestScriptState {
+  public:
+    static nlohmann::json State();
+};
