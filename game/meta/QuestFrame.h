@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/IRecyclingListDataSource.h"
 #include "engine/ui/RecyclingList.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/meta/CountDown.h"
 #include "game/meta/QuestView.h"
 #include "game/presentation/effects/DisplayObjects.h"

@@ -2,7 +2,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 
 // The badge on the quest button: lit while a daily quest or an achievement waits to be claimed.
 class QuestNotify : public engine::Behaviour {

@@ -7,6 +7,7 @@
 #include "game/actors/EnemyNormal.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventKey.h"
 #include "game/data/QuestData.h"
 #include "game/data/QuestSave.h"
 #include "game/meta/CollectionController.h"
