@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/time/Time.h"
@@ -35,6 +36,17 @@ std::shared_ptr<engine::Sprite> Shape(const char* kind) {
         art->AddRoundedRect({12, 3, 8, 26}, 3, white).AddRoundedRect({3, 12, 26, 8}, 3, white);
     } else if (k == "ring") {
         art->AddEllipse({4, 4, 24, 24}, {}, white, 4);
+    } else if (k == "glow") {
+        art->AddEllipse({1, 1, 30, 30}, Paint::Solid(Color(1, 1, 1, 0.25f)));
+        art->AddEllipse({6, 6, 20, 20}, Paint::Solid(Color(1, 1, 1, 0.5f)));
+        art->AddEllipse({11, 11, 10, 10}, white);
+    } else if (k == "arrow") {
+        // Points up; the burst's angle turns it.
+        art->AddPolygon({{16, 1}, {30, 16}, {21, 16}, {21, 31}, {11, 31}, {11, 16}, {2, 16}}, white,
+                        Paint::Solid(Color(0, 0, 0, 0.55f)), 2);
+    } else if (k == "bolt") {
+        art->AddPolygon({{19, 0}, {6, 17}, {14, 17}, {9, 32}, {26, 12}, {17, 12}, {23, 0}}, white,
+                        Paint::Solid(Color(1, 0.85f, 0.2f, 1)), 1.5f);
     } else {
         art->AddEllipse({2, 2, 28, 28}, white);
     }
@@ -65,6 +77,8 @@ ParticleBurst::ParticleBurst(const ParticleBurst& o)
       spawnRadius(o.spawnRadius),
       colorStart(o.colorStart),
       colorEnd(o.colorEnd),
+      spin(o.spin),
+      facing(o.facing),
       playOnEnable(o.playOnEnable),
       useUnscaledTime(o.useUnscaledTime) {}
 
@@ -111,6 +125,144 @@ void ParticleBurst::Configure(Kind kind) {
     }
 }
 
+namespace {
+struct Part {
+    const char* shape;
+    int count;
+    float life, vmin, vmax, from, to, gravity, s0, s1, radius;
+    const char* c0;
+    const char* c1;
+    bool spin = true;
+    float facing = 0;
+    engine::Vec2 at{0, 0};
+};
+
+void AddPart(engine::Transform* parent, const Part& p, int order) {
+    auto* go = engine::GameObject::Create(p.shape, parent);
+    go->transform()->SetLocalPosition({p.at.x, p.at.y, 0});
+    auto* b = go->AddComponent<ParticleBurst>();
+    b->sprite = Cached(p.shape);
+    b->count = p.count;
+    b->lifetime = p.life;
+    b->speedMin = p.vmin;
+    b->speedMax = p.vmax;
+    b->angleFrom = p.from;
+    b->angleTo = p.to;
+    b->gravity = p.gravity;
+    b->sizeStart = p.s0;
+    b->sizeEnd = p.s1;
+    b->spawnRadius = p.radius;
+    b->colorStart = Color::FromHex(p.c0);
+    b->colorEnd = Color::FromHex(p.c1);
+    b->spin = p.spin;
+    b->facing = p.facing;
+    b->playOnEnable = false;
+    b->sortingOrder = order;
+}
+}  // namespace
+
+void ParticleBurst::AddParts(Kind kind, int order) {
+    engine::Transform* t = transform();
+    switch (kind) {
+        case Kind::POWER_UP:
+            // A green flash and ring on the body, arrows rising from the feet past the head, sparkles.
+            sprite = Cached("glow");
+            count = 1;
+            lifetime = 0.6f;
+            speedMin = speedMax = 0, gravity = 0, spawnRadius = 0;
+            sizeStart = 1.4f, sizeEnd = 4.2f;
+            colorStart = Color::FromHex("C8FFD4E0"), colorEnd = Color::FromHex("4CFF8000");
+            AddPart(t, {"ring", 1, 0.55f, 0, 0, 0, 0, 0, 0.8f, 4.4f, 0, "F0FFF4FF", "7CFC9A00"}, order);
+            AddPart(t,
+                    {"arrow",
+                     9,
+                     1.0f,
+                     1.4f,
+                     2.4f,
+                     85,
+                     95,
+                     -1.2f,
+                     0.8f,
+                     0.5f,
+                     0.75f,
+                     "8CFFA8FF",
+                     "2EE66B00",
+                     false,
+                     0,
+                     {0, -0.9f}},
+                    order + 1);
+            AddPart(t,
+                    {"plus", 12, 0.8f, 1.0f, 3.0f, 20, 160, -0.5f, 0.45f, 0.1f, 0.6f, "FFF59DFF", "FFEB3B00"},
+                    order + 2);
+            break;
+        case Kind::POWER_DOWN:
+            // A red pulse closing in on the body, arrows dropping from above the head to the feet.
+            sprite = Cached("glow");
+            count = 1;
+            lifetime = 0.6f;
+            speedMin = speedMax = 0, gravity = 0, spawnRadius = 0;
+            sizeStart = 4.0f, sizeEnd = 1.2f;
+            colorStart = Color::FromHex("FF3030B0"), colorEnd = Color::FromHex("80000000");
+            AddPart(t, {"ring", 1, 0.5f, 0, 0, 0, 0, 0, 4.2f, 0.8f, 0, "FF8A80FF", "FF174400"}, order);
+            AddPart(t,
+                    {"arrow",
+                     8,
+                     0.9f,
+                     1.0f,
+                     1.8f,
+                     265,
+                     275,
+                     0.8f,
+                     0.8f,
+                     0.5f,
+                     0.7f,
+                     "FF6464FF",
+                     "B0000000",
+                     false,
+                     180,
+                     {0, 1.1f}},
+                    order + 1);
+            break;
+        case Kind::BLINK:
+            // A bright flash and a ring around the stars.
+            AddPart(t, {"glow", 1, 0.5f, 0, 0, 0, 0, 0, 2.0f, 4.5f, 0, "F0FBFFFF", "80D8FF00"}, order - 1);
+            AddPart(t, {"ring", 2, 0.55f, 0, 0, 0, 0, 0, 0.4f, 3.8f, 0, "FFFFFFFF", "40C4FF00"}, order);
+            AddPart(t,
+                    {"spark", 8, 0.6f, 2.5f, 4.0f, 80, 100, 0, 0.45f, 0.1f, 0.5f, "B3E5FCFF", "FFFFFF00",
+                     false, 0},
+                    order + 1);
+            break;
+        case Kind::THUNDER:
+            // Bolts striking down onto the spot, a yellow flash, sparks flying.
+            AddPart(t,
+                    {"bolt",
+                     3,
+                     0.5f,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     2.6f,
+                     2.2f,
+                     0.35f,
+                     "FFFDE7FF",
+                     "FFD54F00",
+                     false,
+                     0,
+                     {0, 0.9f}},
+                    order + 1);
+            AddPart(t, {"glow", 1, 0.4f, 0, 0, 0, 0, 0, 1.5f, 5.0f, 0, "FFF9C4FF", "FFEB3B00"}, order - 1);
+            AddPart(t, {"ring", 1, 0.5f, 0, 0, 0, 0, 0, 0.5f, 3.8f, 0, "FFFFFFFF", "FFD54F00"}, order);
+            lifetime = 0.7f;
+            count = 18;
+            sizeStart = 0.45f;
+            break;
+        default:
+            break;
+    }
+}
+
 void ParticleBurst::OnEnable() {
     if (playOnEnable) Play();
 }
@@ -125,10 +277,13 @@ void ParticleBurst::Play() {
         p.vel = {std::cos(a) * v, std::sin(a) * v};
         p.age = 0;
         p.life = lifetime * engine::Random::Range(0.7f, 1.0f);
-        p.angle = engine::Random::Range(0.0f, 360.0f);
-        p.spin = engine::Random::Range(-180.0f, 180.0f);
+        p.angle = spin ? engine::Random::Range(0.0f, 360.0f) : facing;
+        p.spin = spin ? engine::Random::Range(-180.0f, 180.0f) : 0.0f;
     }
     playing = !particles.empty();
+    // Parts of a composite effect sit on child objects and play with it.
+    for (int c = 0; c < transform()->childCount(); ++c)
+        if (auto* part = transform()->GetChild(c)->gameObject()->GetComponent<ParticleBurst>()) part->Play();
 }
 
 void ParticleBurst::Stop() {

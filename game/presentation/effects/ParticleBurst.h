@@ -21,6 +21,8 @@ class ParticleBurst : public engine::Renderer {
     float sizeStart = 0.2f, sizeEnd = 0.05f;
     float spawnRadius = 0;
     engine::Color colorStart = engine::Color::White(), colorEnd = engine::Color(1, 1, 1, 0);
+    bool spin = true;  // off: every particle keeps `facing` (degrees), for arrows and bolts
+    float facing = 0;
     bool playOnEnable = true;
     bool useUnscaledTime = false;
 
@@ -29,6 +31,9 @@ class ParticleBurst : public engine::Renderer {
 
     // Configures this burst as one of the game's effects.
     void Configure(Kind kind);
+    // Adds the parts that make the effect read at a glance (a flash, a ring, arrows) on child objects;
+    // they play with this burst.
+    void AddParts(Kind kind, int order);
     void Play();
     void Stop();
     bool isPlaying() const { return playing; }

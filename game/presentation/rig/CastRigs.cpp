@@ -83,6 +83,7 @@ engine::GameObject* CastRigs::Effect(ParticleBurst::Kind kind) {
     auto* burst = tmpl->AddComponent<ParticleBurst>();
     burst->Configure(kind);
     burst->sortingOrder = 50;
+    burst->AddParts(kind, 50);
     tmpl->AddComponent<ParticleRecycle>();
     return engine::Resources::AddTemplate(path, std::move(tmpl));
 }
@@ -100,6 +101,7 @@ engine::GameObject* CastRigs::PowerEffect(engine::GameObject& hero, bool up, int
     auto* burst = go->AddComponent<ParticleBurst>();
     burst->Configure(up ? Kind::POWER_UP : Kind::POWER_DOWN);
     burst->sortingOrder = order;
+    burst->AddParts(up ? Kind::POWER_UP : Kind::POWER_DOWN, order);
     go->SetActive(false);
     return go;
 }
@@ -166,6 +168,7 @@ HeroRig* CastRigs::BuildHero(engine::GameObject& hero, int order) {
     burst->Configure(Kind::BLINK);
     burst->playOnEnable = false;
     burst->sortingOrder = order + 5;
+    burst->AddParts(Kind::BLINK, order + 5);
     rig->blinkEffect = burst;
     rig->SetSkin("Coppy", {"skin/skin_00"});
     overlay->SetSkin("Coppy", {"skin/skin_00"});

@@ -4,6 +4,7 @@
 #include "game/actors/HeroMove.h"
 #include "game/core/PoolManager.h"
 #include "game/level/RoomDirectionSupport.h"
+#include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "tests/game/level/PlayFixture.h"
 
@@ -69,6 +70,11 @@ TEST_F(HeroMoveTest, BigRoomPassages) {
     TapRoom(2, 1);
     Frames(5);
     EXPECT_EQ(Hero()->Hr_Rig()->CurrentAnim(), Hero()->Hr_Rig()->teleBefor);
+    ASSERT_NE(Hero()->Hr_Rig()->blinkEffect.Get(), nullptr);
+    EXPECT_TRUE(Hero()->Hr_Rig()->blinkEffect->isPlaying()) << "the blink before";
+    for (int f = 0; f < 120 && Hero()->Hr_Rig()->CurrentAnim() != Hero()->Hr_Rig()->teleAfter; ++f) Frames(1);
+    Frames(2);
+    EXPECT_TRUE(Hero()->Hr_Rig()->blinkEffect->isPlaying()) << "the blink after";
     Settle();
     EXPECT_EQ(Hero()->Room(), big);
     // From the big room every neighbour is a teleport.

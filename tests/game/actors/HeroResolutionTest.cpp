@@ -7,6 +7,7 @@
 #include "game/actors/PrincessCS.h"
 #include "game/actors/TextNumber.h"
 #include "game/actors/WeaponBase.h"
+#include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "tests/game/level/PlayFixture.h"
 
@@ -226,6 +227,59 @@ TEST_F(HeroResolutionTest, EquippingWithZeroPowerPlaysTheDecrease) {
     EXPECT_EQ(Hero()->WeaponID(), CharID::WEAPON02_0);
     EXPECT_EQ(Status(), HeroMain::Status::IDLE);
 }
+
+// The effect objects the player sees: which of the hero's power effects is playing, and whether a
+// pooled thunder plays at the hero.
+struct SeenEffects {
+    bool up = false, down = false, thunder = false;
+};
+
+SeenEffects Seen(HeroMain& hero) {
+    SeenEffects seen;
+    auto playing = [](const engine::Handle<engine::GameObject>& go) {
+        auto* burst =
+            go.Get() && go.Get()->activeInHierarchy() ? go.Get()->GetComponent<ParticleBurst>() : nullptr;
+        return burst && burst->isPlaying();
+    };
+    seen.up = playing(hero.powerUp);
+    seen.down = playing(hero.powerDown);
+    const engine::Vec3 at = hero.transform()->position();
+    for (ParticleBurst* b : engine::FindObjectsOfType<ParticleBurst>())
+        if (b->isPlaying() && b->transform()->Find("bolt") && !b->transform()->IsChildOf(hero.transform()) &&
+            engine::Vec3::Distance(b->transform()->position(), at) < 2.5f)
+            seen.thunder = true;
+    return seen;
+}
+
+struct EffectCase {
+    CharID id;
+    int power;
+    bool up, down, thunder;
+};
+
+class HeroEffectTest : public HeroResolutionTest, public testing::WithParamInterface<EffectCase> {};
+
+TEST_P(HeroEffectTest, PowerChangesAndRandomRewardsShowTheirEffects) {
+    const EffectCase c = GetParam();
+    TwoRooms(10, {{c.id, c.power}, {CharID::COIN, 1}});
+    TapRoom(1, 0);
+    SeenEffects seen;
+    for (int f = 0; f < 360; ++f) {
+        Frames(1);
+        const SeenEffects now = Seen(*Hero());
+        seen.up |= now.up, seen.down |= now.down, seen.thunder |= now.thunder;
+    }
+    EXPECT_EQ(seen.up, c.up);
+    EXPECT_EQ(seen.down, c.down);
+    EXPECT_EQ(seen.thunder, c.thunder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickups, HeroEffectTest,
+                         testing::Values(EffectCase{CharID::ENEMY0_0, 4, true, false, false},
+                                         EffectCase{CharID::HARMFUL_TRAP1, -3, false, true, false},
+                                         EffectCase{CharID::HARMFUL_ADD, 5, true, false, false},
+                                         EffectCase{CharID::RANDOM_WEAPON, 0, false, true, true},
+                                         EffectCase{CharID::RANDOM_SKIN, 0, false, false, true}));
 
 TEST_F(HeroResolutionTest, PowerLabelCountsToTheNewPower) {
     TwoRooms(10, {{CharID::HARMFUL_ADD, 1234557}});
