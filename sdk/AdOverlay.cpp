@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Font.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene/Scene.h"
@@ -146,6 +147,7 @@ AdOverlay* AdOverlay::Ensure() {
     GameObject* root = GameObject::Create<RectTransform>("SdkOverlay");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = SORTING_ORDER;
+    if (SortingLayer::Exists("Overlay")) canvas->SetSortingLayerName("Overlay");
     root->AddComponent<GraphicRaycaster>();
     canvas->UpdateRootLayout();
     DontDestroyOnLoad(root);

@@ -54,6 +54,10 @@ void PlayHooks::TutorialLevel0() {
     engine::Debug::Log("[GamePlay] tutorial LEVEL0");
 }
 
+bool PlayHooks::OfferTutorial(LevelGame* level, bool fresh) {
+    return Get().offerTutorial ? Get().offerTutorial(level, fresh) : false;
+}
+
 void PlayHooks::CreativeShow(LevelGame* level, std::function<void()> callback) {
     if (Get().creativeShow) return Get().creativeShow(level, std::move(callback));
     engine::Debug::Log("[GamePlay] showcase mode not available; level starts normally");

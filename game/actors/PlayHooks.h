@@ -17,6 +17,8 @@ class PlayHooks {
     std::function<void()> openDefeat;
     std::function<void()> openRate;
     std::function<void()> showTutorialLevel0;
+    // Offers the other guides once the opening view is done; true when one is shown.
+    std::function<bool(LevelGame*, bool fresh)> offerTutorial;
     std::function<void(LevelGame*, std::function<void()>)> creativeShow;
     // Defaults go to the advertisement manager when there is one.
     std::function<bool(const std::string& placement)> showInterstitial;
@@ -33,6 +35,7 @@ class PlayHooks {
     static void DefeatFrame();
     static void RateFrame();
     static void TutorialLevel0();
+    static bool OfferTutorial(LevelGame* level, bool fresh);
     static void CreativeShow(LevelGame* level, std::function<void()> callback);
     // Whether a showcase mode is installed; without one the showcase level plays as any other.
     static bool HasCreativeShow() { return static_cast<bool>(Get().creativeShow); }

@@ -183,6 +183,7 @@ nlohmann::ordered_json PlayerData::ToJson() const {
     j["lstIDRoom"] = lstIDRoom;
     j["saveTime"] = saveTime.ToJson();
     j["ShowCreative"] = ShowCreative;
+    j["lstTutorial"] = lstTutorial;
     j["RateApp"] = RateApp;
     j["TurnWatchReward"] = TurnWatchReward;
     j["FirstCreat_Str"] = FirstCreat_Str;
@@ -225,6 +226,15 @@ PlayerData PlayerData::FromJson(const nlohmann::json& value) {
         SaveTime::FromJson(*time, data.saveTime, "GameData.saveTime");
     }
     JsonRead::Bool(value, "ShowCreative", data.ShowCreative, kContext);
+    JsonRead::List<int>(value, "lstTutorial", data.lstTutorial, kContext,
+                        [](const nlohmann::json& v, int& id) {
+                            if (!v.is_number_integer() || !JsonRead::InRange(v)) {
+                                JsonRead::Unknown("lstTutorial", v, kContext);
+                                return false;
+                            }
+                            id = v.get<int>();
+                            return true;
+                        });
     JsonRead::Bool(value, "RateApp", data.RateApp, kContext);
     JsonRead::Int(value, "TurnWatchReward", data.TurnWatchReward, kContext);
     ReadDate(value, "FirstCreat_Str", data.FirstCreat_Str, kContext);

@@ -36,6 +36,8 @@ class PlayerData {
     std::vector<int> lstIDRoom;
     SaveTime saveTime;
     bool ShowCreative = false;
+    // Guides already shown to this player (tutorial identifiers).
+    std::vector<int> lstTutorial;
     bool RateApp = false;
     int TurnWatchReward = 0;
     std::string FirstCreat_Str;

@@ -145,9 +145,10 @@ void GamePlayManager::FinishLoad(bool fresh) {
         return;
     }
     const bool tutorial = fresh && levelGame->Level() == 1 && data->FirstOpen();
-    SetupviewLevel([announceEnd, tutorial]() {
+    SetupviewLevel([announceEnd, tutorial, level, fresh]() {
         announceEnd();
-        if (tutorial) PlayHooks::TutorialLevel0();
+        if (tutorial) return PlayHooks::TutorialLevel0();
+        PlayHooks::OfferTutorial(level.Get(), fresh);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "game/scenes/GameSceneScreens.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LogoScene.h"
+#include "game/scenes/TutorialTemplates.h"
 #include "game/scenes/WorldMapScene.h"
 #include "game/screens/FrameManager.h"
 
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
         GameSceneScreens::Build(scene);
     });
     GameSceneScreens::InstallPlayHooks();
+    TutorialTemplates::Register();
     engine::ScriptRunner::RegisterStateField("frames", [] {
         nlohmann::json out = nlohmann::json::array();
         if (FrameManager::HasInstance())

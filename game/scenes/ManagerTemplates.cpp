@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/io/Resources.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/PoolManager.h"
 #include "game/data/DataManager.h"
@@ -53,6 +55,9 @@ GameObject* SceneLoader() {
                         SceneArt::CastleView());
         loader->background = bg->gameObject();
         RectTransform* fadeCanvas = UIKit::ManagerCanvas("FadeCanvas", go->transform(), 1000);
+        // Above the guides: a scene change covers everything.
+        if (engine::SortingLayer::Exists("Overlay"))
+            fadeCanvas->gameObject()->GetComponent<engine::Canvas>()->SetSortingLayerName("Overlay");
         engine::Image* fade =
             UIKit::AddImage(UIKit::Fill("Fade", fadeCanvas), nullptr, engine::Color(0, 0, 0, 0));
         loader->fade = fade;

@@ -827,7 +827,8 @@ def girl_anims(rig):
 def build_hand():
     rig = Rig("hand", 0.9, 1.1)
     rig.bone("root")
-    rig.bone("hand", "root", x=0.1, y=-0.35)
+    # The fingertip rests on the root, where the tap ring grows.
+    rig.bone("hand", "root", x=-0.02, y=0.0)
     rig.bone("ring", "root")
     rig.slot("ring_eff", "ring")
     rig.slot("hand", "hand", "hand")

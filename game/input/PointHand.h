@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+class RigUIBase;
+
+// The pointing hand of a guide: a drag from one world point to another along a filling arrow, or a
+// tap on one point. Points stay in the world, so the hand keeps to them while the camera moves.
+class PointHand : public engine::Behaviour {
+  public:
+    engine::Handle<engine::RectTransform> hand;
+    engine::Handle<RigUIBase> rigHand;
+    engine::Handle<engine::Image> arrow;
+    engine::Handle<engine::Canvas> canvas;
+    engine::Vec3 start;
+    engine::Vec3 end;
+    engine::TweenHandle tweenHand;
+    engine::TweenHandle tweenArrow;
+
+    PointHand() = default;
+    PointHand(const PointHand& other);
+
+    // Drag demonstration.
+    void Show(engine::Vec3 startPoint, engine::Vec3 endPoint);
+    // Tap demonstration.
+    void Show(engine::Vec3 point);
+    // Tap demonstration on a screen element (a point in screen pixels).
+    void ShowOnScreen(engine::Vec3 screenPoint);
+    void Stop();
+
+    bool Showing() const { return showing; }
+    bool Dragging() const { return showing && dragging; }
+    // Where along the drag the hand is, 0 at the start and 1 at the end.
+    float Progress() const { return progress; }
+    // The arrow's turn about the view axis, in degrees counter-clockwise from +x.
+    static float ArrowAngle(engine::Vec3 from, engine::Vec3 to);
+
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void LayoutArrow();
+    void Loop();
+    void Arrive();
+    void PlaceHand();
+    engine::Vec3 ScreenPoint(engine::Vec3 world) const;
+
+    bool showing = false;
+    bool screenSpace = false;
+    bool dragging = false;
+    float progress = 0;
+};
