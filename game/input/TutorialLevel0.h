@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/input/PointHand.h"
 #include "game/input/Tutorial.h"
 

@@ -2,7 +2,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/core/EventKey.h"
+#include "game/data/EventKey.h"
 #include "game/input/PointHand.h"
 #include "game/input/Tutorial.h"
 

@@ -5,8 +5,8 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/EventKey.h"
 #include "game/core/SingletonResource.h"
+#include "game/data/EventKey.h"
 #include "game/input/Tutorial.h"
 
 class LevelGame;
