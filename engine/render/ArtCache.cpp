@@ -21,6 +21,7 @@ struct CacheState {
     int budget = 12;
     int made = 0;
     uint64_t frame = ~0ull;
+    uint64_t epoch = 0;  // renderer the rasters were uploaded to
 };
 CacheState& C() {
     static CacheState c;
@@ -46,6 +47,7 @@ Entry* Find(std::vector<Entry>& list, int sx, int sy, bool closest) {
 std::shared_ptr<Texture> ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     CacheState& c = C();
     if (c.frame != Graphics::frame()) c.frame = Graphics::frame(), c.made = 0;
+    if (c.epoch != Graphics::rendererEpoch()) c.byArt.clear(), c.epoch = Graphics::rendererEpoch();
     int sx = Step(scaleX), sy = Step(scaleY);
     std::vector<Entry>& list = c.byArt[art.id()];
     Entry* e = Find(list, sx, sy, c.made >= c.budget);

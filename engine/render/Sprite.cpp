@@ -42,7 +42,7 @@ bool Sprite::Resolve(float scaleX, float scaleY, SDL_Texture*& out, Rect& uv) co
         uv = {0, 0, 1, 1};
         return true;
     }
-    if (!texture) return false;
+    if (!texture || !texture->live()) return false;
     out = texture->sdl();
     float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     uv = {region.x / tw, region.y / th, region.width / tw, region.height / th};

@@ -78,7 +78,7 @@ std::shared_ptr<Texture> Upload(SDL_Surface* s) {
 }  // namespace
 
 bool TextBlock::Set(const std::string& text, const TextStyle& st) {
-    if (built && text == shown && st == style) return false;
+    if (Matches(text, st)) return false;
     shown = text;
     style = st;
     built = true;

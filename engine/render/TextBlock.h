@@ -27,7 +27,7 @@ class TextBlock {
     // Returns true when the textures were rebuilt.
     bool Set(const std::string& text, const TextStyle& style);
     bool Matches(const std::string& text, const TextStyle& st) const {
-        return built && text == shown && st == style;
+        return built && text == shown && st == style && Live();
     }
     // Pixel size of the block including the outline.
     Vec2 pixelSize() const { return size; }
@@ -38,6 +38,9 @@ class TextBlock {
     const std::string& text() const { return shown; }
 
   private:
+    // The textures still belong to the current renderer.
+    bool Live() const { return (!fillTex || fillTex->live()) && (!outlineTex || outlineTex->live()); }
+
     std::string shown;
     TextStyle style;
     bool built = false;

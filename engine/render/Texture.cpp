@@ -22,6 +22,8 @@ Texture::~Texture() {
     if (texture && Graphics::renderer() && epoch == Graphics::rendererEpoch()) SDL_DestroyTexture(texture);
 }
 
+bool Texture::live() const { return texture && epoch == Graphics::rendererEpoch(); }
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || !surface) return nullptr;

@@ -189,3 +189,32 @@ TEST(ArtRasterizerTest, PixelSizeFollowsTheScale) {
 }
 
 }  // namespace
+
+// Rasters made on a renderer that has been replaced belong to freed memory: the art and the text are
+// drawn again on the new renderer, never from the old textures.
+TEST_F(SpriteDrawingTest, ArtAndTextDrawAfterTheRendererIsReplaced) {
+    Place("red", Color(1, 0, 0), {0.5f, 0.5f, 0});
+    GameObject* go = GameObject::Create("label");
+    go->transform()->SetPosition({-0.5f, -0.5f, 0});
+    auto* t = go->AddComponent<TextMesh>();
+    t->text = "IIII";
+    t->fontSize = 5;
+    t->color = Color(1, 1, 0);
+    Draw();
+    ASSERT_TRUE(Near(Pixel(150, 50), {255, 0, 0, 255}));
+
+    // Swap renderers the way a lost device or a new window does, without telling any cache.
+    SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* nextRenderer = SDL_CreateSoftwareRenderer(next);
+    Graphics::SetRenderer(nextRenderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    surface = next;
+    renderer = nextRenderer;
+    Clear();
+    Draw();
+    EXPECT_TRUE(Near(Pixel(150, 50), {255, 0, 0, 255})) << Pixel(150, 50);
+    int yellow = 0;
+    for (int x = 0; x < 100; ++x) yellow += Near(Pixel(x, 150), {255, 255, 0, 255}, 10);
+    EXPECT_GT(yellow, 4);
+}
