@@ -46,7 +46,8 @@ class Component : public Object {
 
   protected:
     void MarkPendingDestroy() override;
-    // Engine-side steps around the user callbacks (routines stop here, for example).
+    // Engine-side steps around the user callbacks (routines stop here, renderers join the drawn list).
+    virtual void OnEnabledInternal() {}
     virtual void OnDisabledInternal() {}
 
   private:

@@ -75,6 +75,7 @@ void Lifecycle::Enable(Component* c) {
         c->startQueued = true;
         S().startQueue.push_back(c->GetInstanceID());
     }
+    Step("OnEnable", [&] { c->OnEnabledInternal(); });
     Step("OnEnable", [&] { c->OnEnable(); });
 }
 

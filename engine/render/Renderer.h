@@ -24,10 +24,17 @@ class Renderer : public Component {
     // Draws into Graphics::batch() with the view's mapping.
     virtual void Draw(const RenderView& view) = 0;
 
-    static const std::vector<Renderer*>& All();
+    // The renderers that are enabled on active objects: what cameras draw. Templates and hidden
+    // objects cost nothing per frame.
+    static const std::vector<Renderer*>& Active();
+
+  protected:
+    void OnEnabledInternal() override;
+    void OnDisabledInternal() override;
 
   private:
     void Enlist();
+    void Delist();
     std::string layerName = "Default";
     int layerValue;
     int slot = -1;

@@ -38,7 +38,7 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
 
 void WorldRenderer::Collect(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
-    for (Renderer* r : Renderer::All()) {
+    for (Renderer* r : Renderer::Active()) {
         if (!r->isActiveAndEnabled()) continue;
         int layer = r->gameObject()->layer;
         if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;

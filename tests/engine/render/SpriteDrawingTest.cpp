@@ -218,3 +218,38 @@ TEST_F(SpriteDrawingTest, ArtAndTextDrawAfterTheRendererIsReplaced) {
     for (int x = 0; x < 100; ++x) yellow += Near(Pixel(x, 150), {255, 255, 0, 255}, 10);
     EXPECT_GT(yellow, 4);
 }
+
+// Cameras walk only the renderers that can draw: hidden objects, disabled renderers, templates kept
+// outside the scene and destroyed objects are not on the list.
+TEST_F(SpriteDrawingTest, OnlyEnabledRenderersOnActiveObjectsAreWalked) {
+    auto listed = [](const Renderer* r) {
+        const auto& a = Renderer::Active();
+        return std::find(a.begin(), a.end(), r) != a.end();
+    };
+    SpriteRenderer* sr = Place("red", Color(1, 0, 0), {0.5f, 0.5f, 0});
+    EXPECT_TRUE(listed(sr));
+    sr->gameObject()->SetActive(false);
+    EXPECT_FALSE(listed(sr));
+    sr->gameObject()->SetActive(true);
+    EXPECT_TRUE(listed(sr));
+    sr->SetEnabled(false);
+    EXPECT_FALSE(listed(sr));
+    Draw();
+    EXPECT_TRUE(Near(Pixel(150, 50), {0x10, 0x20, 0x30, 255})) << Pixel(150, 50);
+    sr->SetEnabled(true);
+
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform(), false);
+    auto* hidden = child->AddComponent<SpriteRenderer>();
+    EXPECT_FALSE(listed(hidden));
+    parent->SetActive(true);
+    EXPECT_TRUE(listed(hidden));
+
+    const size_t before = Renderer::Active().size();
+    Object::Destroy(parent);
+    Runtime::StepFrames(1);
+    EXPECT_EQ(Renderer::Active().size(), before - 1);
+    EXPECT_TRUE(listed(sr));
+}
