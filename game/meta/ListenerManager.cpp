@@ -1,8 +1,11 @@
 #include "game/meta/ListenerManager.h"
 
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/meta/CountDown.h"
 
 namespace {
 PlayerData* LoadedRecord() {
@@ -22,10 +25,15 @@ SpinSave* ListenerManager::spinSave() {
     return record ? &record->SpinSave : nullptr;
 }
 
-void ListenerManager::OnEnable() { EventDispatcher::AddListener(this, &ListenerManager::HandleQuetEvent); }
+void ListenerManager::OnEnable() {
+    EventDispatcher::AddListener(this, &ListenerManager::HandleQuetEvent);
+    EventDispatcher::AddListener(this, &ListenerManager::HandleSpinChange);
+}
 
 void ListenerManager::OnDisable() {
     EventDispatcher::RemoveListener(this, &ListenerManager::HandleQuetEvent);
+    EventDispatcher::RemoveListener(this, &ListenerManager::HandleSpinChange);
+    tweenSpin.Kill(false);
 }
 
 void ListenerManager::HandleQuetEvent(const EventKey::QuestEvent& e) {
@@ -41,4 +49,46 @@ void ListenerManager::HandleQuetEvent(const EventKey::QuestEvent& e) {
         }
         quest->Add(e.Amount);
     }
+}
+
+void ListenerManager::Start() { CheckSpinTimer(); }
+
+void ListenerManager::HandleSpinChange(const EventKey::SpinChange&) { CheckSpinTimer(); }
+
+void ListenerManager::CheckSpinTimer() {
+    SpinSave* save = spinSave();
+    if (!save || save->CanGetFree()) {
+        tweenSpin.Kill(false);
+        return;
+    }
+    const long long left =
+        std::chrono::duration_cast<std::chrono::seconds>(save->TimeGetReward() - SaveDate::Now()).count();
+    engine::Debug::Log("Start Count Down Spin:" + CountDown::Format(left));
+    tweenSpin.Kill(false);
+    const int seconds = static_cast<int>(std::min<long long>(left, 0x7fffffff));
+    auto value = std::make_shared<int>(seconds);
+    tweenSpin = engine::Tweens::To<int>([value] { return *value; }, [value](const int& v) { *value = v; }, 0,
+                                        static_cast<float>(seconds))
+                    .SetEase(engine::Ease::Linear)
+                    .SetUpdate(true)
+                    .SetTarget(this)
+                    .OnComplete([] {
+                        engine::Debug::Log("Finish Count Down Spin");
+                        EventKey::SpinChange change;
+                        change.GetNew = true;
+                        EventDispatcher::Dispatch(change);
+                    });
+}
+
+// The device clock may move while the game runs or sleeps: a wait that has ended by the clock ends now,
+// and a timer that ends early finds the wait still running and starts again.
+void ListenerManager::Update() {
+    if (engine::Time::realtimeSinceStartup() < nextSpinCheck) return;
+    nextSpinCheck = engine::Time::realtimeSinceStartup() + 1;
+    SpinSave* save = spinSave();
+    if (save && tweenSpin.IsActive() && save->CanGetFree()) tweenSpin.Complete();
+}
+
+void ListenerManager::OnApplicationPause(bool paused) {
+    if (!paused) CheckSpinTimer();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 #include "game/data/EventKey.h"
 
@@ -21,4 +22,14 @@ class ListenerManager : public Singleton<ListenerManager> {
     void HandleQuetEvent(const EventKey::QuestEvent& e);
 
     // Free-spin timer of the lucky wheel: runs once before the first frame and on every SpinChange.
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void HandleSpinChange(const EventKey::SpinChange& e);
+    void CheckSpinTimer();
+    bool SpinTimerRunning() const { return tweenSpin.IsActive(); }
+
+  private:
+    engine::TweenHandle tweenSpin;
+    float nextSpinCheck = 0;
 };

@@ -11,7 +11,9 @@
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/TutorialTemplates.h"
 #include "game/scenes/WorldMapScene.h"
+#include "game/screens/DailyFrame.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/SpinFrame.h"
 
 void RegisterGameScenes() {
     RegisterGameScene();
@@ -31,6 +33,8 @@ void RegisterGameScenes() {
             for (const std::string& name : FrameManager::Instance()->OpenFrameNames()) out.push_back(name);
         return out;
     });
+    engine::ScriptRunner::RegisterStateField("daily", DailyFrame::State);
+    engine::ScriptRunner::RegisterStateField("spin", SpinFrame::State);
     engine::ScriptRunner::RegisterStateField("inventory", [] {
         nlohmann::json out = nlohmann::json::object();
         if (DataManager* dm = DataManager::Current())

@@ -13,6 +13,6 @@ void HomeScene::Build(engine::Scene&) {
     ScreenScene::BuildFrames(
         canvas, home,
         {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame(),
-         RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame()});
+         RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame(), RewardTemplates::SpinFrame()});
     ScreenScene::BannerArea(canvas);
 }

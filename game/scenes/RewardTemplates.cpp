@@ -1,10 +1,19 @@
 #include "game/scenes/RewardTemplates.h"
 
+#include <cmath>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
+#include "engine/input/PolygonCollider2D.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/presentation/sound/SoundCatalog.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/screens/CheckBox.h"
 #include "game/screens/DailyFrame.h"
+#include "game/screens/HomeBadge.h"
+#include "game/screens/HomeFrame.h"
 #include "game/screens/ItemStackView.h"
+#include "game/screens/SpinFrame.h"
 #include "game/screens/ui/ArtBuild.h"
 
 using engine::Color;
@@ -133,4 +142,144 @@ FrameBase* RewardTemplates::DailyFrame() {
     });
 }
 
-FrameBase* RewardTemplates::SpinFrame() { return nullptr; }
+namespace {
+
+constexpr float WHEEL_SIZE = 800;
+// The coloured wedges of the wheel art end at 210 of its 240 radius.
+constexpr float WEDGE_RADIUS = WHEEL_SIZE * 0.5f * 210.0f / 240.0f;
+constexpr float HALF_WEDGE = 22.5f;
+
+Vec2 OnArc(float radius, float degrees) {
+    const float a = degrees * engine::Mathf::Deg2Rad;
+    return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+// One 45-degree wedge pointing up from its tip, in a box as wide as the wedge and as tall as its radius.
+std::shared_ptr<engine::Sprite> WedgeGlow() {
+    const float w = 2 * WEDGE_RADIUS * std::sin(HALF_WEDGE * engine::Mathf::Deg2Rad);
+    static auto sprite = ArtBuild::Make(w, WEDGE_RADIUS, [w](VectorArt& a) {
+        std::vector<Vec2> pts{{w / 2, WEDGE_RADIUS}};
+        for (float d = 90 - HALF_WEDGE; d <= 90 + HALF_WEDGE + 0.01f; d += 3.75f) {
+            Vec2 p = OnArc(WEDGE_RADIUS - 6, d);
+            pts.push_back({w / 2 + p.x, WEDGE_RADIUS - p.y});
+        }
+        a.AddPolygon(pts, Paint::Solid(Color(1, 1, 1, 0.28f)), Paint::Solid(Color::White()), 10);
+    });
+    return sprite;
+}
+
+// A segment view turned to its wedge: icon, amount and highlight (child 2), with the wedge as its trigger.
+ItemStackView* Segment(RectTransform* wheel, int index) {
+    const float width = 2 * WEDGE_RADIUS * std::sin(HALF_WEDGE * engine::Mathf::Deg2Rad);
+    RectTransform* rt = UIKit::Rect("Segment" + std::to_string(index), wheel, {0.5f, 0.5f}, {0.5f, 0}, {0, 0},
+                                    {width, WEDGE_RADIUS});
+    // Wedge i is centred at 67.5 + 45 i degrees, so its boundaries fall on multiples of 45.
+    rt->SetLocalEulerAngles({0, 0, -HALF_WEDGE + 45.0f * static_cast<float>(index)});
+    auto* view = rt->gameObject()->AddComponent<ItemStackView>();
+    RectTransform* icon =
+        UIKit::Rect("Icon", rt, {0.5f, 0}, {0.5f, 0.5f}, {0, WEDGE_RADIUS * 0.68f}, {112, 112});
+    view->icon = UIKit::AddImage(icon, UIKit::Icon("icons/coin"));
+    view->icon->raycastTarget = false;
+    RectTransform* amount =
+        UIKit::Rect("Amount", rt, {0.5f, 0}, {0.5f, 0.5f}, {0, WEDGE_RADIUS * 0.4f}, {150, 60});
+    view->txt_Amount = UIKit::Label(amount, "0", UIKit::SMALL, UIPalette::Text());
+    view->txt_Amount->outlineWidth = 5;
+    RectTransform* glow = UIKit::Rect("Highlight", rt, {0.5f, 0}, {0.5f, 0}, {0, 0}, {width, WEDGE_RADIUS});
+    UIKit::AddImage(glow, WedgeGlow(), Color(1, 1, 0, 0))->raycastTarget = false;
+    auto* wedge = rt->gameObject()->AddComponent<engine::PolygonCollider2D>();
+    std::vector<Vec2> pts{{0, 0}};
+    for (float d = 90 - HALF_WEDGE; d <= 90 + HALF_WEDGE + 0.01f; d += 7.5f)
+        pts.push_back(OnArc(WEDGE_RADIUS, d));
+    wedge->SetPoints(pts);
+    wedge->isTrigger = true;
+    // Touches never look for the wheel's wedges.
+    rt->gameObject()->layer = 2;
+    return view;
+}
+
+void WheelAndPointer(RectTransform* card, ::SpinFrame* f) {
+    const float centreY = -560;
+    RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {1000, 1000});
+    UIKit::AddImage(rays, Art("ui/glow_rays"), Color(1, 1, 1, 0.45f))->raycastTarget = false;
+    RectTransform* wheel =
+        UIKit::Rect("Wheel", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {WHEEL_SIZE, WHEEL_SIZE});
+    UIKit::AddImage(wheel, Art("ui/wheel"));
+    f->wheel = wheel;
+    f->lstReward = {{ItemID::COIN, 100}, {ItemID::GEM, 5},  {ItemID::COIN, 200}, {ItemID::GEM, 2},
+                    {ItemID::COIN, 500}, {ItemID::GEM, 10}, {ItemID::COIN, 50},  {ItemID::GEM, 3}};
+    for (int i = 0; i < 8; ++i) f->lstView.push_back(Segment(wheel, i));
+    RectTransform* hub = UIKit::Rect("Hub", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    UIKit::AddImage(hub, UIKit::Icon("icons/coin"))->raycastTarget = false;
+
+    RectTransform* pointer =
+        UIKit::Rect("Pointer", card, {0.5f, 1}, {0.5f, 0}, {0, centreY + WEDGE_RADIUS - 14}, {130, 152});
+    UIKit::AddImage(pointer, Art("ui/wheel_pointer"))->raycastTarget = false;
+    auto* tip = pointer->gameObject()->AddComponent<engine::BoxCollider2D>();
+    tip->SetSize({14, 36});
+    tip->SetOffset({0, 12});
+    tip->isTrigger = true;
+    pointer->gameObject()->layer = 2;
+    auto* arrow = pointer->gameObject()->AddComponent<SpinArrow>();
+    arrow->audioSound = SoundCatalog::Get("WheelTick");
+    f->arrow = arrow;
+}
+
+void SpinButtons(RectTransform* card, ::SpinFrame* f) {
+    f->btn_FreeSpin = UIKit::MakeButton(card, "FreeSpin", "FREE SPIN", Style::GOLD, {0.5f, 0}, {0, 330},
+                                        {600, 170}, "spin");
+    RectTransform* waiting = UIKit::Rect("Waiting", card, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {600, 150});
+    UIKit::AddImage(waiting, UIKit::Pill(Style::DARK));
+    RectTransform* word = UIKit::Rect("Word", waiting, {0, 0.5f}, {0, 0.5f}, {40, 4}, {230, 80});
+    UIKit::Label(word, "FREE IN", UIKit::SMALL, UIPalette::Muted(), engine::TextAnchor::MIDDLE_LEFT);
+    RectTransform* time = UIKit::Rect("Time", waiting, {1, 0.5f}, {1, 0.5f}, {-40, 4}, {320, 80});
+    auto* count = waiting->gameObject()->AddComponent<CountDown>();
+    count->txt_Text =
+        UIKit::Label(time, "00:30:00", UIKit::BODY + 8, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
+    count->txt_Text->wrap = false;
+    f->countDown = count;
+    auto* display = card->gameObject()->AddComponent<DisplayObjects>();
+    display->lstObj = {f->btn_FreeSpin->gameObject(), waiting->gameObject()};
+    f->obj_FreeSpin = display;
+    f->btn_AdsSpin =
+        UIKit::MakeButton(card, "AdsSpin", "SPIN", Style::TEAL, {0.5f, 0}, {0, 145}, {600, 150}, "ads");
+    f->btnHome = FrameTemplate::CloseButton(card);
+}
+
+}  // namespace
+
+FrameBase* RewardTemplates::SpinFrame() {
+    return FrameTemplate::Cached<::SpinFrame>("SpinFrame", [](engine::GameObject* go, ::SpinFrame* f) {
+        FrameTemplate::Dimmer(go);
+        RectTransform* card =
+            UIKit::Card(go->transform(), "LUCKY SPIN", {0, -60}, {1000, 1400}, Style::VIOLET);
+        WheelAndPointer(card, f);
+        SpinButtons(card, f);
+        // Fast at first, then a long slow run-out so the last segments tick by one at a time.
+        f->spinCurve = [](float t) {
+            const float u = 1 - t;
+            return 1 - u * u * u * u;
+        };
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
+
+void RewardTemplates::HomeBadges(HomeFrame* home) {
+    auto add = [](engine::Button* button, HomeBadge::Kind kind) {
+        if (!button) return;
+        RectTransform* dot =
+            UIKit::Rect("Badge", button->transform(), {1, 1}, {0.5f, 0.5f}, {-16, -16}, {66, 66});
+        UIKit::AddImage(dot, UIKit::Disc(UIPalette::Coral()))->raycastTarget = false;
+        engine::Text* mark = UIKit::Label(dot, "!", UIKit::SMALL, UIPalette::Text());
+        mark->outlineWidth = 3;
+        dot->gameObject()->SetActive(false);
+        auto* badge = button->gameObject()->AddComponent<HomeBadge>();
+        badge->kind = kind;
+        badge->obj_Badge = dot->gameObject();
+    };
+    add(home->btn_Spin.Get(), HomeBadge::Kind::SPIN);
+    add(home->btn_Daily.Get(), HomeBadge::Kind::DAILY);
+}

@@ -11,6 +11,7 @@
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/QuestScreenTemplate.h"
+#include "game/scenes/RewardTemplates.h"
 #include "game/scenes/SceneArt.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
@@ -139,6 +140,7 @@ FrameBase* ScreenTemplates::HomeFrame() {
         auto* anim = go->AddComponent<HomeUIManager>();
         HomeSideButtons(go, f, anim);
         QuestScreenTemplate::AddBadge(f->btn_Quest.Get());
+        RewardTemplates::HomeBadges(f);
 
         RectTransform* playSlot =
             UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {640, 330});

@@ -155,3 +155,20 @@ void DailyFrame::BtnClaim() {
     else
         credit();
 }
+
+nlohmann::json DailyFrame::State() {
+    nlohmann::json out = nlohmann::json::object();
+    const PlayerData* data = Record();
+    if (!data) return out;
+    out["dayOnline"] = data->saveTime.dayOnline;
+    out["claimed"] = data->DailyRewardSave.dayClaim;
+    nlohmann::json days = nlohmann::json::array();
+    for (int day = 0; day < DAYS; ++day)
+        days.push_back(IsClaimed(*data, day) ? "claimed" : IsUnlocked(*data, day) ? "claimable" : "locked");
+    out["days"] = days;
+    if (const DailyFrame* f = engine::FindObjectOfType<DailyFrame>()) {
+        out["selected"] = f->idCurrent;
+        out["claimButton"] = f->btnClaim && f->btnClaim->interactable();
+    }
+    return out;
+}

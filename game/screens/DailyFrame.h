@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -48,6 +49,8 @@ class DailyFrame : public FrameBase {
     static bool IsUnlocked(const PlayerData& data, int day);
     static bool AnyClaimable(const PlayerData& data);
     ItemStack RewardOf(int day) const;
+    // The calendar for the scripted sessions' state line.
+    static nlohmann::json State();
 
   private:
     void PlaceTile(engine::Transform* tile, int index) const;
