@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/data/DataManager.h"
+#include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneScreens.h"
 #include "game/scenes/HomeScene.h"
@@ -41,6 +42,12 @@ void RegisterGameScenes() {
             for (const ItemStack& s : dm->PlayerData().Eventory)
                 out[std::to_string(static_cast<int>(s.ItemID()))] = s.Amount();
         return out;
+    });
+    engine::ScriptRunner::RegisterStateField("music", []() -> nlohmann::json {
+        if (!SoundManager::HasInstance()) return nullptr;
+        SoundManager* s = SoundManager::Instance();
+        const engine::AudioSource* source = s->musicAudioSource.Get();
+        return {{"enabled", s->MusicEnabled()}, {"playing", source && source->isPlaying()}};
     });
     engine::ScriptRunner::RegisterStateField("skin", [] {
         DataManager* dm = DataManager::Current();

@@ -4,6 +4,7 @@
 #include "game/scenes/RewardTemplates.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/SettingTemplates.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/screens/ui/UIKit.h"
 
@@ -13,6 +14,7 @@ void HomeScene::Build(engine::Scene&) {
     ScreenScene::BuildFrames(
         canvas, home,
         {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame(),
-         RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame(), RewardTemplates::SpinFrame()});
+         RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame(), RewardTemplates::SpinFrame(),
+         SettingTemplates::SettingFrame()});
     ScreenScene::BannerArea(canvas);
 }
