@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     appOptions.height = opt.height;
     appOptions.headless = opt.headless;
     appOptions.vsync = !opt.virtualTime;
+    appOptions.title = "Parapet";
     if (!engine::Application::Init(appOptions)) {
         std::fprintf(stderr, "parapet: could not open the display\n");
         return 1;

@@ -101,9 +101,9 @@ void DataFolder::Set(const fs::path& dir) {
 
 const fs::path& DataFolder::Get() {
     if (DataDir().empty()) {
-        // The platform preference path; the render layer may replace this with SDL_GetPrefPath.
-        const char* home = std::getenv("HOME");
-        Set(fs::path(home ? home : ".") / ".local/share/parapet");
+        // The application names its folder; without one, keep files next to where it runs.
+        Debug::LogWarning("[DataFolder] no data folder was set; using ./data");
+        Set(fs::current_path() / "data");
     }
     return DataDir();
 }

@@ -155,7 +155,7 @@ void Texts(Transform* canvas) {
     float y = -70;
     for (float s : sizes) {
         RectTransform* line = Rect("Line", card, {0, 1}, {0, 1}, {0, y}, {1000, s * 1.2f});
-        Label(line, "Castle " + std::to_string(static_cast<int>(s)) + " px", s, palette::text,
+        Label(line, "Sample " + std::to_string(static_cast<int>(s)) + " px", s, palette::text,
               TextAnchor::MIDDLE_LEFT, s > 40);
         y -= s * 1.2f;
     }
@@ -241,8 +241,8 @@ class GalleryRows : public Component, public IRecyclingListDataSource {
         }));
         if (!row) return nullptr;
         if (Text* t = row->title.Get())
-            t->SetText("Quest " + std::to_string(dataIndex + 1) + "  -  defeat " +
-                       std::to_string(3 + dataIndex * 2) + " guards");
+            t->SetText("Row " + std::to_string(dataIndex + 1) + "  -  " + std::to_string(3 + dataIndex * 2) +
+                       " items");
         if (Image* b = row->badge.Get()) b->color = dataIndex % 3 == 0 ? palette::gold : palette::teal;
         return row;
     }
@@ -273,36 +273,36 @@ void World() {
     cam->orthographicSize = 5;
     cam->backgroundColor = palette::night;
 
-    auto room = std::make_shared<VectorArt>();
-    room->size = {420, 240};
-    room->pixelsPerUnit = 125;
-    room->AddRoundedRect(
+    auto panel = std::make_shared<VectorArt>();
+    panel->size = {420, 240};
+    panel->pixelsPerUnit = 125;
+    panel->AddRoundedRect(
         {3, 3, 414, 234}, 28,
         Paint::Linear({0, 0}, {0, 240}, Stops(Color::FromHex("6C4A8E"), Color::FromHex("3B2A5A"))),
         Paint::Solid(Color::FromHex("C9A2FF")), 6);
-    room->AddRoundedRect({20, 190, 380, 30}, 12, Paint::Solid(Color::FromHex("2A1D44")));
-    room->AddEllipse({300, 30, 70, 70},
+    panel->AddRoundedRect({20, 190, 380, 30}, 12, Paint::Solid(Color::FromHex("2A1D44")));
+    panel->AddEllipse({300, 30, 70, 70},
                      Paint::Radial({335, 65}, 35, Stops(Color::FromHex("FFF3B0"), Color(1, 0.8f, 0.3f, 0))));
-    GameObject* roomGo = GameObject::Create("Room");
-    roomGo->transform()->SetPosition({0, 2.95f, 0});
-    auto* sr = roomGo->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::FromArt(room);
+    GameObject* panelGo = GameObject::Create("Panel");
+    panelGo->transform()->SetPosition({0, 2.95f, 0});
+    auto* sr = panelGo->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromArt(panel);
 
-    auto hero = std::make_shared<VectorArt>();
-    hero->size = {100, 120};
-    hero->AddEllipse({10, 30, 80, 88},
+    auto figure = std::make_shared<VectorArt>();
+    figure->size = {100, 120};
+    figure->AddEllipse({10, 30, 80, 88},
                      Paint::Linear({0, 30}, {0, 118}, Stops(palette::sky, Color::FromHex("2D5FB8"))),
                      Paint::Solid(Color::White()), 4);
-    hero->AddEllipse({30, 55, 14, 18}, Paint::Solid(Color::White()));
-    hero->AddEllipse({56, 55, 14, 18}, Paint::Solid(Color::White()));
-    hero->AddPolygon({{20, 34}, {50, 0}, {80, 34}}, Paint::Solid(palette::gold));
-    GameObject* heroGo = GameObject::Create("Hero");
-    heroGo->transform()->SetPosition({-0.5f, 2.62f, -1});
-    auto* hr = heroGo->AddComponent<SpriteRenderer>();
-    hr->sprite = Sprite::FromArt(hero);
+    figure->AddEllipse({30, 55, 14, 18}, Paint::Solid(Color::White()));
+    figure->AddEllipse({56, 55, 14, 18}, Paint::Solid(Color::White()));
+    figure->AddPolygon({{20, 34}, {50, 0}, {80, 34}}, Paint::Solid(palette::gold));
+    GameObject* figureGo = GameObject::Create("Figure");
+    figureGo->transform()->SetPosition({-0.5f, 2.62f, -1});
+    auto* hr = figureGo->AddComponent<SpriteRenderer>();
+    hr->sprite = Sprite::FromArt(figure);
     hr->sortingOrder = 1;
 
-    GameObject* labelGo = GameObject::Create("Power", heroGo->transform());
+    GameObject* labelGo = GameObject::Create("Label", figureGo->transform());
     labelGo->transform()->SetLocalPosition({0, 0.95f, 0});
     auto* label = labelGo->AddComponent<TextMesh>();
     label->text = "25";
@@ -313,21 +313,21 @@ void World() {
     label->sortingOrder = 5;
 }
 
-// A second camera drawing the room into a texture, shown on the canvas like the game's minimap.
-void Minimap(Transform* canvas) {
-    GameObject* camGo = GameObject::Create("Minimap Camera");
+// A second camera drawing the panel into a texture, shown on the canvas (render to texture).
+void RenderTarget(Transform* canvas) {
+    GameObject* camGo = GameObject::Create("Target Camera");
     camGo->transform()->SetPosition({0, 2.95f, -10});
     auto* cam = camGo->AddComponent<Camera>();
     cam->orthographicSize = 1.9f;
     cam->backgroundColor = Color::FromHex("0E1330");
     cam->targetTexture = Texture::CreateTarget(256, 256);
-    RectTransform* frame = Rect("Minimap", canvas, {1, 1}, {1, 1}, {-14, -250}, {196, 196});
+    RectTransform* frame = Rect("Target", canvas, {1, 1}, {1, 1}, {-14, -250}, {196, 196});
     AddImage(frame, Panel(palette::panelEdge, palette::panel, palette::gold, 20));
     RectTransform* view = Rect("View", frame, {0, 0}, {0, 0}, {}, {});
     view->Stretch(10, 10, 10, 10);
     view->gameObject()->AddComponent<RawImage>()->texture = cam->targetTexture;
     RectTransform* caption = Rect("Caption", canvas, {1, 1}, {1, 1}, {-14, -452}, {196, 40});
-    Label(caption, "MINIMAP", 24, palette::muted);
+    Label(caption, "TEXTURE", 24, palette::muted);
 }
 
 void Build(Scene&) {
@@ -339,8 +339,8 @@ void Build(Scene&) {
     Transform* canvas = canvasGo->transform();
     RectTransform* title = Rect("Header", canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 140});
     AddImage(title, Panel(Color::FromHex("33407A"), palette::panel, palette::gold, 40));
-    Label(title, "PARAPET  GALLERY", 64, palette::gold)->outlineWidth = 3;
-    Minimap(canvas);
+    Label(title, "ENGINE  GALLERY", 64, palette::gold)->outlineWidth = 3;
+    RenderTarget(canvas);
     Shapes(canvas);
     Texts(canvas);
     Buttons(canvas);

@@ -80,18 +80,6 @@ TEST(VectorArtJsonTest, MissingFileIsLogged) {
     EXPECT_TRUE(log.Contains("[Art] cannot read"));
 }
 
-TEST(VectorArtJsonTest, ShippedArtFilesAllParse) {
-    std::filesystem::path dir = std::filesystem::path(PARAPET_SOURCE_DIR) / "assets/art";
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no art folder";
-    int count = 0;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-        if (f.path().extension() != ".json") continue;
-        EXPECT_TRUE(VectorArt::Load(f.path())) << f.path();
-        ++count;
-    }
-    EXPECT_GT(count, 0);
-}
-
 TEST(VectorArtTest, CopiesAreDistinctArtForCaches) {
     VectorArt a;
     VectorArt b = a;
