@@ -10,7 +10,7 @@ struct ApplicationOptions {
     bool headless = false;  // software renderer on an offscreen surface, no window
     bool vsync = true;
     int targetFrameRate = 60;  // 0: as fast as possible
-    std::string title;  // the window caption
+    std::string title;         // the window caption
 };
 
 // The window, the renderer and the frame's drawing. main calls, once:

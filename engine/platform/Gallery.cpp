@@ -282,7 +282,7 @@ void World() {
         Paint::Solid(Color::FromHex("C9A2FF")), 6);
     panel->AddRoundedRect({20, 190, 380, 30}, 12, Paint::Solid(Color::FromHex("2A1D44")));
     panel->AddEllipse({300, 30, 70, 70},
-                     Paint::Radial({335, 65}, 35, Stops(Color::FromHex("FFF3B0"), Color(1, 0.8f, 0.3f, 0))));
+                      Paint::Radial({335, 65}, 35, Stops(Color::FromHex("FFF3B0"), Color(1, 0.8f, 0.3f, 0))));
     GameObject* panelGo = GameObject::Create("Panel");
     panelGo->transform()->SetPosition({0, 2.95f, 0});
     auto* sr = panelGo->AddComponent<SpriteRenderer>();
@@ -291,8 +291,8 @@ void World() {
     auto figure = std::make_shared<VectorArt>();
     figure->size = {100, 120};
     figure->AddEllipse({10, 30, 80, 88},
-                     Paint::Linear({0, 30}, {0, 118}, Stops(palette::sky, Color::FromHex("2D5FB8"))),
-                     Paint::Solid(Color::White()), 4);
+                       Paint::Linear({0, 30}, {0, 118}, Stops(palette::sky, Color::FromHex("2D5FB8"))),
+                       Paint::Solid(Color::White()), 4);
     figure->AddEllipse({30, 55, 14, 18}, Paint::Solid(Color::White()));
     figure->AddEllipse({56, 55, 14, 18}, Paint::Solid(Color::White()));
     figure->AddPolygon({{20, 34}, {50, 0}, {80, 34}}, Paint::Solid(palette::gold));
