@@ -33,9 +33,10 @@ class HeroMove : public engine::Behaviour {
     void OnDisable() override;
     // Whether the visual is turned to face left (for the current run only).
     bool FacingLeft() const { return facingLeft; }
+    // Turns the visual (skeleton and overlay) to face left or right.
+    void SetFacing(bool left);
 
   private:
     void DoorPassage(engine::Vec3 door, bool right, ::Room* toRooom, Callback callback);
-    void SetFacing(bool left);
     bool facingLeft = false;
 };

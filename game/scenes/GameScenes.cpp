@@ -10,6 +10,7 @@
 #include "game/scenes/GameSceneScreens.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LogoScene.h"
+#include "game/scenes/ShowcaseTemplates.h"
 #include "game/scenes/TutorialTemplates.h"
 #include "game/scenes/WorldMapScene.h"
 #include "game/screens/DailyFrame.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     });
     GameSceneScreens::InstallPlayHooks();
     TutorialTemplates::Register();
+    ShowcaseTemplates::Register();
     engine::ScriptRunner::RegisterStateField("frames", [] {
         nlohmann::json out = nlohmann::json::array();
         if (FrameManager::HasInstance())

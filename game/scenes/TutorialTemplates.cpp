@@ -17,6 +17,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/presentation/rig/RigUIBase.h"
 #include "game/screens/ui/ArtBuild.h"
 #include "game/screens/ui/UIKit.h"
@@ -49,7 +50,7 @@ PointHand* Hand(RectTransform* parent) {
     arrow->fillOrigin = 0;
     NoTouch(arrow);
     RectTransform* handRt = UIKit::Rect("Hand", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220, 260});
-    RigUIBase* rig = CastRigs::BuildUI(*handRt->gameObject(), "hand", "idle", 230);
+    RigUIBase* rig = CastRigs::BuildUI(*handRt->gameObject(), "hand", RigNames::Name("hand", "idle"), 230);
     auto* hand = parent->gameObject()->AddComponent<PointHand>();
     hand->hand = handRt;
     hand->rigHand = rig;

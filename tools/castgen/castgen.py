@@ -640,7 +640,10 @@ def build_hero():
     rig.anim("drop_start_1", Anim(0.5).rot("body", (0, 0), (0.5, 25)).move("body", (0, 0, 0), (0.5, -0.1, 0.05)).ev(0.4, "kick"))
     rig.anim("drop_start_2", Anim(0.4).rot("body", (0, 25), (0.4, 120)).move("hip", (0, 0, 0), (0.4, 0, 0.3)))
     rig.anim("drop", Anim(0.6).rot("hip", (0, 0), (0.3, 180), (0.6, 360)).rot("arm_l", (0, 150), (0.6, 150)).rot("arm_r", (0, -150), (0.6, -150)))
-    rig.anim("drop_end", select_end())
+    # Landing from the tumble: a squash on touch-down, a small rebound, then the standing pose.
+    rig.anim("drop_end", Anim(0.7).scale("body", (0, 1.1, 0.8), (0.15, 1.15, 0.78), (0.4, 0.95, 1.06), (0.7, 1, 1), curve=EASE)
+             .move("hip", (0, 0, -0.12), (0.15, 0, -0.14), (0.4, 0, 0.03), (0.7, 0, 0), curve=EASE)
+             .rot("arm_l", (0, 150), (0.4, 40), (0.7, 0)).rot("arm_r", (0, -150), (0.4, -40), (0.7, 0)).ev(0.0, "land"))
     for fam in FAMILIES:
         for w in WEAPONS:
             rig.anim(fight_name(fam, True, w), hero_fight(fam, w, True))
@@ -929,7 +932,8 @@ def build_lights():
 
 
 # Which generated skeletons each section of the rig name table names animations of.
-NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "chest": ["ui_rewards"]}
+NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "chest": ["ui_rewards"],
+                   "showcase": ["hero"], "girl": ["girl"], "hand": ["hand"]}
 
 
 def table_names(section):
