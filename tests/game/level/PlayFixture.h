@@ -88,7 +88,7 @@ class PlayFixture : public testing_support::EngineFixture {
         manager = dataGo->AddComponent<DataManager>();
         PlayerData player = PlayerData::CreateNew();
         player.Level = levelCounter;
-        player.ShowCreative = true;
+        player.ShowCreative = !showcase;
         manager->SetPlayerData(player);
         if (layout) {
             tmpl = LevelTemplateBuilder::Build(*layout, "test");
@@ -156,6 +156,8 @@ class PlayFixture : public testing_support::EngineFixture {
         Input()->PointerUp({t.x, t.y + 0.5f});
     }
 
+    // Whether the record still owes the showcase opening.
+    bool showcase = false;
     DataManager* manager = nullptr;
     std::unique_ptr<engine::GameObject> tmpl;
     std::vector<std::string> notices;
