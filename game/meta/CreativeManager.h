@@ -58,6 +58,8 @@ class CreativeManager : public SingletonResource<CreativeManager> {
     CameraMain* camearMain() const;
 
     void Show(LevelGame* level, std::function<void()> callBack);
+    // Whether a play of the script has yet to hand the level back.
+    bool Running() const { return static_cast<bool>(callback); }
     void StepI();
     void StepII();
     engine::Routine OpenRoom();

@@ -4,6 +4,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/script/ScriptRunner.h"
 #include "game/actors/BossNormal.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/TypeName.h"
@@ -65,6 +66,8 @@ void Names(CreativeManager& m) {
 }  // namespace
 
 void ShowcaseTemplates::Register() {
+    engine::ScriptRunner::RegisterStateField(
+        "showcase", [] { return CreativeManager::HasInstance() && CreativeManager::Instance()->Running(); });
     PlayHooks::Get().creativeShow = [](LevelGame* level, std::function<void()> callback) {
         if (CreativeManager* m = CreativeManager::Instance()) return m->Show(level, std::move(callback));
         if (callback) callback();
