@@ -34,8 +34,10 @@ SDL_Surface* RenderSurface(TTF_Font* face, const std::string& text, const TextSt
     return s;
 }
 
+}  // namespace
+
 // The outline is the text's coverage grown by a soft disk, so it sits exactly under the glyphs.
-SDL_Surface* Dilate(SDL_Surface* src, int r) {
+SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, src->w + 2 * r, src->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
@@ -69,6 +71,8 @@ SDL_Surface* Dilate(SDL_Surface* src, int r) {
     return out;
 }
 
+namespace {
+
 std::shared_ptr<Texture> Upload(SDL_Surface* s) {
     if (!s) return nullptr;
     auto t = Texture::FromSurface(s);
@@ -87,7 +91,8 @@ bool TextBlock::Set(const std::string& text, const TextStyle& st) {
     size = {};
     if (text.empty() || !st.font) return true;
     SDL_Surface* fillSurface = RenderSurface(st.font->Face(st.pixelSize, 0), text, st);
-    if (fillSurface && st.outline > 0) outlineTex = Upload(Dilate(fillSurface, std::min(st.outline, 32)));
+    if (fillSurface && st.outline > 0)
+        outlineTex = Upload(DilateCoverage(fillSurface, std::min(st.outline, 32)));
     fillTex = Upload(fillSurface);
     const Texture* big = outlineTex ? outlineTex.get() : fillTex.get();
     if (big) size = {static_cast<float>(big->width()), static_cast<float>(big->height())};

@@ -7,6 +7,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 enum class TextAlign { LEFT, CENTER, RIGHT };
@@ -19,6 +21,10 @@ struct TextStyle {
     TextAlign align = TextAlign::CENTER;
     bool operator==(const TextStyle&) const = default;
 };
+
+// The outline of a white coverage surface: its alpha grown by a soft disk of radius r (a new surface,
+// r pixels larger on every side).
+SDL_Surface* DilateCoverage(SDL_Surface* src, int r);
 
 // A text rasterized white (tinted when drawn) with an optional outline texture behind it.
 // Rebuilds only when the text or the style changes.

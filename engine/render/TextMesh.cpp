@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -18,6 +19,17 @@ void DrawTexture(const Texture* t, const Affine2D& m, Vec2 origin, float scale, 
     Vec2 c[4] = {m.Apply({origin.x, origin.y}), m.Apply({origin.x + w, origin.y}),
                  m.Apply({origin.x + w, origin.y - h}), m.Apply({origin.x, origin.y - h})};
     Graphics::batch().DrawQuad(t->sdl(), c, Rect{0, 0, 1, 1}, col);
+}
+
+// One glyph region of the atlas, its top-left corner at origin (local units).
+void DrawRegion(const Texture& t, const Rect& px, const Affine2D& m, Vec2 origin, float scale,
+                SDL_Color col) {
+    if (px.width <= 0) return;
+    float w = px.width * scale, h = px.height * scale;
+    Vec2 c[4] = {m.Apply({origin.x, origin.y}), m.Apply({origin.x + w, origin.y}),
+                 m.Apply({origin.x + w, origin.y - h}), m.Apply({origin.x, origin.y - h})};
+    const float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+    Graphics::batch().DrawQuad(t.sdl(), c, Rect{px.x / tw, px.y / th, px.width / tw, px.height / th}, col);
 }
 }  // namespace
 
@@ -54,6 +66,9 @@ void TextMesh::Draw(const RenderView& view) {
     st.outline = static_cast<int>(std::lround(Mathf::Clamp(outlineWidth, 0.0f, 0.5f) * rasterPx));
     st.wrapWidth = wrapWidth > 0 ? static_cast<int>(wrapWidth / em * rasterPx) : 0;
     st.align = alignment;
+    if (st.wrapWidth == 0 && GlyphAtlas::Covers(text)) {
+        if (const GlyphAtlas* atlas = GlyphAtlas::For(st)) return DrawFromAtlas(*atlas, m, em / st.pixelSize);
+    }
     TextBlock& block = BlockFor(text, st);
     if (block.empty()) return;
     float scale = em / st.pixelSize;  // local units per raster pixel
@@ -65,6 +80,28 @@ void TextMesh::Draw(const RenderView& view) {
         DrawTexture(block.outline(), m, topLeft, scale,
                     SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a)));
     DrawTexture(block.fill(), m, {topLeft.x + o, topLeft.y - o}, scale, SpriteBatch::ToSdl(color));
+}
+
+void TextMesh::DrawFromAtlas(const GlyphAtlas& atlas, const Affine2D& m, float scale) {
+    Vec2 size = atlas.Measure(text) * scale;
+    lastSize = size;
+    Vec2 topLeft{-pivot.x * size.x, (1 - pivot.y) * size.y};
+    const Texture& tex = atlas.texture();
+    const float o = static_cast<float>(atlas.outline()) * scale;
+    if (atlas.outline() > 0) {
+        const SDL_Color oc = SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a));
+        float x = topLeft.x;
+        for (char c : text) {
+            DrawRegion(tex, atlas.glyph(c).outline, m, {x, topLeft.y}, scale, oc);
+            x += atlas.glyph(c).advance * scale;
+        }
+    }
+    const SDL_Color fc = SpriteBatch::ToSdl(color);
+    float x = topLeft.x + o;
+    for (char c : text) {
+        DrawRegion(tex, atlas.glyph(c).fill, m, {x, topLeft.y - o}, scale, fc);
+        x += atlas.glyph(c).advance * scale;
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GlyphAtlas;
+
 // Text in the world (labels over characters). fontSize follows the familiar text package: 10 is one world
 // unit per em. The text is rasterized at the camera's pixel scale (in steps) and tinted when drawn.
 class TextMesh : public Renderer {
@@ -35,6 +37,7 @@ class TextMesh : public Renderer {
     void Draw(const RenderView& view) override;
 
   private:
+    void DrawFromAtlas(const GlyphAtlas& atlas, const Affine2D& m, float scale);
     // Two rasters, so a second camera at another scale (the minimap) does not rebuild the text twice a frame.
     TextBlock& BlockFor(const std::string& value, const TextStyle& st);
     TextBlock blocks[2];

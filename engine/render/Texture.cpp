@@ -9,7 +9,10 @@
 namespace engine {
 
 namespace {
+uint64_t uploadCount = 0;
+
 void Prepare(SDL_Texture* t) {
+    ++uploadCount;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
 }
@@ -21,6 +24,8 @@ Texture::Texture(SDL_Texture* texture_, int width, int height, bool target_)
 Texture::~Texture() {
     if (texture && Graphics::renderer() && epoch == Graphics::rendererEpoch()) SDL_DestroyTexture(texture);
 }
+
+uint64_t Texture::uploads() { return uploadCount; }
 
 bool Texture::live() const { return texture && epoch == Graphics::rendererEpoch(); }
 

@@ -26,6 +26,8 @@ class Texture {
     int width() const { return w; }
     int height() const { return h; }
     bool isTarget() const { return target; }
+    // Textures uploaded since start: a steady frame uploads none.
+    static uint64_t uploads();
     // False once the renderer it was made on has been replaced: such a texture must not be drawn.
     bool live() const;
 

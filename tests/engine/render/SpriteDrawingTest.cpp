@@ -20,6 +20,11 @@ std::shared_ptr<Sprite> Square(Color c, float px = 100) {
     return Sprite::FromArt(art);
 }
 
+std::string TextNumberLike(int v) {
+    std::string s = std::to_string(v);
+    return s.size() > 3 ? s.substr(0, s.size() - 3) + "," + s.substr(s.size() - 3) : s;
+}
+
 // 200x200 screen, a camera showing world -1..1 on both axes: 100 pixels per unit.
 class SpriteDrawingTest : public HeadlessGraphics {
   protected:
@@ -252,4 +257,42 @@ TEST_F(SpriteDrawingTest, OnlyEnabledRenderersOnActiveObjectsAreWalked) {
     Runtime::StepFrames(1);
     EXPECT_EQ(Renderer::Active().size(), before - 1);
     EXPECT_TRUE(listed(sr));
+}
+
+// A counting number changes its text every frame: it is drawn from the glyph atlas, so no frame after
+// the first uploads a texture, and it looks as the same text rendered whole would (size and colours).
+TEST_F(SpriteDrawingTest, CountingNumbersDrawFromTheGlyphAtlasWithoutUploads) {
+    GameObject* go = GameObject::Create("count");
+    auto* t = go->AddComponent<TextMesh>();
+    t->fontSize = 5;
+    t->color = Color(1, 1, 0);
+    t->outlineWidth = 0.1f;
+    t->outlineColor = Color(0, 0, 1);
+    t->SetText("1,000");
+    Draw();
+    const Vec2 counted = t->renderedSize();
+    const uint64_t uploads = Texture::uploads();
+    for (int v = 1001; v < 1060; ++v) {
+        t->SetText(TextNumberLike(v));
+        Clear();
+        Draw();
+    }
+    EXPECT_EQ(Texture::uploads(), uploads);
+    int yellow = 0, blue = 0;
+    for (int x = 20; x < 180; ++x) {
+        SDL_Color p = Pixel(x, 100);
+        yellow += Near(p, {255, 255, 0, 255}, 10);
+        blue += Near(p, {0, 0, 255, 255}, 10);
+    }
+    EXPECT_GT(yellow, 6);
+    EXPECT_GT(blue, 4);
+
+    // The same width as the whole-text raster of letters and digits of the same advance.
+    t->SetText("1,000");
+    Draw();
+    EXPECT_NEAR(t->renderedSize().x, counted.x, 0.02f);
+    t->SetText("1,000 A");  // not in the atlas: drawn as one raster
+    Draw();
+    EXPECT_GT(t->renderedSize().x, counted.x);
+    EXPECT_NEAR(t->renderedSize().y, counted.y, 0.02f);
 }
