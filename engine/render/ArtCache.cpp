@@ -28,10 +28,14 @@ CacheState& C() {
     return c;
 }
 
+// Rasters in steps of a sixth of an octave (12%), never smaller than drawn: a zooming camera reuses
+// them and the renderer's filtering scales between.
+constexpr float kStepsPerOctave = 6.0f;
+
 int Step(float scale) {
-    return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * 48.0f - 1e-3f));
+    return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave - 1e-3f));
 }
-float FromStep(int s) { return std::exp2(s / 48.0f); }
+float FromStep(int s) { return std::exp2(static_cast<float>(s) / kStepsPerOctave); }
 
 Entry* Find(std::vector<Entry>& list, int sx, int sy, bool closest) {
     Entry* best = nullptr;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Rasterized vector art by art and pixel scale. Scales are kept in steps of about 2% so a zooming
-// camera reuses rasters; a frame rasterizes at most `budget` new ones and otherwise borrows the closest
+// Rasterized vector art by art and pixel scale. Scales are kept in coarse steps so a zooming camera
+// reuses rasters; a frame rasterizes at most `budget` new ones and otherwise borrows the closest
 // raster of the same art. Rasters unused for a while are dropped.
 class ArtCache {
   public:

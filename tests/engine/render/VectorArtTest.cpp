@@ -119,14 +119,27 @@ TEST_F(ArtCacheTest, OverBudgetFramesBorrowTheClosestRaster) {
     Graphics::BeginFrame();
     auto small = ArtCache::Get(art, 1, 1);
     auto big = ArtCache::Get(art, 4, 4);
-    auto borrowed = ArtCache::Get(art, 3.8f, 3.8f);
+    auto borrowed = ArtCache::Get(art, 3.0f, 3.0f);
     EXPECT_EQ(borrowed, big);
     EXPECT_EQ(ArtCacheTest::art.id(), art.id());
     Graphics::BeginFrame();
-    auto fresh = ArtCache::Get(art, 3.8f, 3.8f);
+    auto fresh = ArtCache::Get(art, 3.0f, 3.0f);
     EXPECT_NE(fresh, big) << "the next frame rasterizes the exact scale";
     ArtCache::SetBudget(12);
     (void)small;
+}
+
+// A camera zooming smoothly from one scale to twice it rasterizes each piece of art a handful of times,
+// not every frame.
+TEST_F(ArtCacheTest, AZoomReusesRastersAcrossFrames) {
+    for (int f = 0; f <= 120; ++f) {
+        Graphics::BeginFrame();
+        const float s = 1.0f + static_cast<float>(f) / 120.0f;
+        auto t = ArtCache::Get(art, s, s);
+        ASSERT_TRUE(t);
+        EXPECT_GE(t->width(), static_cast<int>(32 * s)) << "rasters are never smaller than drawn";
+    }
+    EXPECT_LE(ArtCache::size(), 7u);
 }
 
 TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {
