@@ -37,6 +37,7 @@ int RunBench(const Options& opt) {
         engine::Application::PumpEvents();
         auto t0 = Clock::now();
         engine::Runtime::Frame(1.0f / 60.0f);
+        engine::Application::Present();  // what a player waits for includes showing the frame
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());

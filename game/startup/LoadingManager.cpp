@@ -1,7 +1,9 @@
 #include "game/startup/LoadingManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -19,6 +21,8 @@ void LoadingManager::OnDisable() {
 
 void LoadingManager::Start() {
     LoadFinal = false;
+    const float configured = engine::PlayerPrefs::GetFloat(MIN_TIME_KEY, time);
+    if (std::isfinite(configured)) time = std::clamp(configured, 0.0f, MAX_TIME);
     startedAt = engine::Time::realtimeSinceStartup();
     engine::Handle<LoadingManager> self(this);
     tween = engine::Tweens::DelayedCall(

@@ -7,6 +7,10 @@
 // the first real scene.
 class LoadingManager : public Singleton<LoadingManager> {
   public:
+    // Settings key a build can use to shorten (or lengthen) the minimum loading time, in seconds.
+    static constexpr const char* MIN_TIME_KEY = "LoadingMinSeconds";
+    static constexpr float MAX_TIME = 60;
+
     float time = 7;
     engine::TweenHandle tween;
     bool LoadFinal = false;

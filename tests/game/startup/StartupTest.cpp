@@ -129,6 +129,26 @@ TEST_F(StartupTest, LoadingWaitsForTheLaterOfEventAndMinimumTime) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
 }
 
+// A build can shorten the minimum loading time through the settings; values out of range are clamped.
+TEST_F(StartupTest, MinimumLoadingTimeComesFromTheSettings) {
+    struct Case {
+        float setting;
+        float expected;
+    };
+    for (Case c : {Case{0.5f, 0.5f}, Case{-3.0f, 0.0f}, Case{1e9f, LoadingManager::MAX_TIME}}) {
+        PlayerPrefs::SetFloat(LoadingManager::MIN_TIME_KEY, c.setting);
+        auto* lm = GameObject::Create("Loading")->AddComponent<LoadingManager>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(lm->time, c.expected) << c.setting;
+        Object::Destroy(lm->gameObject());
+        Frames(1);
+    }
+    PlayerPrefs::DeleteKey(LoadingManager::MIN_TIME_KEY);
+    auto* lm = GameObject::Create("Loading")->AddComponent<LoadingManager>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(lm->time, 7.0f) << "the default without a setting";
+}
+
 TEST_F(StartupTest, LoadTooLongWaitsForTheEvent) {
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     PlayerPrefs::SetInt("timestartgame", 5);
