@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/QuestScreenTemplate.h"
@@ -121,6 +122,15 @@ void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) 
     }
 }
 
+// The hero at the castle gate and the light strips on its walls, drawn over the castle, under the menu.
+void HomeFigures(engine::Transform* root) {
+    RectTransform* tower = UIKit::Rect("LightsTower", root, {0.5f, 0}, {0.5f, 0}, {0, 1250}, {10, 10});
+    CastRigs::BuildLights(*tower->gameObject(), 62);
+    RectTransform* wall = UIKit::Rect("LightsWall", root, {0.5f, 0}, {0.5f, 0}, {0, 1005}, {10, 10});
+    CastRigs::BuildLights(*wall->gameObject(), 185);
+    RectTransform* hero = UIKit::Rect("HomeHero", root, {0.5f, 0}, {0.5f, 0}, {0, 690}, {10, 10});
+    CastRigs::BuildHomeHero(*hero->gameObject(), 270);
+}
 }  // namespace
 
 FrameBase* ScreenTemplates::HomeFrame() {
@@ -137,6 +147,7 @@ FrameBase* ScreenTemplates::HomeFrame() {
             UIKit::Rect("Subtitle", root, {0.5f, 1}, {0.5f, 1}, {0, -UIKit::TOP_BAR - 200}, {900, 80});
         UIKit::Label(sub, "CASTLE OF A HUNDRED ROOMS", UIKit::SMALL, UIPalette::Text());
 
+        HomeFigures(root);
         auto* anim = go->AddComponent<HomeUIManager>();
         HomeSideButtons(go, f, anim);
         QuestScreenTemplate::AddBadge(f->btn_Quest.Get());

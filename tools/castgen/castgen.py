@@ -908,21 +908,35 @@ def build_rewards():
 
 
 def build_lights():
+    """A string of bulbs on a sagging wire; each bulb has a halo that shows when it is lit."""
     rig = Rig("lights", 3.0, 0.4)
     rig.bone("root")
     bulbs = 6
+    sag = [0.0, -0.06, -0.09, -0.09, -0.06, 0.0]
+    rig.slot("wire", "root", "wire")
+    pts = [(150 + (-1.25 + i * 0.5) * PPU, 20 - sag[i] * PPU) for i in range(bulbs)]
+    band = [(x, y - 2) for x, y in pts] + [(x, y + 2) for x, y in reversed(pts)]
+    band = [(x - 150 + 150, y) for x, y in band]
+    rig.put("default", "wire", "wire", att(3.0, 0.4, [poly(band, "#3b2f2f", None)]))
     for i in range(bulbs):
-        rig.bone(f"bulb{i}", "root", x=-1.25 + i * 0.5)
+        rig.bone(f"bulb{i}", "root", x=-1.25 + i * 0.5, y=sag[i] - 0.06)
+        rig.slot(f"glow{i}", f"bulb{i}", "glow")
         rig.slot(f"bulb{i}", f"bulb{i}", "bulb")
-    rig.put("default", "bulb0", "bulb", att(0.3, 0.3, [circle(15, 15, 12, "#ffffff", OUTLINE)]))
-    for i in range(1, bulbs):
-        rig.doc["skins"]["default"][f"bulb{i}"] = {"bulb": rig.doc["skins"]["default"]["bulb0"]["bulb"]}
-    on, off = "FFE066FF", "806020FF"
+    glow = att(0.6, 0.6, [dict(circle(30, 30, 29, "#ffd54f"), opacity=0.35), dict(circle(30, 30, 19, "#fff3b0"), opacity=0.6)])
+    bulb = att(0.24, 0.3, [rrect(7, 0, 10, 8, 2, "#5d5d6e", OUTLINE, 2), ellipse(2, 6, 20, 23, "#ffffff", OUTLINE, 3),
+                           dict(ellipse(6, 10, 6, 8, "#ffffff"), opacity=0.8)])
+    for i in range(bulbs):
+        rig.put("default", f"glow{i}", "glow", glow)
+        rig.put("default", f"bulb{i}", "bulb", bulb)
+    on, off = "FFE066FF", "8A6A3AFF"
+    halo_on, halo_off = "FFFFFFFF", "FFFFFF00"
 
     def pattern(name, lit, duration=0.8, steps=4):
         a = Anim(duration)
         for i in range(bulbs):
-            a.rgba(f"bulb{i}", *[(duration * s / steps, on if lit(i, s) else off) for s in range(steps + 1)])
+            keys = [(duration * s / steps, lit(i, s)) for s in range(steps + 1)]
+            a.rgba(f"bulb{i}", *[(t, on if l else off) for t, l in keys])
+            a.rgba(f"glow{i}", *[(t, halo_on if l else halo_off) for t, l in keys])
         rig.anim(name, a)
 
     pattern("blink", lambda i, s: s % 2 == 0)
@@ -932,8 +946,8 @@ def build_lights():
 
 
 # Which generated skeletons each section of the rig name table names animations of.
-NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "chest": ["ui_rewards"],
-                   "showcase": ["hero"], "girl": ["girl"], "hand": ["hand"]}
+NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "lights": ["lights"],
+                   "chest": ["ui_rewards"], "showcase": ["hero"], "girl": ["girl"], "hand": ["hand"]}
 
 
 def table_names(section):

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/core/ParticleRecycle.h"
+#include "game/presentation/effects/ControllerLights.h"
 #include "game/presentation/effects/EffectAnimSp.h"
 #include "game/presentation/rig/EnemyRig.h"
 #include "game/presentation/rig/HeroRig.h"
@@ -252,12 +253,21 @@ ItemUiBase* CastRigs::BuildRewardItem(engine::GameObject& go, float scale) {
     return item;
 }
 
+ControllerLights* CastRigs::BuildLights(engine::GameObject& go, float scale) {
+    const auto anims = RigNames::List("lights", "lstAnim");
+    RigUIBase* rig = BuildUI(go, "lights", anims.empty() ? "" : anims.front(), scale);
+    auto* lights = go.AddComponent<ControllerLights>();
+    lights->uiRig = rig;
+    lights->lstAnim = anims;
+    return lights;
+}
+
 HomeHeroRig* CastRigs::BuildHomeHero(engine::GameObject& go, float scale) {
-    RigUIBase* rig = BuildUI(go, "hero", "idle_0", scale);
+    RigUIBase* rig = BuildUI(go, "hero", RigNames::Name("homeHero", "animIdle"), scale);
     rig->lstSlotWeapon = {"weapon"};
     auto* home = go.AddComponent<HomeHeroRig>();
     home->rig = rig;
-    home->lstAnim = {"idle_0", "idle_1", "win_0", "win_1", "dance"};
+    home->lstAnim = RigNames::List("homeHero", "lstAnim");
     home->skinWeapon = {"weapon/weapon01_0", "weapon/weapon02_1", "weapon/weapon03_2", "weapon/weapon04_3"};
     return home;
 }

@@ -10,6 +10,7 @@ class RigBase;
 class RigUIBase;
 class ItemUiBase;
 class HomeHeroRig;
+class ControllerLights;
 
 // Dresses character objects with their skeletons and the template data of their rigs (animation
 // names, overlay, bone followers, event sounds and effects). Skeleton files are under skeletons/.
@@ -40,7 +41,11 @@ class CastRigs {
     static RigUIBase* BuildUI(engine::GameObject& go, const std::string& skeleton, const std::string& idle,
                               float scale = 100);
     static ItemUiBase* BuildRewardItem(engine::GameObject& go, float scale = 100);
+    // The home screen's hero: the player's skin, a random weapon, idles and random animations. A skin
+    // change (EventSkinChange) re-dresses it.
     static HomeHeroRig* BuildHomeHero(engine::GameObject& go, float scale = 100);
+    // A strip of lights running the table's light animations one after another.
+    static ControllerLights* BuildLights(engine::GameObject& go, float scale = 100);
 
     // The variant skin of an enemy by its character name: "ENEMY0_2" gives "skin_2".
     static std::string VariantSkin(const std::string& charIdName);

@@ -64,8 +64,9 @@ void HomeHeroRig::ChangeAnim() {
 
 void HomeHeroRig::OnLoop() {
     if (++curTime < timeDoAnim) return;
-    // Every loop past the count restarts the wait, so a new animation comes only after a loop longer
-    // than the delay.
+    // One wait per animation: restarting it on every later loop would keep any animation shorter than
+    // the delay forever.
+    if (tween.IsActive()) return;
     tween.Kill(false);
     tween = engine::Tweens::DelayedCall(
         timeDelay,

@@ -10,7 +10,8 @@ RigUIBase::RigUIBase(const RigUIBase& other)
       animmation(other.animmation),
       animIdle(other.animIdle),
       ignoreSlots(other.ignoreSlots),
-      lstSlotWeapon(other.lstSlotWeapon) {}
+      lstSlotWeapon(other.lstSlotWeapon),
+      skins(other.skins) {}
 
 void RigUIBase::Start() { HookState(); }
 
@@ -45,6 +46,7 @@ void RigUIBase::AddSkin(const std::string& skinAdd) {
 
 void RigUIBase::SetSkin(const std::string& skinName, const std::vector<std::string>& lstSkin) {
     engine::SkeletonGraphic* g = AnimSke();
+    skins = lstSkin;
     if (!g || !g->valid()) return;
     auto skin = std::make_shared<engine::Skin>(skinName);
     for (const std::string& n : lstSkin)

@@ -30,6 +30,8 @@ class RigUIBase : public engine::Behaviour {
     // Replaces the skin with the named one (or a composed one).
     void AddSkin(const std::string& skinAdd);
     void SetSkin(const std::string& skinName, const std::vector<std::string>& lstSkin);
+    // The named skins the last SetSkin composed.
+    const std::vector<std::string>& Skins() const { return skins; }
     void Stop();
     void SetSkinByColor(engine::Color color);
 
@@ -40,4 +42,5 @@ class RigUIBase : public engine::Behaviour {
   private:
     void HookState();
     const engine::AnimationState* hookedState = nullptr;
+    std::vector<std::string> skins;
 };

@@ -84,25 +84,26 @@ TEST_F(RigUITest, ControllerLightsPlaysItsListInOrderForever) {
     EXPECT_EQ(seen.size(), n);  // disabled: no more chaining
 }
 
-TEST_F(RigUITest, HomeHeroDrawsANewAnimationOnlyAfterALoopLongerThanTheDelay) {
+// After its loops the hero waits the delay once and draws a new animation, however short a loop is.
+TEST_F(RigUITest, HomeHeroDrawsANewAnimationAfterItsLoopsAndTheDelay) {
     struct Case {
-        float delay;
-        bool changes;
+        float seconds;
+        int starts;
     };
-    for (const Case& c : {Case{5.0f, false}, Case{1.0f, true}}) {
+    for (const Case& c : {Case{6.1f, 1}, Case{7.8f, 2}, Case{15.6f, 3}}) {
         Runtime::Reset();
         GameObject* go = GameObject::Create("home");
         HomeHeroRig* home = CastRigs::BuildHomeHero(*go);
-        home->lstAnim = {"idle_0"};  // 1.2 s a loop
+        home->lstAnim = {"idle_0"};  // 1.2 s a loop: two loops, then 5 s
         home->timeDoAnim = 2;
-        home->timeDelay = c.delay;
+        home->timeDelay = 5;
         int starts = 0;
         home->rig->AnimSke()->state()->onStart += [&](TrackEntry*) { ++starts; };
         Frames(1);
         ASSERT_EQ(starts, 1);
         EXPECT_EQ(home->rig->AnimSke()->skeleton()->skin()->name, "Coppy");
         EXPECT_NE(home->rig->AnimSke()->skeleton()->FindSlot("weapon")->attachment, nullptr);
-        Step(6.1f);
-        EXPECT_EQ(starts > 1, c.changes) << c.delay;
+        Step(c.seconds);
+        EXPECT_EQ(starts, c.starts) << c.seconds;
     }
 }

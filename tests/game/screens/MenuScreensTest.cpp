@@ -2,10 +2,16 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/meta/CollectionController.h"
+#include "game/presentation/effects/ControllerLights.h"
+#include "game/presentation/rig/HeroRig.h"
+#include "game/presentation/rig/HomeHeroRig.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/ContinentsScene.h"
@@ -159,4 +165,27 @@ TEST_F(MenuScreensTest, WorldMapSceneOpensTheMapAtOnceWithoutAnAppOpenAdvertisem
     Frames(1);
     ASSERT_NE(m->GetFrame<ContinentsFrame>(), nullptr);
     EXPECT_TRUE(m->GetFrame<ContinentsFrame>()->IsShown());
+}
+
+// The home screen's hero wears the player's skin and plays the table's animations; its light strips run.
+TEST_F(MenuScreensTest, HomeShowsTheHeroInThePlayersSkinAndRunningLights) {
+    data->PlayerData().SkinID = ItemID::Skin_03;
+    FrameBase* home = ScreenTemplates::HomeFrame();
+    FrameManager* m = MakeFrames(home, {home});
+    Frames(2);
+    auto* hero = engine::FindObjectOfType<HomeHeroRig>();
+    ASSERT_NE(hero, nullptr);
+    SkeletonGraphic* g = hero->rig->AnimSke();
+    ASSERT_TRUE(g && g->valid());
+    const auto anims = RigNames::List("homeHero", "lstAnim");
+    ASSERT_NE(g->state()->GetCurrent(0), nullptr);
+    EXPECT_NE(std::find(anims.begin(), anims.end(), g->state()->GetCurrent(0)->animation->name), anims.end());
+    EXPECT_EQ(hero->rig->Skins().front(), HeroRig::BodySkinName(ItemID::Skin_03));
+    const auto lights = engine::FindObjectsOfType<ControllerLights>();
+    ASSERT_GE(lights.size(), 1u);
+    for (ControllerLights* l : lights) {
+        ASSERT_NE(l->uiRig->AnimSke()->state()->GetCurrent(0), nullptr);
+        EXPECT_EQ(l->uiRig->AnimSke()->state()->GetCurrent(0)->animation->name, l->lstAnim[0]);
+    }
+    Object::Destroy(m->gameObject());
 }
