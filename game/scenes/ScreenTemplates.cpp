@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/QuestScreenTemplate.h"
@@ -337,9 +338,13 @@ FrameBase* ScreenTemplates::VictoryFrame() {
         RectTransform* card = UIKit::Card(go->transform(), "VICTORY!", {0, 40}, {940, 1240}, Style::GOLD);
         RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {620, 620});
         UIKit::AddImage(rays, SceneArt::Rays());
-        RectTransform* chest = UIKit::Rect("Chest", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {360, 360});
-        UIKit::AddImage(chest, UIKit::Icon("chest"));
-        f->rigChestGem = chest;
+        // The chest skeleton stands on its feet; its body sits 0.4 units above them.
+        RectTransform* chest =
+            UIKit::Rect("Chest", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330 - 0.4f * 300}, {10, 10});
+        f->rigChestGem =
+            CastRigs::BuildUI(*chest->gameObject(), "ui_rewards", RigNames::Name("chest", "animCoin"), 300);
+        f->animCoin = RigNames::Name("chest", "animCoin");
+        f->animGem = RigNames::Name("chest", "animGem");
         f->itemStackCoinView = StackView(card, "CoinReward", ItemID::COIN, {-170, -40});
         f->itemStackGemView = StackView(card, "GemReward", ItemID::GEM, {170, -40});
         f->btn_Ads =

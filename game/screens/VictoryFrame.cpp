@@ -41,10 +41,7 @@ void VictoryFrame::Awake() {
         });
 }
 
-void VictoryFrame::OnDisable() {
-    tweenNext.Kill(false);
-    tweenChest.Kill(false);
-}
+void VictoryFrame::OnDisable() { tweenNext.Kill(false); }
 
 void VictoryFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
@@ -81,14 +78,7 @@ void VictoryFrame::OnShowReward(int level, std::optional<CharStack> charCoinStac
 
 void VictoryFrame::PlayChest(const std::string& anim) {
     chestAnim = anim;
-    tweenChest.Kill(false);
-    engine::Transform* chest = rigChestGem.Get();
-    if (!chest) return;
-    chest->SetLocalScale({1, 1, 1});
-    float amount = anim == animGem ? 0.14f : 0.08f;
-    tweenChest = engine::DOScale(chest, engine::Vec3{1 + amount, 1 - amount * 0.5f, 1}, 0.45f)
-                     .SetEase(engine::Ease::InOutSine)
-                     .SetLoops(-1, engine::LoopType::Yoyo);
+    if (RigUIBase* chest = rigChestGem.Get()) chest->SetAnim(0, anim, true, nullptr);
 }
 
 void VictoryFrame::Btn_NextLevel() { Claim(1); }

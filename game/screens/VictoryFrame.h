@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharStack.h"
+#include "game/presentation/rig/RigUIBase.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/ItemStackView.h"
 
@@ -25,12 +26,11 @@ class VictoryFrame : public FrameBase {
     engine::Handle<ItemStackView> itemStackCoinView;
     engine::Handle<ItemStackView> itemStackGemView;
     // The chest on the card; its animation is named by the reward kind.
-    engine::Handle<engine::Transform> rigChestGem;
-    std::string animCoin = "open_coin";
-    std::string animGem = "open_gem";
+    engine::Handle<RigUIBase> rigChestGem;
+    std::string animCoin;
+    std::string animGem;
     bool showNormal = false;
     engine::TweenHandle tweenNext;
-    engine::TweenHandle tweenChest;
     // The chest animation playing now (animCoin or animGem).
     std::string chestAnim;
 

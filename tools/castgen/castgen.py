@@ -876,6 +876,10 @@ def build_rewards():
     rig.bone("shine", "root", y=0.45)
     rig.slot("shine_eff", "shine")
     rig.slot("item", "item")
+    pops = [(-0.3, 0.48), (0.0, 0.6), (0.32, 0.5)]
+    for i in range(len(pops)):
+        rig.bone(f"pop{i}", "root", y=0.5)
+        rig.slot(f"pop{i}", f"pop{i}")
     rig.slot("lid", "lid")
     rig.put("default", "shine_eff", "shine", att(1.2, 1.2, [circle(60, 60, 58, "#fff59d")], color="FFFFFF60"))
     rig.put("default", "item", "coin", att(0.46, 0.46, coin_art()))
@@ -886,6 +890,9 @@ def build_rewards():
     rig.put("default", "item", "pile_gem", att(0.9, 0.6, gem_art() + [poly([(52, 12), (72, 12), (80, 22), (62, 44), (44, 22)], "#81d4fa")]))
     rig.put("default", "item", "chest_gold", att(1.0, 0.9, chest_art("#a1662f", "#f4c542"), y=-0.05))
     rig.put("default", "item", "chest_gem", att(1.0, 0.9, chest_art("#5e35b1", "#4fc3f7"), y=-0.05))
+    for i in range(len(pops)):
+        rig.put("default", f"pop{i}", "coin", att(0.36, 0.36, coin_art(0.17)))
+        rig.put("default", f"pop{i}", "gem", att(0.4, 0.4, gem_art()))
     rig.put("default", "lid", "lid_gold", att(1.0, 0.45, lid_art("#a1662f", "#f4c542"), y=0.05))
     rig.put("default", "lid", "lid_gem", att(1.0, 0.45, lid_art("#5e35b1", "#4fc3f7"), y=0.05))
 
@@ -904,6 +911,24 @@ def build_rewards():
         rig.anim(f"chest_{kind}_open", Anim(1.0).show("item", (0, f"chest_{kind}")).show("lid", (0, f"lid_{kind}"))
                  .show("shine_eff", (0, None), (0.4, "shine")).rot("lid", (0, 0), (0.3, -8), (0.5, 35), (1.0, 35))
                  .move("lid", (0, 0, 0), (0.5, -0.15, 0.2), (1.0, -0.15, 0.2)).scale("shine", (0.4, 0.2, 0.2), (1.0, 1, 1)))
+    # The victory chest: a squash, the lid bursts open under a spinning shine, the reward jumps out and
+    # falls back in, the lid shuts; loops.
+    for kind, loot in (("gold", "coin"), ("gem", "gem")):
+        a = Anim(2.4).show("item", (0, f"chest_{kind}")).show("lid", (0, f"lid_{kind}"))
+        a.scale("item", (0, 1, 1), (0.2, 1.12, 0.86), (0.38, 0.94, 1.1), (0.5, 1, 1), (2.4, 1, 1))
+        a.rot("lid", (0, 0), (0.3, -6), (0.5, 38), (2.0, 38), (2.3, 0), (2.4, 0))
+        a.move("lid", (0, 0, 0), (0.5, -0.16, 0.22), (2.0, -0.16, 0.22), (2.3, 0, 0), (2.4, 0, 0))
+        a.show("shine_eff", (0, None), (0.42, "shine"), (2.2, None))
+        a.rgba("shine_eff", (0.42, "FFFFFF00"), (0.6, "FFFFFFFF"), (1.9, "FFFFFFFF"), (2.2, "FFFFFF00"))
+        a.scale("shine", (0.42, 0.3, 0.3), (0.7, 1.5, 1.5), (1.3, 1.3, 1.3), (1.9, 1.5, 1.5), (2.2, 0.8, 0.8))
+        a.rot("shine", (0, 0), (1.2, -120), (2.4, -240))
+        for i, (x, y) in enumerate(pops):
+            t0 = 0.45 + 0.08 * i
+            a.show(f"pop{i}", (0, None), (t0, loot), (1.95, None))
+            a.move(f"pop{i}", (0, 0, 0), (t0, 0, 0), (t0 + 0.35, x, y), (t0 + 0.7, x * 1.05, y + 0.05),
+                   (1.7, x * 0.6, 0.15), (1.95, 0, 0), curve=EASE)
+            a.rot(f"pop{i}", (t0, 0), (1.95, 360 if x >= 0 else -360))
+        rig.anim(f"chest_{kind}_win", a)
     return rig
 
 

@@ -7,6 +7,7 @@
 #include "engine/object/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
@@ -143,6 +144,15 @@ TEST_F(ScreensTest, TwoNoticesInARowRestartTheRiseFromTheAnchor) {
     EXPECT_EQ(TextNotify::LastText(), "Ads are not ready!");
 }
 
+namespace {
+std::string ChestPlaying(const VictoryFrame& win) {
+    const RigUIBase* chest = win.rigChestGem.Get();
+    const engine::SkeletonGraphic* g = chest ? chest->AnimSke() : nullptr;
+    const engine::TrackEntry* e = g && g->state() ? g->state()->GetCurrent(0) : nullptr;
+    return e ? e->animation->name : "";
+}
+}  // namespace
+
 TEST_F(ScreensTest, FirstWinHasNoContinueButtonAndAFreeBonusThatCreditsDouble) {
     FrameManager* m = MakeFrames({ScreenTemplates::VictoryFrame()});
     data->PlayerData().PassLevel(0);
@@ -155,6 +165,7 @@ TEST_F(ScreensTest, FirstWinHasNoContinueButtonAndAFreeBonusThatCreditsDouble) {
     EXPECT_EQ(win->itemStackCoinView->Model(), ItemStack(ItemID::COIN, 37));
     EXPECT_EQ(win->itemStackGemView->Model(), ItemStack(ItemID::GEM, 0));
     EXPECT_EQ(win->chestAnim, win->animCoin);
+    EXPECT_EQ(ChestPlaying(*win), win->animCoin) << "the chest skeleton plays the coin opening";
     Step(4);
     EXPECT_FALSE(Visible(win->btn_BtnNextLevel)) << "the first win never shows the continue button";
     win->GetBonusReward();
@@ -170,6 +181,8 @@ TEST_F(ScreensTest, LaterWinsShowContinueAfterThreeSecondsAndIgnoreASecondPress)
     EXPECT_TRUE(win->showNormal);
     EXPECT_TRUE(win->iconAds->gameObject()->activeSelf());
     EXPECT_EQ(win->chestAnim, win->animGem);
+    EXPECT_EQ(ChestPlaying(*win), win->animGem) << "the chest skeleton plays the gem opening";
+    EXPECT_NE(win->animGem, win->animCoin);
     Step(2.9f);
     EXPECT_FALSE(Visible(win->btn_BtnNextLevel));
     Step(0.2f);
