@@ -57,12 +57,9 @@ void ListenerManager::HandleSpinChange(const EventKey::SpinChange&) { CheckSpinT
 
 void ListenerManager::CheckSpinTimer() {
     SpinSave* save = spinSave();
-    if (!save || save->CanGetFree()) {
-        tweenSpin.Kill(false);
-        return;
-    }
+    if (!save || save->CanGetFree()) return;
     const long long left =
-        std::chrono::duration_cast<std::chrono::seconds>(save->TimeGetReward() - SaveDate::Now()).count();
+        std::chrono::ceil<std::chrono::seconds>(save->TimeGetReward() - SaveDate::Now()).count();
     engine::Debug::Log("Start Count Down Spin:" + CountDown::Format(left));
     tweenSpin.Kill(false);
     const int seconds = static_cast<int>(std::min<long long>(left, 0x7fffffff));
@@ -85,10 +82,18 @@ void ListenerManager::CheckSpinTimer() {
 void ListenerManager::Update() {
     if (engine::Time::realtimeSinceStartup() < nextSpinCheck) return;
     nextSpinCheck = engine::Time::realtimeSinceStartup() + 1;
-    SpinSave* save = spinSave();
-    if (save && tweenSpin.IsActive() && save->CanGetFree()) tweenSpin.Complete();
+    ResyncSpinTimer();
 }
 
 void ListenerManager::OnApplicationPause(bool paused) {
-    if (!paused) CheckSpinTimer();
+    if (!paused) ResyncSpinTimer();
+}
+
+void ListenerManager::ResyncSpinTimer() {
+    SpinSave* save = spinSave();
+    if (!save || !tweenSpin.IsActive()) return;
+    if (save->CanGetFree())
+        tweenSpin.Complete();
+    else
+        CheckSpinTimer();
 }

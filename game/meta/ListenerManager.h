@@ -30,6 +30,7 @@ class ListenerManager : public Singleton<ListenerManager> {
     bool SpinTimerRunning() const { return tweenSpin.IsActive(); }
 
   private:
+    void ResyncSpinTimer();
     engine::TweenHandle tweenSpin;
     float nextSpinCheck = 0;
 };

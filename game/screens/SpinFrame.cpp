@@ -28,8 +28,10 @@ void Notice(const std::string& text) {
     if (TextNotify* n = TextNotify::Instance()) n->Show(text);
 }
 
+// Rounded up: a wait with less than a second left still counts one, so the countdown's completion (which
+// refreshes the screen) cannot fire at once again and again while the wait has not quite ended.
 long long SecondsLeft(const SpinSave& save) {
-    return std::chrono::duration_cast<std::chrono::seconds>(save.TimeGetReward() - SaveDate::Now()).count();
+    return std::chrono::ceil<std::chrono::seconds>(save.TimeGetReward() - SaveDate::Now()).count();
 }
 }  // namespace
 
