@@ -279,6 +279,8 @@ nlohmann::json SpinFrame::State() {
     out["spinning"] = f->isWheel;
     out["angle"] = f->WheelAngle();
     out["pointer"] = f->PointerIndex();
+    if (const ItemStackView* under = f->arrow ? f->arrow->ViewCol() : nullptr)
+        out["prize"] = under->Model().ToJson();
     int lit = -1;
     for (size_t i = 0; i < f->lstView.size(); ++i)
         if (engine::Image* img = SpinArrow::Highlight(f->lstView[i].Get()); img && img->color.a > 0.5f)
