@@ -22,7 +22,6 @@
 #include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameMinimap.h"
-#include "game/screens/HomeButtonRig.h"
 #include "game/screens/HomeFrame.h"
 #include "game/screens/HomeUIManager.h"
 #include "game/screens/LoserFrame.h"
@@ -113,7 +112,7 @@ void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) 
         engine::Button* b =
             UIKit::IconButton(column, e.name, e.icon, e.caption, e.style, {0.5f, 0.5f}, {0, 0});
         *e.field = b;
-        anim->lstRig.push_back(b->gameObject()->AddComponent<HomeButtonRig>());
+        anim->lstRig.push_back(CastRigs::BuildMenuGlint(*b->gameObject(), 190));
         UIAnimation* show = f->showAnimation.Get();
         UIAnimation* hide = f->hideAnimation.Get();
         UIKit::SlideMotion(go, column, {e.left ? -320.0f : 320.0f, 0}, &show, &hide,
@@ -166,7 +165,7 @@ FrameBase* ScreenTemplates::HomeFrame() {
             UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
         f->btn_Play =
             UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {640, 200}, "play");
-        anim->lstRig.push_back(f->btn_Play->gameObject()->AddComponent<HomeButtonRig>());
+        anim->lstRig.push_back(CastRigs::BuildMenuGlint(*f->btn_Play->gameObject(), 230, {-150, 0}));
         f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "link", "RATE", Style::TEAL, {1, 0},
                                             {-120, UIKit::BANNER_HEIGHT + 150}, 130);
         UIAnimation* show = f->showAnimation.Get();

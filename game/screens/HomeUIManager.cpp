@@ -12,7 +12,7 @@ engine::Routine HomeUIManager::RunAnim() {
     while (true) {
         Extentions::Shuffle(lstCache);
         for (size_t i = 0; i < lstCache.size(); ++i) {
-            if (HomeButtonRig* rig = lstCache[i].Get()) rig->SetAnim(0, rig->StrAnimIdle, false);
+            if (RigUIBase* rig = lstCache[i].Get()) rig->SetAnim(0, rig->StrAnimIdle(), false, nullptr);
             co_await engine::Seconds{timeDelay};
         }
     }

@@ -932,6 +932,30 @@ def build_rewards():
     return rig
 
 
+def build_glint():
+    """The sparkle a menu button shows when its turn comes: a flash opening out and three twinkling stars."""
+    rig = Rig("ui_glint", 1.0, 1.0)
+    rig.bone("root")
+    rig.bone("flash", "root")
+    rig.slot("flash", "flash")
+    rig.put("default", "flash", "flash", att(1.0, 1.0, [dict(circle(50, 50, 48, "#fff8d0"), opacity=0.45),
+                                                        dict(circle(50, 50, 30, "#ffffff"), opacity=0.5)]))
+    stars = [(0.34, 0.3, 0.0), (-0.36, 0.12, 0.12), (0.12, -0.36, 0.24)]
+    sparkle = [poly([(20, 0), (25, 15), (40, 20), (25, 25), (20, 40), (15, 25), (0, 20), (15, 15)], "#ffffff", "#f4c542", 3)]
+    for i, (x, y, _) in enumerate(stars):
+        rig.bone(f"star{i}", "root", x=x, y=y)
+        rig.slot(f"star{i}", f"star{i}")
+        rig.put("default", f"star{i}", "star", att(0.4, 0.4, sparkle))
+    a = Anim(1.0).show("flash", (0, "flash"), (0.55, None))
+    a.scale("flash", (0, 0.3, 0.3), (0.5, 1.3, 1.3), curve=EASE).rgba("flash", (0, "FFFFFFFF"), (0.5, "FFFFFF00"))
+    for i, (_, _, t0) in enumerate(stars):
+        a.show(f"star{i}", (0, None), (t0, "star"), (t0 + 0.6, None))
+        a.scale(f"star{i}", (t0, 0, 0), (t0 + 0.25, 1.2, 1.2), (t0 + 0.6, 0, 0))
+        a.rot(f"star{i}", (t0, 0), (t0 + 0.6, 90))
+    rig.anim("shine", a)
+    return rig
+
+
 def build_lights():
     """A string of bulbs on a sagging wire; each bulb has a halo that shows when it is lit."""
     rig = Rig("lights", 3.0, 0.4)
@@ -972,7 +996,8 @@ def build_lights():
 
 # Which generated skeletons each section of the rig name table names animations of.
 NAME_TABLE_RIGS = {"hero": ["hero"], "enemy": FAMILIES, "homeHero": ["hero"], "lights": ["lights"],
-                   "chest": ["ui_rewards"], "showcase": ["hero"], "girl": ["girl"], "hand": ["hand"]}
+                   "menuButton": ["ui_glint"], "chest": ["ui_rewards"], "showcase": ["hero"], "girl": ["girl"],
+                   "hand": ["hand"]}
 
 
 def table_names(section):
@@ -1006,7 +1031,7 @@ def main():
     rigs = [build_hero()] + build_enemies()
     rigs.append(build_lady("princess", ("#f48fb1", "#f4d35e", crown("#f4d35e")), princess_anims))
     rigs.append(build_lady("girl", ("#ffb74d", "#6d4c41", long_hair("#6d4c41")), girl_anims))
-    rigs += [build_hand(), build_rewards(), build_lights()]
+    rigs += [build_hand(), build_rewards(), build_lights(), build_glint()]
     check_name_table(root, rigs)
     for rig in rigs:
         path = rig.write(out)

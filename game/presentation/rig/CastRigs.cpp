@@ -8,6 +8,7 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ParticleRecycle.h"
 #include "game/presentation/effects/ControllerLights.h"
 #include "game/presentation/effects/EffectAnimSp.h"
@@ -251,6 +252,15 @@ ItemUiBase* CastRigs::BuildRewardItem(engine::GameObject& go, float scale) {
     item->chestGold = "chest_gold";
     item->chestGem = "chest_gem";
     return item;
+}
+
+RigUIBase* CastRigs::BuildMenuGlint(engine::GameObject& button, float scale, engine::Vec2 offset) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>("Glint", button.transform());
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetAnchoredPosition(offset);
+    return BuildUI(*go, "ui_glint", RigNames::Name("menuButton", "animIdle"), scale);
 }
 
 ControllerLights* CastRigs::BuildLights(engine::GameObject& go, float scale) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/object/GameObject.h"
 #include "game/presentation/effects/ParticleBurst.h"
 
@@ -44,6 +45,8 @@ class CastRigs {
     // The home screen's hero: the player's skin, a random weapon, idles and random animations. A skin
     // change (EventSkinChange) re-dresses it.
     static HomeHeroRig* BuildHomeHero(engine::GameObject& go, float scale = 100);
+    // The sparkle figure of an animated menu button, drawn over it at `offset` from its centre.
+    static RigUIBase* BuildMenuGlint(engine::GameObject& button, float scale, engine::Vec2 offset = {0, 0});
     // A strip of lights running the table's light animations one after another.
     static ControllerLights* BuildLights(engine::GameObject& go, float scale = 100);
 

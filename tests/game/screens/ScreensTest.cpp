@@ -18,6 +18,8 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelWinCodition.h"
 #include "game/meta/CollectionController.h"
+#include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/RigNames.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/screens/ContinentsFrame.h"
@@ -271,15 +273,20 @@ TEST_F(ScreensTest, EveryCycleAnimatesEachMenuButtonOnce) {
     go->SetActive(false);
     auto* ui = go->AddComponent<HomeUIManager>();
     ui->timeDelay = 1;
-    std::vector<HomeButtonRig*> rigs;
+    std::vector<int> played(3, 0);
     for (int i = 0; i < 3; ++i) {
-        rigs.push_back(GameObject::Create("Button", go->transform())->AddComponent<HomeButtonRig>());
-        ui->lstRig.push_back(rigs.back());
+        RigUIBase* rig = CastRigs::BuildMenuGlint(*GameObject::Create("Button", go->transform()), 100);
+        ASSERT_TRUE(rig->AnimSke() && rig->AnimSke()->valid());
+        rig->AnimSke()->state()->onStart += [&played, i](engine::TrackEntry* e) {
+            if (e->animation->name == RigNames::Name("menuButton", "animIdle"))
+                ++played[static_cast<size_t>(i)];
+        };
+        ui->lstRig.push_back(rig);
     }
     go->SetActive(true);
     for (int cycle = 1; cycle <= 3; ++cycle) {
         Step(3);
-        for (HomeButtonRig* r : rigs) EXPECT_EQ(r->played, cycle) << "cycle " << cycle;
+        for (int n : played) EXPECT_EQ(n, cycle) << "cycle " << cycle;
     }
 }
 
