@@ -304,6 +304,11 @@ void ScriptRunner::Tick() {
         bool finishedLine = true;
         try {
             finishedLine = lines[next].step();
+        } catch (const ScriptFailure& e) {
+            Debug::LogError("[Script] line " + std::to_string(lines[next].number) + ": " + e.what() + " (" +
+                            lines[next].text + ")");
+            Finish(EXIT_PARSE_ERROR);
+            return;
         } catch (const std::exception& e) {
             Debug::LogError("[Script] line " + std::to_string(lines[next].number) + " failed: " + e.what());
         }

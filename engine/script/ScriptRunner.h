@@ -16,7 +16,8 @@ namespace engine {
 // Built in: wait S, frames N, tap X Y, drag X1 Y1 X2 Y2 S (canvas pixels, origin top left),
 // key NAME, focus lost|gained, pause on|off, clock +Nd|+Nh|+Nm|+Ns|set ISO, screenshot PATH, state,
 // quit. Blank lines and lines starting with '#' are skipped. The whole file is parsed before it runs:
-// a line that does not parse is logged with its number and the run ends with exit code 2.
+// a line that does not parse is logged with its number and the run ends with exit code 2, as it does
+// when a step throws ScriptFailure while it runs.
 // Main calls Tick() once a frame, before the frame runs.
 class ScriptRunner {
   public:

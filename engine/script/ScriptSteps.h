@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -9,6 +11,13 @@ namespace engine {
 // What one script line does once it runs: called once a frame, before the frame, until it returns
 // true. Steps that inject input leave a frame after the last event so its effects are in place.
 using ScriptStep = std::function<bool()>;
+
+// Thrown by a step that cannot do what its line asks (a button that is not there): the run stops with
+// exit code 2 and the message in the log.
+class ScriptFailure : public std::runtime_error {
+  public:
+    explicit ScriptFailure(const std::string& message) : std::runtime_error(message) {}
+};
 
 // Building blocks for script commands, the game's included. Points are screen pixels (origin bottom
 // left); ScriptSteps::CanvasToScreen converts the scripts' canvas pixels.

@@ -28,6 +28,16 @@ std::vector<std::string> FrameManager::OpenFrameNames() const {
     return out;
 }
 
+FrameBase* FrameManager::TopFrame() const {
+    FrameBase* top = nullptr;
+    for (auto& f : lstFrameReleases) {
+        FrameBase* frame = f.Get();
+        if (!frame || !frame->gameObject()->activeSelf()) continue;
+        if (!top || frame->transform()->GetSiblingIndex() > top->transform()->GetSiblingIndex()) top = frame;
+    }
+    return top;
+}
+
 FrameBase* FrameManager::PushNamed(const std::string& name) {
     FrameBase* frame = nullptr;
     for (auto& f : lstFrameReleases)

@@ -40,6 +40,8 @@ class FrameManager : public Singleton<FrameManager> {
 
     // Names of the frames shown now, in creation order (for the scripted sessions' state line).
     std::vector<std::string> OpenFrameNames() const;
+    // The open frame drawn over the others (the last among the manager's children), or null.
+    FrameBase* TopFrame() const;
 
   private:
     FrameBase* Create(const FrameBase* tmpl);

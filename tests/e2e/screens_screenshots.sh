@@ -6,11 +6,6 @@ BIN=$1
 OUT=${2:-/tmp/shots}
 mkdir -p "$OUT"
 for SIZE in 1080x1920 1080x2400; do
-  H=${SIZE#1080x}
-  # Script taps are canvas pixels from the top left; the canvas is 1080 wide and H tall here, so bottom- and
-  # centre-anchored buttons sit lower on taller screens.
-  PLAY_Y=$(( H - 470 ))
-  BONUS_Y=$(( H / 2 + 230 ))
   DATA=$(mktemp -d)
   cat > "$DATA/first.txt" <<END
 wait 2
@@ -28,7 +23,7 @@ wait-idle
 drag-hero 2 0
 wait 11
 screenshot $OUT/victory_$SIZE.png
-tap 540 $BONUS_Y
+press Bonus
 wait 1
 screenshot $OUT/victory_claim_$SIZE.png
 wait 3
@@ -37,7 +32,7 @@ END
   cat > "$DATA/second.txt" <<END
 wait 9
 screenshot $OUT/home_$SIZE.png
-tap 540 $PLAY_Y
+press Play
 wait 2
 wait-idle
 drag-hero 3 7

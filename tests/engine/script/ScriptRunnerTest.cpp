@@ -244,3 +244,21 @@ TEST_F(ScriptRunnerTest, AFailingStateFieldIsNullAndLogged) {
     EXPECT_EQ(lines[0]["level"], 3);
     EXPECT_TRUE(log.Contains(LogLevel::ERROR, "state field hero failed: no hero"));
 }
+
+TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheSessionWithCodeTwo) {
+    int ran = 0;
+    ScriptRunner::RegisterCommand("press", [&ran](const ScriptRunner::Args& args, std::string&) {
+        return std::optional<ScriptStep>(ScriptSteps::Once([&ran, name = args.at(0)] {
+            ++ran;
+            throw ScriptFailure("no button " + name);
+        }));
+    });
+    LogCapture log;
+    ASSERT_TRUE(runner.LoadText("wait 0.1\npress Claim\nstate\n"));
+    Run();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(quitCode, 2);
+    EXPECT_EQ(runner.exitCode(), 2);
+    EXPECT_TRUE(out.str().empty()) << "the lines after the failed one do not run";
+    EXPECT_TRUE(log.Contains(LogLevel::ERROR, "line 2: no button Claim (press Claim)"));
+}
