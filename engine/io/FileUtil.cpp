@@ -1,13 +1,12 @@
 #include "engine/io/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log/Debug.h"
 
@@ -61,12 +60,40 @@ bool FileUtil::WriteAtomic(const fs::path& path, std::string_view content) {
     return true;
 }
 
-std::optional<std::string> FileUtil::ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+std::optional<std::string> FileUtil::ReadAll(const fs::path& path, size_t maxBytes, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    // Non-blocking so that opening a FIFO returns at once; the type is checked on the open file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    std::string text;
+    std::string why;
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        why = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (why.empty()) {
+            if (got == text.size()) text.resize(got + 4096);  // the file grew while read
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) why = std::strerror(errno);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+            if (got > maxBytes) why = "larger than " + std::to_string(maxBytes) + " bytes";
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!why.empty()) return fail(why);
+    return text;
 }
 
 bool FileUtil::Exists(const fs::path& path) {
@@ -74,16 +101,51 @@ bool FileUtil::Exists(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-bool FileUtil::KeepAside(const fs::path& path, std::string_view suffix) {
+bool FileUtil::Present(const fs::path& path) {
     std::error_code ec;
-    fs::path aside = path;
-    aside += std::string(suffix);
-    fs::rename(path, aside, ec);
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+fs::path FileUtil::KeepAside(const fs::path& path, std::string_view suffix, bool copy) {
+    constexpr int kMostCopies = 20;
+    fs::path aside = path.string() + std::string(suffix);
+    for (int n = 2; Present(aside) && n <= kMostCopies; ++n)
+        aside = path.string() + std::string(suffix) + "." + std::to_string(n);
+    std::error_code ec;
+    if (Present(aside)) {
+        ec = std::make_error_code(std::errc::file_exists);
+    } else if (copy) {
+        fs::copy_file(path, aside, ec);
+    } else {
+        fs::rename(path, aside, ec);
+    }
     if (ec) {
         Debug::LogError("[IO] cannot keep " + path.string() + " aside: " + ec.message());
-        return false;
+        return {};
     }
-    return true;
+    return aside;
+}
+
+namespace {
+// "<name>.tmp.XXXXXX", the pattern WriteAtomic hands to mkstemp.
+bool IsTempName(const std::string& name) {
+    const size_t at = name.rfind(".tmp.");
+    return at != std::string::npos && at > 0 && name.size() - at == 11;
+}
+}  // namespace
+
+int FileUtil::RemoveStaleTemps(const fs::path& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!IsTempName(entry.path().filename().string())) continue;
+        std::error_code fileEc;
+        if (!entry.is_regular_file(fileEc) || !fs::remove(entry.path(), fileEc)) continue;
+        ++removed;
+    }
+    if (removed > 0)
+        Debug::Log("[IO] removed " + std::to_string(removed) + " stale temp file(s) in " + dir.string());
+    return removed;
 }
 
 namespace {
@@ -97,6 +159,7 @@ void DataFolder::Set(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     DataDir() = dir;
+    FileUtil::RemoveStaleTemps(dir);
 }
 
 const fs::path& DataFolder::Get() {

@@ -1,15 +1,19 @@
 #include "game/data/DataManager.h"
 
+#include <utility>
+
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "game/actors/CharBase.h"
 #include "game/actors/ItemBoom.h"
 #include "game/actors/WeaponBase.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
 #include "game/data/ItemIngameData.h"
+#include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
 #include "game/data/WeaponItemData.h"
 #include "game/level/LevelGame.h"
@@ -33,6 +37,8 @@ void DataManager::OnApplicationPause(bool paused) {
 }
 
 void DataManager::OnApplicationQuit() { SaveData(); }
+
+void DataManager::LateUpdate() { SaveIfChanged(); }
 
 void DataManager::Initialize() {
     if (initialized) return;
@@ -125,16 +131,61 @@ std::filesystem::path DataManager::pathFlie() const { return engine::DataFolder:
 
 void DataManager::LoadData() {
     const auto path = pathFlie();
-    const std::optional<nlohmann::json> doc = SaveFileIO::Read(path);
-    if (doc && !doc->is_object()) SaveFileIO::Reject(path, "the content is not a player record");
-    const bool fresh = !doc || !doc->is_object();
-    playerData = fresh ? PlayerData::CreateNew() : PlayerData::FromJson(*doc);
+    nlohmann::json doc;
+    const SaveFileIO::State state = SaveFileIO::Read(path, doc);
+    const bool read = state == SaveFileIO::State::READ;
+    if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a player record");
+    if (state == SaveFileIO::State::UNREADABLE) BlockSaving();
+    const bool fresh = !read || !doc.is_object();
+    if (fresh) {
+        playerData = PlayerData::CreateNew();
+    } else {
+        JsonRead::Tally problems;
+        playerData = PlayerData::FromJson(doc);
+        // A record read only in part replaces its file only once the file is kept aside.
+        if (problems.Count() > 0 && !SaveFileIO::KeepCopy(path, problems.Count())) BlockSaving();
+        if (problems.Count() == 0) RememberSaved(playerData->ToJson().dump(2));
+    }
     // A new time record counts as a login; announced once the record is in place.
-    const bool newTime = fresh || !doc->contains("saveTime") || !(*doc)["saveTime"].is_object();
+    const bool newTime = fresh || !doc.contains("saveTime") || !doc["saveTime"].is_object();
     if (newTime) DataEvents::Quest(QuestID::LOGIN, 1);
 }
 
+void DataManager::BlockSaving() {
+    if (saveBlocked) return;
+    saveBlocked = saveWarning = true;
+    engine::Debug::LogError(
+        "[DATA] " + pathFlie().string() +
+        " could not be read; progress is not saved in this run so the file stays as it is");
+}
+
+bool DataManager::TakeSaveWarning() { return std::exchange(saveWarning, false); }
+
+void DataManager::RememberSaved(std::string text) {
+    savedLevel = playerData->Level;
+    savedText = std::move(text);
+}
+
 bool DataManager::SaveData() {
-    if (!playerData) return false;
-    return SaveFileIO::Write(pathFlie(), playerData->ToJson().dump(2), "");
+    if (!playerData || saveBlocked) return false;
+    return WriteRecord(playerData->ToJson().dump(2));
+}
+
+bool DataManager::SaveIfChanged() {
+    if (!playerData || saveBlocked) return false;
+    std::string text = playerData->ToJson().dump(2);
+    if (text == savedText) return false;
+    const float now = engine::Time::unscaledTime();
+    const bool urgent = playerData->Level != savedLevel && !writeFailed;
+    if (!urgent && now - savedAt < SAVE_COALESCE_SECONDS) return false;
+    return WriteRecord(std::move(text));
+}
+
+bool DataManager::WriteRecord(std::string text) {
+    // A failed write is retried no sooner than the next coalescing window.
+    savedAt = engine::Time::unscaledTime();
+    writeFailed = !SaveFileIO::Write(pathFlie(), text, "");
+    if (writeFailed) return false;
+    RememberSaved(std::move(text));
+    return true;
 }

@@ -34,6 +34,8 @@ class DataManager : public Singleton<DataManager> {
     static DataManager* Current();
 
     void Start() override;
+    // Writes the record once a frame at most when it changed since the last write.
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -60,6 +62,14 @@ class DataManager : public Singleton<DataManager> {
 
     void LoadData();
     bool SaveData();
+    // Writes the record when it differs from what was last written: at once for a new level counter,
+    // otherwise at most every SAVE_COALESCE_SECONDS so a burst of changes makes one write.
+    bool SaveIfChanged();
+    static constexpr float SAVE_COALESCE_SECONDS = 0.25f;
+    // True once after the record's file turned out unreadable: the player is to be told that progress
+    // is not saved in this run.
+    bool TakeSaveWarning();
+    bool SaveBlocked() const { return saveBlocked; }
     std::filesystem::path pathFlie() const;
 
     // Catalogue set-up (configured lists; start-up appends what the resource folders hold).
@@ -80,5 +90,15 @@ class DataManager : public Singleton<DataManager> {
     std::vector<ItemData*> lstItem;
     std::vector<engine::Handle<LevelGame>> lstLevelGame;
     std::vector<engine::Handle<CharBase>> lstCharBase;
+    bool WriteRecord(std::string text);
+    void RememberSaved(std::string text);
+    void BlockSaving();
+
     bool initialized = false;
+    std::string savedText;
+    int savedLevel = -1;
+    float savedAt = -1e9f;
+    bool writeFailed = false;
+    bool saveBlocked = false;
+    bool saveWarning = false;
 };

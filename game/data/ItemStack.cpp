@@ -1,32 +1,27 @@
 #include "game/data/ItemStack.h"
 
-#include "engine/log/Debug.h"
 #include "game/data/DataManager.h"
-#include "game/data/JsonRead.h"
+#include "game/data/RecordFields.h"
 
 const ItemData* ItemStack::ItemData() const {
     DataManager* manager = DataManager::Current();
     return manager ? manager->GetItemDataByID(itemID) : nullptr;
 }
 
-nlohmann::ordered_json ItemStack::ToJson() const {
-    nlohmann::ordered_json j;
-    j["itemID"] = ToInt(itemID);
-    j["amount"] = amount;
-    return j;
+const RecordFields<ItemStack>& ItemStack::Fields() {
+    static const RecordFields<ItemStack> fields =
+        RecordFields<ItemStack>()
+            .Enum("itemID", &ItemStack::itemID, &ItemIDFromInt)
+            .Required()
+            .Add("amount", &ItemStack::amount, [](int n) { return n >= 0; });
+    return fields;
 }
 
+nlohmann::ordered_json ItemStack::ToJson() const { return Fields().Write(*this); }
+
 bool ItemStack::FromJson(const nlohmann::json& value, ItemStack& out, std::string_view context) {
-    if (!JsonRead::IsObject(value, context)) return false;
     ItemStack read;
-    read.itemID = static_cast<::ItemID>(-1);
-    JsonRead::Enum(value, "itemID", read.itemID, &ItemIDFromInt, context);
-    if (ToInt(read.itemID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) +
-                                  ": stack without a known itemID dropped");
-        return false;
-    }
-    JsonRead::Int(value, "amount", read.amount, context);
+    if (!Fields().Read(value, read, context)) return false;
     out = read;
     return true;
 }

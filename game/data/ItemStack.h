@@ -5,6 +5,8 @@
 #include "game/data/ItemID.h"
 
 class ItemData;
+template <class T>
+class RecordFields;
 
 // An item and a count: inventory lines, prices and rewards.
 class ItemStack {
@@ -24,6 +26,7 @@ class ItemStack {
     // The catalogue entry; nullptr without a data manager or for an unknown id.
     const ::ItemData* ItemData() const;
 
+    static const RecordFields<ItemStack>& Fields();
     nlohmann::ordered_json ToJson() const;
     // False (logged) when the value is not a usable stack: not an object or an unknown item id.
     static bool FromJson(const nlohmann::json& value, ItemStack& out, std::string_view context);

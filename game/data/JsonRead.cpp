@@ -5,17 +5,35 @@
 #include "engine/log/Debug.h"
 
 namespace {
+// Short and bounded: an untrusted value is never dumped whole.
 std::string Describe(const nlohmann::json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 40) + "...";
-    return text;
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
+    if (value.is_array()) return "an array of " + std::to_string(value.size()) + " elements";
+    if (!value.is_string()) return value.dump();
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() <= 40)
+        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(text.substr(0, 40)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "...";
+}
+JsonRead::Tally*& OpenTally() {
+    thread_local JsonRead::Tally* open = nullptr;
+    return open;
 }
 }  // namespace
 
+JsonRead::Tally::Tally() : outer(OpenTally()) { OpenTally() = this; }
+
+JsonRead::Tally::~Tally() { OpenTally() = outer; }
+
+void JsonRead::Problem(const std::string& line) {
+    if (Tally* tally = OpenTally()) ++tally->count;
+    engine::Debug::LogWarning(line);
+}
+
 const JsonRead::json* JsonRead::Field(const json& obj, std::string_view key, std::string_view context) {
     if (!obj.is_object()) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) + ": expected an object, got " +
-                                  Describe(obj));
+        Problem("[DATA] " + std::string(context) + ": expected an object, got " + Describe(obj));
         return nullptr;
     }
     auto it = obj.find(key);
@@ -33,13 +51,13 @@ const JsonRead::json* JsonRead::Object(const json& obj, std::string_view key, st
 
 void JsonRead::WrongType(std::string_view key, std::string_view expected, const json& value,
                          std::string_view context) {
-    engine::Debug::LogWarning("[DATA] " + std::string(context) + "." + std::string(key) + ": expected " +
-                              std::string(expected) + ", got " + Describe(value) + "; default kept");
+    Problem("[DATA] " + std::string(context) + "." + std::string(key) + ": expected " +
+            std::string(expected) + ", got " + Describe(value) + "; default kept");
 }
 
 void JsonRead::Unknown(std::string_view key, const json& value, std::string_view context) {
-    engine::Debug::LogWarning("[DATA] " + std::string(context) + "." + std::string(key) + ": unknown value " +
-                              Describe(value) + "; default kept");
+    Problem("[DATA] " + std::string(context) + "." + std::string(key) + ": unknown value " + Describe(value) +
+            "; default kept");
 }
 
 bool JsonRead::InRange(const json& v) {
@@ -52,8 +70,8 @@ bool JsonRead::InRange(const json& v) {
 
 bool JsonRead::IsObject(const json& v, std::string_view context) {
     if (v.is_object()) return true;
-    engine::Debug::LogWarning("[DATA] " + std::string(context) + ": expected an object, got " + Describe(v) +
-                              "; entry dropped");
+    Problem("[DATA] " + std::string(context) + ": expected an object, got " + Describe(v) +
+            "; entry dropped");
     return false;
 }
 

@@ -65,4 +65,22 @@ class JsonRead {
     static void Unknown(std::string_view key, const json& value, std::string_view context);
     static bool InRange(const json& v);
     static bool IsObject(const json& v, std::string_view context);
+    // Logs a value that could not be taken; every such line counts for the open Tally.
+    static void Problem(const std::string& line);
+
+    // Counts the problems logged while it lives (innermost one), so a reader knows whether a file was
+    // read whole and well.
+    class Tally {
+      public:
+        Tally();
+        ~Tally();
+        Tally(const Tally&) = delete;
+        Tally& operator=(const Tally&) = delete;
+        int Count() const { return count; }
+
+      private:
+        friend class JsonRead;
+        Tally* outer;
+        int count = 0;
+    };
 };

@@ -3,47 +3,25 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "game/data/DataEvents.h"
-#include "game/data/JsonRead.h"
+#include "game/data/RecordFields.h"
 
 namespace {
 constexpr std::string_view kContext = "GameData";
 
-nlohmann::ordered_json StacksJson(const std::vector<ItemStack>& stacks) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const ItemStack& stack : stacks) array.push_back(stack.ToJson());
-    return array;
-}
-
 // One stack per item: a later duplicate is dropped (the first is the one every lookup sees).
-void ReadStacks(const nlohmann::json& value, std::string_view key, std::vector<ItemStack>& out) {
-    const std::string context = std::string(kContext) + "." + std::string(key);
-    std::vector<ItemStack> read = out;
-    JsonRead::List<ItemStack>(value, key, read, kContext,
-                              [&context](const nlohmann::json& v, ItemStack& stack) {
-                                  return ItemStack::FromJson(v, stack, context);
-                              });
+void DropDuplicateStacks(std::vector<ItemStack>& stacks, std::string_view key) {
     std::vector<ItemStack> unique;
-    for (const ItemStack& stack : read) {
+    for (const ItemStack& stack : stacks) {
         bool seen = false;
         for (const ItemStack& kept : unique) seen = seen || kept.itemID == stack.itemID;
         if (seen) {
-            engine::Debug::LogWarning("[DATA] " + context + ": second stack of " +
-                                      std::string(ToString(stack.itemID)) + " dropped");
+            JsonRead::Problem("[DATA] " + std::string(kContext) + "." + std::string(key) +
+                              ": second stack of " + std::string(ToString(stack.itemID)) + " dropped");
             continue;
         }
         unique.push_back(stack);
     }
-    out = std::move(unique);
-}
-
-void ReadDate(const nlohmann::json& value, std::string_view key, std::string& out, std::string_view context) {
-    std::string text = out;
-    JsonRead::String(value, key, text, context);
-    if (SaveDate::Parse(text)) {
-        out = text;
-    } else {
-        JsonRead::Unknown(key, text, context);
-    }
+    stacks = std::move(unique);
 }
 }  // namespace
 
@@ -63,19 +41,13 @@ bool PlayerData::SaveTime::CheckDayOnline() {
     return true;
 }
 
-nlohmann::ordered_json PlayerData::SaveTime::ToJson() const {
-    nlohmann::ordered_json j;
-    j["firstTime"] = firstTime;
-    j["lastTimeOnline"] = lastTimeOnline;
-    j["dayOnline"] = dayOnline;
-    return j;
-}
-
-void PlayerData::SaveTime::FromJson(const nlohmann::json& value, SaveTime& out, std::string_view context) {
-    ReadDate(value, "firstTime", out.firstTime, context);
-    ReadDate(value, "lastTimeOnline", out.lastTimeOnline, context);
-    JsonRead::Int(value, "dayOnline", out.dayOnline, context);
-    if (out.dayOnline < 0) out.dayOnline = 0;
+const RecordFields<PlayerData::SaveTime>& PlayerData::SaveTime::Fields() {
+    static const RecordFields<SaveTime> fields =
+        RecordFields<SaveTime>()
+            .Add("firstTime", &SaveTime::firstTime, &SaveDate::IsDate)
+            .Add("lastTimeOnline", &SaveTime::lastTimeOnline, &SaveDate::IsDate)
+            .Add("dayOnline", &SaveTime::dayOnline, [](int days) { return days >= 0; });
+    return fields;
 }
 
 PlayerData PlayerData::CreateNew() {
@@ -171,72 +143,32 @@ void PlayerData::UpdateAchievements() {
     QuestMSave.RaiseAchievement(QuestID::CLAIM_DAILY, static_cast<int>(DailyRewardSave.dayClaim.size()));
 }
 
-nlohmann::ordered_json PlayerData::ToJson() const {
-    nlohmann::ordered_json j;
-    j["Level"] = Level;
-    j["Eventory"] = StacksJson(Eventory);
-    j["SaveADShop"] = StacksJson(SaveADShop);
-    j["SpinSave"] = SpinSave.ToJson();
-    j["DailyRewardSave"] = DailyRewardSave.ToJson();
-    j["QuestMSave"] = QuestMSave.ToJson();
-    j["SkinID"] = ToInt(SkinID);
-    j["lstIDRoom"] = lstIDRoom;
-    j["saveTime"] = saveTime.ToJson();
-    j["ShowCreative"] = ShowCreative;
-    j["lstTutorial"] = lstTutorial;
-    j["RateApp"] = RateApp;
-    j["TurnWatchReward"] = TurnWatchReward;
-    j["FirstCreat_Str"] = FirstCreat_Str;
-    return j;
+const RecordFields<PlayerData>& PlayerData::Fields() {
+    static const RecordFields<PlayerData> fields =
+        RecordFields<PlayerData>()
+            .Add("Level", &PlayerData::Level, [](int level) { return level >= 0; })
+            .Add("Eventory", &PlayerData::Eventory)
+            .Add("SaveADShop", &PlayerData::SaveADShop)
+            .Add("SpinSave", &PlayerData::SpinSave)
+            .Add("DailyRewardSave", &PlayerData::DailyRewardSave)
+            .Add("QuestMSave", &PlayerData::QuestMSave)
+            .Enum("SkinID", &PlayerData::SkinID, &ItemIDFromInt, &IsSkin)
+            .Add("lstIDRoom", &PlayerData::lstIDRoom)
+            .Add("saveTime", &PlayerData::saveTime)
+            .Add("ShowCreative", &PlayerData::ShowCreative)
+            .Add("lstTutorial", &PlayerData::lstTutorial)
+            .Add("RateApp", &PlayerData::RateApp)
+            .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
+            .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate);
+    return fields;
 }
+
+nlohmann::ordered_json PlayerData::ToJson() const { return Fields().Write(*this); }
 
 PlayerData PlayerData::FromJson(const nlohmann::json& value) {
     PlayerData data = CreateNew();
-    if (!JsonRead::IsObject(value, kContext)) return data;
-    JsonRead::Int(value, "Level", data.Level, kContext);
-    if (data.Level < 0) {
-        JsonRead::Unknown("Level", data.Level, kContext);
-        data.Level = 0;
-    }
-    ReadStacks(value, "Eventory", data.Eventory);
-    ReadStacks(value, "SaveADShop", data.SaveADShop);
-    if (const auto* spin = JsonRead::Object(value, "SpinSave", kContext)) {
-        SpinSave::FromJson(*spin, data.SpinSave, "GameData.SpinSave");
-    }
-    if (const auto* daily = JsonRead::Object(value, "DailyRewardSave", kContext)) {
-        SaveDailyReward::FromJson(*daily, data.DailyRewardSave, "GameData.DailyRewardSave");
-    }
-    if (const auto* quests = JsonRead::Object(value, "QuestMSave", kContext)) {
-        QuestMSave::FromJson(*quests, data.QuestMSave, "GameData.QuestMSave");
-    }
-    JsonRead::Enum(value, "SkinID", data.SkinID, &ItemIDFromInt, kContext);
-    if (!IsSkin(data.SkinID)) {
-        JsonRead::Unknown("SkinID", ToInt(data.SkinID), kContext);
-        data.SkinID = ItemID::Skin_00;
-    }
-    JsonRead::List<int>(value, "lstIDRoom", data.lstIDRoom, kContext, [](const nlohmann::json& v, int& id) {
-        if (!v.is_number_integer() || !JsonRead::InRange(v)) {
-            JsonRead::Unknown("lstIDRoom", v, kContext);
-            return false;
-        }
-        id = v.get<int>();
-        return true;
-    });
-    if (const auto* time = JsonRead::Object(value, "saveTime", kContext)) {
-        SaveTime::FromJson(*time, data.saveTime, "GameData.saveTime");
-    }
-    JsonRead::Bool(value, "ShowCreative", data.ShowCreative, kContext);
-    JsonRead::List<int>(value, "lstTutorial", data.lstTutorial, kContext,
-                        [](const nlohmann::json& v, int& id) {
-                            if (!v.is_number_integer() || !JsonRead::InRange(v)) {
-                                JsonRead::Unknown("lstTutorial", v, kContext);
-                                return false;
-                            }
-                            id = v.get<int>();
-                            return true;
-                        });
-    JsonRead::Bool(value, "RateApp", data.RateApp, kContext);
-    JsonRead::Int(value, "TurnWatchReward", data.TurnWatchReward, kContext);
-    ReadDate(value, "FirstCreat_Str", data.FirstCreat_Str, kContext);
+    Fields().Read(value, data, kContext);
+    DropDuplicateStacks(data.Eventory, "Eventory");
+    DropDuplicateStacks(data.SaveADShop, "SaveADShop");
     return data;
 }

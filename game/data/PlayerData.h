@@ -10,6 +10,9 @@
 #include "game/data/SaveDate.h"
 #include "game/data/SpinSave.h"
 
+template <class T>
+class RecordFields;
+
 // The player's whole persistent progress. Inventory changes go through here so every change is announced.
 class PlayerData {
   public:
@@ -22,8 +25,7 @@ class PlayerData {
         static SaveTime CreateNew();
         // Counts a start on a new calendar day once; true when it did.
         bool CheckDayOnline();
-        nlohmann::ordered_json ToJson() const;
-        static void FromJson(const nlohmann::json& value, SaveTime& out, std::string_view context);
+        static const RecordFields<SaveTime>& Fields();
     };
 
     int Level = 0;
@@ -58,6 +60,7 @@ class PlayerData {
     void UpdateAchievements();
     std::optional<SaveDate::TimePoint> FirstCreat() const { return SaveDate::Parse(FirstCreat_Str); }
 
+    static const RecordFields<PlayerData>& Fields();
     nlohmann::ordered_json ToJson() const;
     // Missing keys keep a new record's values; bad values are logged and keep them too.
     static PlayerData FromJson(const nlohmann::json& value);

@@ -7,7 +7,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
-#include "game/data/JsonRead.h"
+#include "game/data/RecordFields.h"
 #include "game/data/SaveDate.h"
 
 namespace {
@@ -22,29 +22,6 @@ constexpr std::array<QuestID, 9> kPeriodic = {QuestID::LOGIN,   QuestID::WATCHAD
                                               QuestID::KILL,    QuestID::SPIN,     QuestID::TRAVEL,
                                               QuestID::GETITEM, QuestID::SPENTGEM, QuestID::SPENTCOIN};
 
-nlohmann::ordered_json ListJson(const std::vector<QuestSave>& list) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const QuestSave& quest : list) array.push_back(quest.ToJson());
-    return array;
-}
-
-void ReadDate(const nlohmann::json& value, std::string_view key, std::string& out, std::string_view context) {
-    std::string text = out;
-    JsonRead::String(value, key, text, context);
-    if (SaveDate::Parse(text)) {
-        out = text;
-    } else {
-        JsonRead::Unknown(key, text, context);
-    }
-}
-
-void ReadList(const nlohmann::json& value, std::string_view key, std::vector<QuestSave>& out,
-              std::string_view context) {
-    const std::string inner = std::string(context) + "." + std::string(key);
-    JsonRead::List<QuestSave>(value, key, out, context, [&inner](const nlohmann::json& v, QuestSave& quest) {
-        return QuestSave::FromJson(v, quest, inner);
-    });
-}
 }  // namespace
 
 QuestMSave QuestMSave::CreateNew() {
@@ -57,26 +34,23 @@ QuestMSave QuestMSave::CreateNew() {
     return save;
 }
 
-nlohmann::ordered_json QuestMSave::ToJson() const {
-    nlohmann::ordered_json j;
-    j["strTimeDay"] = strTimeDay;
-    j["strTimeWeek"] = strTimeWeek;
-    j["strTimeMonth"] = strTimeMonth;
-    j["LstQuestDay"] = ListJson(LstQuestDay);
-    j["LstQuestWeek"] = ListJson(LstQuestWeek);
-    j["LstQuestMonth"] = ListJson(LstQuestMonth);
-    j["LstQuestAchie"] = ListJson(LstQuestAchie);
-    return j;
+const RecordFields<QuestMSave>& QuestMSave::Fields() {
+    static const RecordFields<QuestMSave> fields =
+        RecordFields<QuestMSave>()
+            .Add("strTimeDay", &QuestMSave::strTimeDay, &SaveDate::IsDate)
+            .Add("strTimeWeek", &QuestMSave::strTimeWeek, &SaveDate::IsDate)
+            .Add("strTimeMonth", &QuestMSave::strTimeMonth, &SaveDate::IsDate)
+            .Add("LstQuestDay", &QuestMSave::LstQuestDay)
+            .Add("LstQuestWeek", &QuestMSave::LstQuestWeek)
+            .Add("LstQuestMonth", &QuestMSave::LstQuestMonth)
+            .Add("LstQuestAchie", &QuestMSave::LstQuestAchie);
+    return fields;
 }
 
+nlohmann::ordered_json QuestMSave::ToJson() const { return Fields().Write(*this); }
+
 void QuestMSave::FromJson(const nlohmann::json& value, QuestMSave& out, std::string_view context) {
-    ReadDate(value, "strTimeDay", out.strTimeDay, context);
-    ReadDate(value, "strTimeWeek", out.strTimeWeek, context);
-    ReadDate(value, "strTimeMonth", out.strTimeMonth, context);
-    ReadList(value, "LstQuestDay", out.LstQuestDay, context);
-    ReadList(value, "LstQuestWeek", out.LstQuestWeek, context);
-    ReadList(value, "LstQuestMonth", out.LstQuestMonth, context);
-    ReadList(value, "LstQuestAchie", out.LstQuestAchie, context);
+    Fields().Read(value, out, context);
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include "game/data/QuestSave.h"
 #include "game/data/SaveDate.h"
 
+template <class T>
+class RecordFields;
+
 // The player's quest lists and the dates on which each periodic list was built.
 class QuestMSave {
   public:
@@ -42,6 +45,7 @@ class QuestMSave {
 
     // The starting lists of a new player, all dated today.
     static QuestMSave CreateNew();
+    static const RecordFields<QuestMSave>& Fields();
     nlohmann::ordered_json ToJson() const;
     static void FromJson(const nlohmann::json& value, QuestMSave& out, std::string_view context);
 };

@@ -1,9 +1,8 @@
 #include "game/data/QuestSave.h"
 
-#include "engine/log/Debug.h"
 #include "game/data/DataManager.h"
-#include "game/data/JsonRead.h"
 #include "game/data/QuestData.h"
+#include "game/data/RecordFields.h"
 
 const QuestData* QuestSave::Data() const {
     DataManager* manager = DataManager::Current();
@@ -20,34 +19,23 @@ bool QuestSave::FinishQuest() const {
     return data && Amount >= data->GetLevelQuestByLvl(levelQuest).amount;
 }
 
-nlohmann::ordered_json QuestSave::ToJson() const {
-    nlohmann::ordered_json j;
-    j["QuestID"] = ToInt(QuestID);
-    j["levelQuest"] = levelQuest;
-    j["Amount"] = Amount;
-    j["Received"] = Received;
-    j["charID"] = ToInt(charID);
-    return j;
+const RecordFields<QuestSave>& QuestSave::Fields() {
+    static const RecordFields<QuestSave> fields =
+        RecordFields<QuestSave>()
+            .Enum("QuestID", &QuestSave::QuestID, &QuestIDFromInt)
+            .Required()
+            .Add("levelQuest", &QuestSave::levelQuest, [](int tier) { return tier >= 0; })
+            .Add("Amount", &QuestSave::Amount)
+            .Add("Received", &QuestSave::Received)
+            .Enum("charID", &QuestSave::charID, &CharIDFromInt);
+    return fields;
 }
 
+nlohmann::ordered_json QuestSave::ToJson() const { return Fields().Write(*this); }
+
 bool QuestSave::FromJson(const nlohmann::json& value, QuestSave& out, std::string_view context) {
-    if (!JsonRead::IsObject(value, context)) return false;
     QuestSave read;
-    read.QuestID = static_cast<::QuestID>(-1);
-    JsonRead::Enum(value, "QuestID", read.QuestID, &QuestIDFromInt, context);
-    if (ToInt(read.QuestID) == -1) {
-        engine::Debug::LogWarning("[DATA] " + std::string(context) +
-                                  ": entry without a known QuestID dropped");
-        return false;
-    }
-    JsonRead::Int(value, "levelQuest", read.levelQuest, context);
-    if (read.levelQuest < 0) {
-        JsonRead::Unknown("levelQuest", read.levelQuest, context);
-        read.levelQuest = 0;
-    }
-    JsonRead::Int(value, "Amount", read.Amount, context);
-    JsonRead::Bool(value, "Received", read.Received, context);
-    JsonRead::Enum(value, "charID", read.charID, &CharIDFromInt, context);
+    if (!Fields().Read(value, read, context)) return false;
     out = read;
     return true;
 }

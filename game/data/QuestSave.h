@@ -7,6 +7,8 @@
 
 // One live quest inside a quest list of the player record.
 class QuestData;
+template <class T>
+class RecordFields;
 
 class QuestSave {
   public:
@@ -26,6 +28,7 @@ class QuestSave {
     bool FinishQuest() const;
     bool operator==(const QuestSave&) const = default;
 
+    static const RecordFields<QuestSave>& Fields();
     nlohmann::ordered_json ToJson() const;
     static bool FromJson(const nlohmann::json& value, QuestSave& out, std::string_view context);
 };

@@ -4,33 +4,53 @@
 #include <cstring>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
-std::optional<nlohmann::json> SaveFileIO::Read(const std::filesystem::path& path) {
-    if (!engine::FileUtil::Exists(path)) {
+namespace {
+void LogReadError(const std::filesystem::path& path, std::string_view error) {
+    engine::Debug::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() +
+                              "\n <error>: " + std::string(error));
+}
+}  // namespace
+
+SaveFileIO::State SaveFileIO::Read(const std::filesystem::path& path, nlohmann::json& doc) {
+    if (!engine::FileUtil::Present(path)) {
         engine::Debug::Log("[DATA] Read file no found.\n <path>: " + path.string());
-        return std::nullopt;
+        return State::MISSING;
     }
-    const std::optional<std::string> text = engine::FileUtil::ReadAll(path);
+    std::string error;
+    const std::optional<std::string> text = engine::FileUtil::ReadAll(path, MAX_BYTES, &error);
     if (!text) {
-        engine::Debug::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() +
-                                  "\n <error>: the file could not be read");
-        return std::nullopt;
+        LogReadError(path, "the file could not be read (" + error + ")");
+        return State::UNREADABLE;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    doc = engine::JsonText::Parse(*text, &error);
     if (doc.is_discarded()) {
-        Reject(path, "the content is not valid JSON (" + std::to_string(text->size()) + " bytes)");
-        return std::nullopt;
+        Reject(path, "the content is " + error);
+        return State::SET_ASIDE;
     }
+    return State::READ;
+}
+
+std::optional<nlohmann::json> SaveFileIO::Read(const std::filesystem::path& path) {
+    nlohmann::json doc;
+    if (Read(path, doc) != State::READ) return std::nullopt;
     return doc;
 }
 
 void SaveFileIO::Reject(const std::filesystem::path& path, std::string_view error) {
-    engine::Debug::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() +
-                              "\n <error>: " + std::string(error));
-    if (engine::FileUtil::KeepAside(path, ".bad")) {
-        engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + path.string() + ".bad");
-    }
+    LogReadError(path, error);
+    const auto aside = engine::FileUtil::KeepAside(path, ".bad");
+    if (!aside.empty()) engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + aside.string());
+}
+
+bool SaveFileIO::KeepCopy(const std::filesystem::path& path, int problems) {
+    const auto aside = engine::FileUtil::KeepAside(path, ".bad", true);
+    if (aside.empty()) return false;
+    engine::Debug::LogWarning("[DATA] " + std::to_string(problems) + " value(s) of " + path.string() +
+                              " could not be read; the file as it was is kept as " + aside.string());
+    return true;
 }
 
 bool SaveFileIO::Write(const std::filesystem::path& path, const std::string& text, std::string_view what) {

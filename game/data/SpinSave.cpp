@@ -1,6 +1,6 @@
 #include "game/data/SpinSave.h"
 
-#include "game/data/JsonRead.h"
+#include "game/data/RecordFields.h"
 #include "game/data/SaveDate.h"
 
 SpinSave SpinSave::CreateNew() {
@@ -14,18 +14,14 @@ SaveDate::TimePoint SpinSave::TimeGetReward() const {
     return start ? *start + std::chrono::seconds(TIME_COUNT_DOWN) : SaveDate::TimePoint{};
 }
 
-nlohmann::ordered_json SpinSave::ToJson() const {
-    nlohmann::ordered_json j;
-    j["str_timeStart"] = str_timeStart;
-    return j;
+const RecordFields<SpinSave>& SpinSave::Fields() {
+    static const RecordFields<SpinSave> fields =
+        RecordFields<SpinSave>().Add("str_timeStart", &SpinSave::str_timeStart, &SaveDate::IsDate);
+    return fields;
 }
 
+nlohmann::ordered_json SpinSave::ToJson() const { return Fields().Write(*this); }
+
 void SpinSave::FromJson(const nlohmann::json& value, SpinSave& out, std::string_view context) {
-    std::string text = out.str_timeStart;
-    JsonRead::String(value, "str_timeStart", text, context);
-    if (!SaveDate::Parse(text)) {
-        JsonRead::Unknown("str_timeStart", text, context);
-        return;
-    }
-    out.str_timeStart = text;
+    Fields().Read(value, out, context);
 }

@@ -5,6 +5,9 @@
 
 #include "game/data/SaveDate.h"
 
+template <class T>
+class RecordFields;
+
 // Lucky-wheel state kept in the player record: when the last free spin was taken.
 class SpinSave {
   public:
@@ -20,6 +23,7 @@ class SpinSave {
 
     // A new record starts its wait now.
     static SpinSave CreateNew();
+    static const RecordFields<SpinSave>& Fields();
     nlohmann::ordered_json ToJson() const;
     static void FromJson(const nlohmann::json& value, SpinSave& out, std::string_view context);
 };

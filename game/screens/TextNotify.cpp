@@ -4,6 +4,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/PlayHooks.h"
+#include "game/data/DataManager.h"
 
 namespace {
 std::string& Last() {
@@ -28,6 +29,11 @@ void TextNotify::OnDestroy() {
 
 void TextNotify::Start() {
     if (engine::Text* t = txt_Notify.Get()) t->gameObject()->SetActive(false);
+}
+
+void TextNotify::Update() {
+    DataManager* data = DataManager::Current();
+    if (data && data->TakeSaveWarning()) Show(SAVE_WARNING);
 }
 
 void TextNotify::Show(const std::string& text) {

@@ -10,11 +10,14 @@
 class TextNotify : public Singleton<TextNotify> {
   public:
     engine::Handle<engine::Text> txt_Notify;
+    static constexpr const char* SAVE_WARNING = "Progress cannot be saved!";
     float hightMore = 220;
     float timeDisapear = 1.6f;
     engine::TweenHandle tween;
 
     void Start() override;
+    // Tells the player once when progress cannot be saved in this run.
+    void Update() override;
     void OnDisable() override { tween.Kill(false); }
     void OnAwake() override;
     void OnDestroy() override;

@@ -71,8 +71,11 @@ TEST_F(PlayerSaveFileTest, MissingFileLogsAndGivesNewRecord) {
 }
 
 TEST_F(PlayerSaveFileTest, CorruptFileIsKeptAsideAndReplacedByNewRecord) {
-    for (const std::string& bad : {std::string("{\"Level\": 3, \"Eventory\": [{\"itemID\""),
-                                   std::string("\x01\x02zz"), std::string("[1, 2, 3]")}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"Level\": 3, \"Eventory\": [{\"itemID\"", "GameData.dat.bad"},
+        {"\x01\x02zz", "GameData.dat.bad.2"},
+        {"[1, 2, 3]", "GameData.dat.bad.3"}};
+    for (const auto& [bad, aside] : cases) {
         WriteSave(bad);
         engine::LogCapture log;
         manager = nullptr;
@@ -80,7 +83,7 @@ TEST_F(PlayerSaveFileTest, CorruptFileIsKeptAsideAndReplacedByNewRecord) {
         EXPECT_TRUE(log.Contains(" <error>: ")) << bad;
         EXPECT_EQ(Manager().PlayerData().Level, 0);
         EXPECT_FALSE(engine::FileUtil::Exists(SavePath()));
-        EXPECT_EQ(*engine::FileUtil::ReadAll(dataDir / "GameData.dat.bad"), bad);
+        EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / aside).value_or(""), bad);
     }
 }
 

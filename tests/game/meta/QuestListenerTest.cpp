@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +91,7 @@ TEST_F(QuestListenerTest, NoLoadedRecordDropsTheEventWithoutLoadingOne) {
 TEST_F(QuestListenerTest, TheFirstLoginOfAFreshRecordIsCountedOnce) {
     Object::Destroy(data->gameObject());
     Frames(1);
+    std::filesystem::remove(dataDir / DataManager::FILE_DATA_NAME);  // the first manager saved its record
     auto* fresh = GameObject::Create("DataManager")->AddComponent<DataManager>();
     for (QuestData& q : GameResources::LoadQuests()) fresh->AddQuestData(std::move(q));
     fresh->Initialize();
