@@ -65,8 +65,27 @@ void SceneManagerLoad::LoadSceneAsyn(const std::string& sceneName, std::function
 engine::Routine SceneManagerLoad::Watch(std::string sceneName) {
     co_await engine::Seconds{timeDelay};
     co_await engine::Until{[sceneName] { return engine::SceneManager::GetActiveScene().name == sceneName; }};
-    TurnOffFade();
     SetBackgroundState(false);
     changing = false;
     engine::Debug::Log("[LoadSceneAsyn] finish load scene");
+    FadeIn();
+}
+
+// The new scene comes up out of the black instead of cutting in.
+void SceneManagerLoad::FadeIn() {
+    engine::Image* img = fade.Get();
+    if (!img) return;
+    fadeTween.Kill(false);
+    engine::Handle<engine::Image> h(img);
+    engine::Handle<SceneManagerLoad> self(this);
+    fadeTween = engine::Tweens::To<Color>([h] { return h ? h->color : Color::Clear(); },
+                                          [h](const Color& c) {
+                                              if (h) h->SetColor(c);
+                                          },
+                                          Color(0, 0, 0, 0), FADE_IN_SECONDS)
+                    .SetTarget(img)
+                    .SetUpdate(true)
+                    .OnComplete([self] {
+                        if (self) self->TurnOffFade();
+                    });
 }

@@ -19,6 +19,7 @@ class SceneManagerLoad : public Singleton<SceneManagerLoad> {
     engine::Handle<engine::Image> fade;
     engine::Handle<engine::GameObject> background;
     float timeDelay = 0.5f;
+    static constexpr float FADE_IN_SECONDS = 0.3f;
 
     void Awake() override;
     void OnDisable() override;
@@ -33,6 +34,7 @@ class SceneManagerLoad : public Singleton<SceneManagerLoad> {
 
   private:
     engine::Routine Watch(std::string sceneName);
+    void FadeIn();
     engine::TweenHandle fadeTween;
     bool changing = false;
 };

@@ -182,7 +182,15 @@ TEST_F(StartupTest, SceneChangeFadesThenLoadsThenClears) {
     EXPECT_FALSE(log.Contains("[LoadSceneAsyn] finish load scene")) << "waits timeDelay first";
     Step(0.6f);
     EXPECT_TRUE(log.Contains("[LoadSceneAsyn] finish load scene"));
+    EXPECT_FALSE(loader->background->activeSelf());
+    EXPECT_FALSE(loader->IsChanging());
+    // The scene fades in from black rather than cutting in.
+    const float fading = loader->fade->color.a;
+    EXPECT_TRUE(loader->fade->gameObject()->activeSelf());
+    EXPECT_GT(fading, 0.0f);
+    Step(0.1f);
+    EXPECT_LT(loader->fade->color.a, fading);
+    Step(SceneManagerLoad::FADE_IN_SECONDS);
     EXPECT_FALSE(loader->fade->gameObject()->activeSelf());
     EXPECT_EQ(loader->fade->color, Color(0, 0, 0, 0));
-    EXPECT_FALSE(loader->background->activeSelf());
 }
