@@ -17,6 +17,12 @@ void Image::SetNativeSize() {
     if (sprite && rectTransform()) rectTransform()->SetSizeDelta(sprite->size());
 }
 
+// The centre part of a texture region: fractions fx, fy of its width and height.
+Rect Image::CropCentre(const Rect& uv, float fx, float fy) {
+    return {uv.x + uv.width * (1 - fx) * 0.5f, uv.y + uv.height * (1 - fy) * 0.5f, uv.width * fx,
+            uv.height * fy};
+}
+
 Rect Image::DrawRect() const {
     Rect r = rectTransform()->rect();
     if (!preserveAspect || !sprite || sprite->size().y <= 0 || r.height <= 0) return r;
@@ -45,7 +51,10 @@ void Image::DrawUI(const UIDrawContext& ctx) {
         float k = sliced ? std::max(pxX, pxY) / std::max(pixelsPerUnitMultiplier, 1e-3f) : 0;
         float sx = sliced ? k : r.width * pxX / std::max(ss.x, 1e-3f);
         float sy = sliced ? k : r.height * pxY / std::max(ss.y, 1e-3f);
-        if (!sprite->Resolve(sx, sy, tex, uv)) return;
+        const bool cover = envelopeAspect && type == Type::SIMPLE && sx > 0 && sy > 0;
+        const float s = std::max(sx, sy);
+        if (!sprite->Resolve(cover ? s : sx, cover ? s : sy, tex, uv)) return;
+        if (cover) uv = CropCentre(uv, sx / s, sy / s);
         if (sliced) {
             const float* b = sprite->border();
             float local[4], ub[4];

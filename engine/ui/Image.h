@@ -21,7 +21,8 @@ class Image : public Graphic {
     FillMethod fillMethod = FillMethod::HORIZONTAL;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool preserveAspect = false;
+    bool preserveAspect = false;  // SIMPLE: fit inside the rect, keeping the sprite's aspect
+    bool envelopeAspect = false;  // SIMPLE: cover the rect keeping the aspect, cropping around the centre
     float pixelsPerUnitMultiplier = 1;  // SLICED: border in canvas units = sprite border / this
 
     float fillAmount() const { return fill; }
@@ -32,6 +33,7 @@ class Image : public Graphic {
     void DrawUI(const UIDrawContext& ctx) override;
 
   private:
+    static Rect CropCentre(const Rect& uv, float fx, float fy);
     Rect DrawRect() const;
     void DrawFilled(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;
     void DrawRadial(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;

@@ -14,7 +14,7 @@ using engine::RectTransform;
 
 void LogoScene::Build(engine::Scene&) {
     RectTransform* canvas = UIKit::ScreenCanvas("LoadingCanvas", 0);
-    UIKit::AddImage(UIKit::Fill("Sky", canvas), SceneArt::Sky());
+    UIKit::AddImage(UIKit::Fill("Sky", canvas), SceneArt::Sky())->envelopeAspect = true;
     UIKit::AddImage(UIKit::Rect("Castle", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}),
                     SceneArt::CastleView());
     RectTransform* title = UIKit::Rect("Title", canvas, {0.5f, 1}, {0.5f, 1}, {0, -260}, {1000, 220});

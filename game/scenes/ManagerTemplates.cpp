@@ -50,7 +50,7 @@ GameObject* SceneLoader() {
     return Cached("SceneManagerLoad", [](GameObject* go) {
         auto* loader = go->AddComponent<SceneManagerLoad>();
         RectTransform* bg = UIKit::ManagerCanvas("LoadBackground", go->transform(), -100);
-        UIKit::AddImage(UIKit::Fill("Sky", bg), SceneArt::Sky());
+        UIKit::AddImage(UIKit::Fill("Sky", bg), SceneArt::Sky())->envelopeAspect = true;
         UIKit::AddImage(UIKit::Rect("Castle", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}),
                         SceneArt::CastleView());
         loader->background = bg->gameObject();

@@ -136,7 +136,7 @@ void HomeFigures(engine::Transform* root) {
 FrameBase* ScreenTemplates::HomeFrame() {
     return Cached<::HomeFrame>("HomeFrame", [](engine::GameObject* go, ::HomeFrame* f) {
         engine::Transform* root = go->transform();
-        UIKit::AddImage(UIKit::Fill("Sky", root), SceneArt::Sky());
+        UIKit::AddImage(UIKit::Fill("Sky", root), SceneArt::Sky())->envelopeAspect = true;
         UIKit::AddImage(UIKit::Rect("Castle", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {1080, 1080}),
                         SceneArt::CastleView());
         RectTransform* title =
@@ -192,7 +192,7 @@ FrameBase* ScreenTemplates::EventFrame() {
 FrameBase* ScreenTemplates::ContinentsFrame() {
     return Cached<::ContinentsFrame>("ContinentsFrame", [](engine::GameObject* go, ::ContinentsFrame* f) {
         engine::Transform* root = go->transform();
-        UIKit::AddImage(UIKit::Fill("Sea", root), SceneArt::Sea());
+        UIKit::AddImage(UIKit::Fill("Sea", root), SceneArt::Sea())->envelopeAspect = true;
         RectTransform* title = UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 150});
         Ribbon(title, "CHOOSE YOUR KINGDOM", {0, -75}, 980, Style::VIOLET);
 

@@ -185,3 +185,24 @@ TEST_F(UiDrawingTest, RawImageRepeatsAScrollingTexture) {
 }
 
 }  // namespace
+
+// A full-screen background on a screen of another shape covers it keeping its aspect: the middle of the
+// art shows, the sides are cropped, nothing is stretched.
+TEST_F(UiDrawingTest, EnvelopeAspectCoversTheRectAndCropsTheSides) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {200, 100};
+    const Color stripes[4] = {Color(0, 1, 0), Color(1, 0, 0), Color(0, 0, 1), Color(0, 1, 0)};
+    for (int i = 0; i < 4; ++i)
+        art->AddRoundedRect({50.0f * static_cast<float>(i), 0, 50, 100}, 0, Paint::Solid(stripes[i]));
+    Image* img = MakeImage("Wide", canvas->transform(), {0.5f, 0.5f}, {}, {400, 400});
+    img->sprite = Sprite::FromArt(art);
+    img->envelopeAspect = true;
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-180, 0), kRed, 20)) << PixelAt(-180, 0);
+    EXPECT_TRUE(Near(PixelAt(180, 0), kBlue, 20)) << PixelAt(180, 0);
+    EXPECT_TRUE(Near(PixelAt(-100, 190), kRed, 20)) << "covers the full height";
+    img->envelopeAspect = false;
+    Clear();
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-180, 0), {0, 255, 0, 255}, 20)) << "stretched, the outer stripes show";
+}
