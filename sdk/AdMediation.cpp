@@ -212,7 +212,8 @@ void AdMediation::Update(double dt) {
         s.rewardedEvents.OnAdReceivedRewardEvent.Emit(s.current->adUnitId(), Reward{"coins", 1},
                                                       s.currentInfo);
     }
-    if (Sdk::Options().virtualTime) CloseAd();
+    // "Closes in N" holds in a window as headless; a rewarded video waits for the player's close there.
+    if (Sdk::Options().virtualTime || !s.current->IsRewarded()) CloseAd();
 }
 
 void AdMediation::ResetState() {

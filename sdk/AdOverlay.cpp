@@ -190,8 +190,9 @@ void AdOverlay::Refresh() {
                                                                              : "Privacy options");
     }
     shownConsentKind = consentKind;
-    if (!ad || (state == shownState && seconds == shownSeconds)) return;
-    if (state != shownState) {
+    if (!ad || (state == shownState && seconds == shownSeconds && ad->placement() == shownPlacement)) return;
+    if (state != shownState || ad->placement() != shownPlacement) {
+        shownPlacement = ad->placement();
         if (Text* t = txtPlacement.Get())
             t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
         if (Text* t = txtKind.Get())

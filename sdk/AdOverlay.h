@@ -32,6 +32,7 @@ class AdOverlay : public engine::Behaviour {
     void Refresh();
     void RefreshBanner();
     int shownSeconds = -1;
+    std::string shownPlacement;
     int shownState = -1;
     int shownConsentKind = -1;
     int shownBannerHeight = -1;

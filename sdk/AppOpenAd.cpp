@@ -89,7 +89,7 @@ void AppOpenAd::Update(double dt) {
     AppOpenState& s = State();
     if (!s.screen) return;
     s.screen->Advance(dt);
-    if (s.screen->CountdownDone() && Sdk::Options().virtualTime) CloseCurrent();
+    if (s.screen->CountdownDone()) CloseCurrent();
 }
 
 void AppOpenAd::ResetState() { State() = AppOpenState{}; }

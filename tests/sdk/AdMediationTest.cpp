@@ -131,9 +131,9 @@ TEST_F(MediationTest, InterstitialShowsItsOverlayUntilClosed) {
     EXPECT_EQ(lastInfo.adUnitIdentifier, UNIT);
     EXPECT_GT(lastInfo.revenue, 0);
     EXPECT_EQ(AdMediation::CurrentAd()->RemainingSeconds(), 3);
-    Tick(5);  // no self-closing outside virtual time
-    ASSERT_NE(AdMediation::CurrentAd(), nullptr);
-    AdMediation::CloseAd();
+    Tick(2.9);
+    ASSERT_NE(AdMediation::CurrentAd(), nullptr) << "open until its countdown ends";
+    Tick(0.2);  // closes by itself, in a window as headless
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
     Tick(0.02);
     EXPECT_EQ(events.back(), "inter hidden");

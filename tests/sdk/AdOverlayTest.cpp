@@ -119,6 +119,19 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     EXPECT_FALSE(AdOverlay::Current()->adPanel->activeSelf());
 }
 
+// Each advertisement names its own placement, also when one of the same kind follows another.
+TEST_F(AdOverlayTest, PlacementFollowsTheAdvertisementShown) {
+    for (const char* placement : {"game_start", "game_win"}) {
+        AdMediation::LoadInterstitial("unit");
+        Frames(2);
+        AdMediation::ShowInterstitial("unit", placement);
+        Frames(2);
+        EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), std::string("placement: ") + placement);
+        Tap(1000, 80);
+        Frames(2);
+    }
+}
+
 TEST_F(AdOverlayTest, RewardedCountdownTellsWhenTheRewardIsEarned) {
     AdMediation::LoadRewardedAd("unit");
     Frames(2);
