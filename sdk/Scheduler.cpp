@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 
 namespace sdk {
 
@@ -21,13 +22,7 @@ struct Item {
 };
 
 void RunGuarded(const std::function<void()>& fn) {
-    try {
-        if (fn) fn();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("[SDK] callback failed: ") + e.what());
-    } catch (...) {
-        engine::Debug::LogError("[SDK] callback failed");
-    }
+    if (fn) engine::Guarded("[SDK] callback failed", fn);
 }
 
 class Worker {

@@ -1,40 +1,26 @@
 #pragma once
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "engine/core/ListenerList.h"
 
 namespace sdk {
 
-// A notification of an SDK: listeners connect and get an id to disconnect with. Emitting walks a copy,
-// so a listener may connect or disconnect others while it runs.
+// A notification of an SDK on the engine's listener list: listeners connect and get an id to disconnect
+// with; a listener may connect or disconnect others while it runs.
 template <typename... Args>
 class Signal {
   public:
     using Listener = std::function<void(Args...)>;
 
-    int Connect(Listener listener) {
-        int id = ++lastId;
-        listeners.emplace_back(id, std::move(listener));
-        return id;
-    }
-
-    void Disconnect(int id) {
-        std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
-    }
-
-    void Emit(Args... args) const {
-        auto copy = listeners;
-        for (auto& entry : copy) {
-            if (entry.second) entry.second(args...);
-        }
-    }
-
-    void Clear() { listeners.clear(); }
-    size_t Count() const { return listeners.size(); }
+    int Connect(Listener listener) { return listeners.Add(std::move(listener)); }
+    void Disconnect(int id) { listeners.Remove(id); }
+    void Emit(Args... args) const { listeners.Invoke(args...); }
+    void Clear() { listeners.Clear(); }
+    size_t Count() const { return static_cast<size_t>(listeners.count()); }
 
   private:
-    std::vector<std::pair<int, Listener>> listeners;
-    int lastId = 0;
+    engine::ListenerList<Args...> listeners{"[SDK] listener failed"};
 };
 
 }  // namespace sdk

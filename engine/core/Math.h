@@ -120,7 +120,7 @@ constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) < 1e-5f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
 }
-// Banker's rounding, as the familiar engine rounds ints.
+// Rounds half to even (banker's rounding), so .5 steps do not drift upwards.
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);

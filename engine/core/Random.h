@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -13,6 +14,14 @@ class Random {
     // Real range: both bounds inclusive.
     static float Range(float min, float max);
     static float value();  // [0, 1]
+    // A uniformly drawn element of a list (one Range draw over its indices), or null when it is empty.
+    template <class List>
+    static auto Pick(List& list) -> decltype(&list[0]) {
+        if (list.empty()) return nullptr;
+        return &list[PickIndex(list.size())];
+    }
+    // A uniformly drawn index below count (count > 0).
+    static size_t PickIndex(size_t count) { return static_cast<size_t>(Range(0, static_cast<int>(count))); }
     static std::mt19937_64& Generator();
 };
 

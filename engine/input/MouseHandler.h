@@ -2,10 +2,10 @@
 
 namespace engine {
 
-// Mouse-style messages on a component whose object has a 2D collider, as the familiar engine sends
-// them: the first finger (or the mouse) pressed over the collider through the main camera gets
-// OnMouseDown, then OnMouseDrag every frame while held, then OnMouseUp wherever it is released, and
-// OnMouseUpAsButton when released over the same collider. UI above the collider does not block them.
+// Mouse-style messages on a component whose object has a 2D collider: the first finger (or the mouse) pressed
+// over the collider through the main camera gets OnMouseDown, then OnMouseDrag every frame while held, then
+// OnMouseUp wherever it is released, and OnMouseUpAsButton when released over the same collider. UI above the
+// collider does not block them.
 class IMouseHandler {
   public:
     virtual ~IMouseHandler() = default;

@@ -28,7 +28,8 @@ class Component : public Object {
     // Enabled and on an object that is active in a live scene.
     bool isActiveAndEnabled() const;
 
-    // Lifecycle, in the familiar engine's order.
+    // Lifecycle: Awake, OnEnable, Start before the first Update, then per frame FixedUpdate (per fixed
+    // step), Update, LateUpdate; OnDisable on deactivation, OnDestroy last.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

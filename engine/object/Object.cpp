@@ -19,9 +19,9 @@ ObjectId Register(Object* obj) {
 
 }  // namespace
 
-Object::Object() : id(Register(this)) {}
-Object::Object(const Object& other) : name(other.name), id(Register(this)) {}
-Object::~Object() { Registry().Erase(id.index, id.generation); }
+Object::Object() : instanceId(Register(this)) {}
+Object::Object(const Object& other) : name(other.name), instanceId(Register(this)) {}
+Object::~Object() { Registry().Erase(instanceId.index, instanceId.generation); }
 
 void Object::Destroy(Object* obj) {
     if (!obj || obj->pendingDestroy) return;

@@ -28,7 +28,7 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    ObjectId GetInstanceID() const { return id; }
+    ObjectId GetInstanceID() const { return instanceId; }
     bool IsPendingDestroy() const { return pendingDestroy; }
 
     static void Destroy(Object* obj);
@@ -47,7 +47,7 @@ class Object {
     bool pendingDestroy = false;
 
   private:
-    ObjectId id;
+    ObjectId instanceId;
 };
 
 }  // namespace engine

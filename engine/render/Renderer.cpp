@@ -39,9 +39,9 @@ void Renderer::OnDisabledInternal() { Delist(); }
 
 Renderer::~Renderer() { Delist(); }
 
-void Renderer::SetSortingLayerName(const std::string& name) {
-    layerName = name;
-    layerValue = SortingLayer::GetLayerValueFromName(name);
+void Renderer::SetSortingLayerName(const std::string& sortingLayer) {
+    layerName = sortingLayer;
+    layerValue = SortingLayer::GetLayerValueFromName(sortingLayer);
 }
 
 const std::vector<Renderer*>& Renderer::Active() { return List(); }

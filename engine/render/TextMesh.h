@@ -9,8 +9,8 @@ namespace engine {
 
 class GlyphAtlas;
 
-// Text in the world (labels over characters). fontSize follows the familiar text package: 10 is one world
-// unit per em. The text is rasterized at the camera's pixel scale (in steps) and tinted when drawn.
+// Text in the world (labels over characters). fontSize 10 is one world unit per em. The text is rasterized at
+// the camera's pixel scale (in steps) and tinted when drawn.
 class TextMesh : public Renderer {
   public:
     TextMesh() = default;

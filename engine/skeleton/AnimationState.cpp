@@ -16,15 +16,6 @@ namespace {
 float MixAlpha(const TrackEntry* e) {
     return e->mixDuration > 0 ? std::min(1.0f, e->mixTime / e->mixDuration) : 1.0f;
 }
-
-template <class... Args>
-void SafeInvoke(const Delegate<Args...>& d, Args... args) {
-    try {
-        d.Invoke(args...);
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[SKELETON] listener failed: ") + e.what());
-    }
-}
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> skeletonData)
@@ -275,29 +266,29 @@ void AnimationState::Deliver(const Queued& q) {
     if (e->isDisposed) return;
     switch (q.kind) {
         case Kind::START:
-            SafeInvoke(e->onStart, e);
-            SafeInvoke(onStart, e);
+            e->onStart.Invoke(e);
+            onStart.Invoke(e);
             break;
         case Kind::INTERRUPT:
-            SafeInvoke(e->onInterrupt, e);
-            SafeInvoke(onInterrupt, e);
+            e->onInterrupt.Invoke(e);
+            onInterrupt.Invoke(e);
             break;
         case Kind::END:
-            SafeInvoke(e->onEnd, e);
-            SafeInvoke(onEnd, e);
+            e->onEnd.Invoke(e);
+            onEnd.Invoke(e);
             break;
         case Kind::COMPLETE:
-            SafeInvoke(e->onComplete, e);
-            SafeInvoke(onComplete, e);
+            e->onComplete.Invoke(e);
+            onComplete.Invoke(e);
             break;
         case Kind::DISPOSE:
-            SafeInvoke(e->onDispose, e);
-            SafeInvoke(onDispose, e);
+            e->onDispose.Invoke(e);
+            onDispose.Invoke(e);
             e->isDisposed = true;
             break;
         case Kind::EVENT:
-            SafeInvoke<TrackEntry*, const Event&>(e->onEvent, e, *q.event);
-            SafeInvoke<TrackEntry*, const Event&>(onEvent, e, *q.event);
+            e->onEvent.Invoke(e, *q.event);
+            onEvent.Invoke(e, *q.event);
             break;
     }
 }

@@ -17,10 +17,10 @@ class RotateTween : public ValueTween<float> {
 
   protected:
     void Capture() override {
-        float target = endValue;
+        float goal = endValue;
         ValueTween<float>::Capture();
         if (mode == RotateMode::Fast)
-            endValue = startValue + Mathf::DeltaAngle(startValue, target);
+            endValue = startValue + Mathf::DeltaAngle(startValue, goal);
         else if (mode == RotateMode::LocalAxisAdd)
             endValue = startValue + by;
     }

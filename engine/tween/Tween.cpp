@@ -4,20 +4,13 @@
 #include <exception>
 #include <string>
 
-#include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
 
 void Tween::Fire(const std::function<void()>& fn, const char* what) {
-    if (!fn) return;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[Tween] exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Debug::LogError(std::string("[Tween] unknown exception in ") + what);
-    }
+    if (fn) Guarded(std::string("[Tween] exception in ") + what, fn);
 }
 
 void Tween::StartIfNeeded() {

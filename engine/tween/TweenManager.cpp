@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/SlotPool.h"
+
 namespace engine {
 
 namespace {
-struct Slot {
-    std::unique_ptr<Tween> tween;
-    uint32_t generation = 0;
-};
 struct State {
-    std::vector<Slot> slots = std::vector<Slot>(1);
-    std::vector<uint32_t> freeSlots;
+    SlotPool<std::unique_ptr<Tween>> slots;
     std::vector<uint32_t> order;  // creation order of live tweens
     bool updating = false;
     std::vector<uint32_t> killedDuringUpdate;
@@ -22,45 +19,25 @@ State& S() {
     return s;
 }
 
-void Release(uint32_t index) {
-    State& s = S();
-    Slot& slot = s.slots[index];
-    slot.tween.reset();
-    ++slot.generation;
-    s.freeSlots.push_back(index);
-}
-
 void CompactOrder() {
     auto& o = S().order;
-    std::erase_if(o, [](uint32_t i) { return !S().slots[i].tween; });
+    std::erase_if(o, [](uint32_t i) { return !S().slots.At(i); });
 }
 }  // namespace
 
 TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
     State& s = S();
-    uint32_t index;
-    if (!s.freeSlots.empty()) {
-        index = s.freeSlots.back();
-        s.freeSlots.pop_back();
-    } else {
-        index = static_cast<uint32_t>(s.slots.size());
-        s.slots.push_back({});
-    }
-    Slot& slot = s.slots[index];
-    ++slot.generation;
-    tween->slotIndex = index;
-    slot.tween = std::move(tween);
-    s.order.push_back(index);
+    Tween* raw = tween.get();
+    auto key = s.slots.Insert(std::move(tween));
+    raw->slotIndex = key.index;
+    s.order.push_back(key.index);
     ++s.live;
-    return {index, slot.generation};
+    return {key.index, key.generation};
 }
 
 Tween* TweenManager::Resolve(uint32_t index, uint32_t generation) {
-    State& s = S();
-    if (index == 0 || index >= s.slots.size()) return nullptr;
-    Slot& slot = s.slots[index];
-    if (slot.generation != generation || !slot.tween || slot.tween->IsKilled()) return nullptr;
-    return slot.tween.get();
+    std::unique_ptr<Tween>* slot = S().slots.Find(index, generation);
+    return slot && !(*slot)->IsKilled() ? slot->get() : nullptr;
 }
 
 std::unique_ptr<Tween> TweenManager::Detach(const TweenHandle& h) {
@@ -68,8 +45,7 @@ std::unique_ptr<Tween> TweenManager::Detach(const TweenHandle& h) {
     if (!t) return nullptr;
     State& s = S();
     uint32_t index = t->slotIndex;
-    auto out = std::move(s.slots[index].tween);
-    ++s.slots[index].generation;
+    auto out = s.slots.Take(index);
     s.killedDuringUpdate.push_back(index);  // the slot is freed at the end of the next update
     --s.live;
     out->slotIndex = 0;
@@ -89,7 +65,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     const size_t n = s.order.size();
     for (size_t i = 0; i < n; ++i) {
         uint32_t index = s.order[i];
-        Tween* t = s.slots[index].tween.get();
+        Tween* t = s.slots.At(index).get();
         if (!t || t->IsKilled()) continue;
         if (!t->target.IsNull() && !Object::IsAlive(t->target)) {
             // The target is gone: end quietly, without completion callbacks.
@@ -105,7 +81,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     s.updating = false;
     auto killed = std::move(s.killedDuringUpdate);
     s.killedDuringUpdate.clear();
-    for (uint32_t index : killed) Release(index);
+    for (uint32_t index : killed) s.slots.Release(index);
     CompactOrder();
 }
 
@@ -114,8 +90,9 @@ int TweenManager::Kill(const Object* target, bool complete) {
     ObjectId id = target->GetInstanceID();
     std::vector<TweenHandle> matches;
     for (uint32_t index : S().order) {
-        Tween* t = S().slots[index].tween.get();
-        if (t && !t->IsKilled() && t->target == id) matches.emplace_back(index, S().slots[index].generation);
+        Tween* t = S().slots.At(index).get();
+        if (t && !t->IsKilled() && t->target == id)
+            matches.emplace_back(index, S().slots.GenerationOf(index));
     }
     for (auto& h : matches) h.Kill(complete);
     return static_cast<int>(matches.size());
@@ -124,7 +101,7 @@ int TweenManager::Kill(const Object* target, bool complete) {
 void TweenManager::KillAll(bool complete) {
     std::vector<TweenHandle> all;
     for (uint32_t index : S().order)
-        if (S().slots[index].tween) all.emplace_back(index, S().slots[index].generation);
+        if (S().slots.At(index)) all.emplace_back(index, S().slots.GenerationOf(index));
     for (auto& h : all) h.Kill(complete);
 }
 
@@ -154,38 +131,57 @@ void TweenHandle::Play() const {
     if (Tween* t = Get()) t->Play();
 }
 
-#define PARAPET_TWEEN_SETTER(call) \
-    if (Tween* t = Get()) {        \
-        call;                      \
-    }                              \
-    return *this;
+namespace {
+// Applies a setting to the live tween of a handle; a dead handle ignores it.
+template <class F>
+TweenHandle& Apply(TweenHandle& h, F&& set) {
+    if (Tween* t = h.Get()) set(*t);
+    return h;
+}
+}  // namespace
 
 TweenHandle& TweenHandle::SetEase(Ease e, float overshoot) {
-    PARAPET_TWEEN_SETTER(t->ease = e; t->overshoot = overshoot)
+    return Apply(*this, [&](Tween& t) {
+        t.ease = e;
+        t.overshoot = overshoot;
+    });
 }
-TweenHandle& TweenHandle::SetDelay(float seconds){
-    PARAPET_TWEEN_SETTER(t->delay = seconds)} TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-    PARAPET_TWEEN_SETTER(t->loops = loops; t->loopType = type)
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    return Apply(*this, [&](Tween& t) { t.delay = seconds; });
 }
-TweenHandle& TweenHandle::SetUpdate(bool realTime){
-    PARAPET_TWEEN_SETTER(t->realTime = realTime)} TweenHandle& TweenHandle::SetTarget(const Object* target){
-    PARAPET_TWEEN_SETTER(t->target = target
-                                         ? target->GetInstanceID()
-                                         : ObjectId{})} TweenHandle& TweenHandle::SetAutoKill(bool autoKill){
-    PARAPET_TWEEN_SETTER(t->autoKill = autoKill)} TweenHandle& TweenHandle::SetRelative(bool relative){
-    PARAPET_TWEEN_SETTER(t->relative = relative)} TweenHandle& TweenHandle::OnStart(std::function<void()> fn){
-    PARAPET_TWEEN_SETTER(
-        t->onStart = std::move(fn))} TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn){
-    PARAPET_TWEEN_SETTER(
-        t->onUpdate = std::move(fn))} TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn){
-    PARAPET_TWEEN_SETTER(
-        t->onStepComplete = std::move(fn))} TweenHandle& TweenHandle::OnComplete(std::function<void()> fn){
-    PARAPET_TWEEN_SETTER(
-        t->onComplete = std::move(fn))} TweenHandle& TweenHandle::OnKill(std::function<void()> fn) {
-    PARAPET_TWEEN_SETTER(t->onKill = std::move(fn))
+TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+    return Apply(*this, [&](Tween& t) {
+        t.loops = loops;
+        t.loopType = type;
+    });
 }
-
-#undef PARAPET_TWEEN_SETTER
+TweenHandle& TweenHandle::SetUpdate(bool realTime) {
+    return Apply(*this, [&](Tween& t) { t.realTime = realTime; });
+}
+TweenHandle& TweenHandle::SetTarget(const Object* target) {
+    return Apply(*this, [&](Tween& t) { t.target = target ? target->GetInstanceID() : ObjectId{}; });
+}
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+    return Apply(*this, [&](Tween& t) { t.autoKill = autoKill; });
+}
+TweenHandle& TweenHandle::SetRelative(bool relative) {
+    return Apply(*this, [&](Tween& t) { t.relative = relative; });
+}
+TweenHandle& TweenHandle::OnStart(std::function<void()> fn) {
+    return Apply(*this, [&](Tween& t) { t.onStart = std::move(fn); });
+}
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
+    return Apply(*this, [&](Tween& t) { t.onUpdate = std::move(fn); });
+}
+TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) {
+    return Apply(*this, [&](Tween& t) { t.onStepComplete = std::move(fn); });
+}
+TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
+    return Apply(*this, [&](Tween& t) { t.onComplete = std::move(fn); });
+}
+TweenHandle& TweenHandle::OnKill(std::function<void()> fn) {
+    return Apply(*this, [&](Tween& t) { t.onKill = std::move(fn); });
+}
 
 namespace Tweens {
 TweenHandle Float(float from, float to, float duration, std::function<void(float)> fn) {

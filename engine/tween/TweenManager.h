@@ -64,7 +64,7 @@ class ValueTween : public Tween {
     }
 };
 
-// Tween factories, in the familiar package's terms.
+// Tween factories: a tween from a start to an end value over a duration, through a setter.
 namespace Tweens {
 template <class T>
 TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T endValue, float duration) {

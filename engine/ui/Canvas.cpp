@@ -29,9 +29,9 @@ Canvas::Canvas(const Canvas& o)
     Enlist();
 }
 
-void Canvas::SetSortingLayerName(const std::string& name) {
-    layerName = name;
-    layerValue = SortingLayer::GetLayerValueFromName(name);
+void Canvas::SetSortingLayerName(const std::string& sortingLayer) {
+    layerName = sortingLayer;
+    layerValue = SortingLayer::GetLayerValueFromName(sortingLayer);
 }
 
 int Canvas::effectiveSortingLayer() const { return sortingCanvas()->layerValue; }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A texture (often a camera's render texture, such as the minimap) with a UV rectangle. uvRect is in the
-// familiar engine's convention (v up from the bottom) and repeats outside 0..1, so a scrolling uvRect
+// A texture (often a camera's render texture, such as the minimap) with a UV rectangle. uvRect has v up
+// from the bottom and repeats outside 0..1, so a scrolling uvRect
 // tiles the texture.
 class RawImage : public Graphic {
   public:

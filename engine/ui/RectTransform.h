@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A transform with a rectangle laid out against its parent's rectangle (the familiar engine's model):
+// A transform with a rectangle laid out against its parent's rectangle:
 // size = (anchorMax - anchorMin) * parent size + sizeDelta, and the pivot sits at the anchor reference
 // point + anchoredPosition. The local position stays the truth, so world moves work too; when the
 // parent's rectangle changes, the anchored position is kept.

@@ -11,7 +11,7 @@
 namespace engine {
 
 // A vertical scroll list that keeps views only for the rows in sight and reuses the ones that scroll
-// out (the familiar recycling scroller). The data source is a component implementing
+// out, so the cost follows the rows on screen, not the data. The data source is a component implementing
 // IRecyclingListDataSource; rows are laid from the top with `spacing` between them.
 class RecyclingList : public ScrollRect {
   public:

@@ -27,7 +27,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     void SetVelocity(Vec2 v) { speed = v; }
     bool dragging() const { return isDragging; }
     void StopMovement() { speed = {}; }
-    // 0..1 per axis; vertical 1 is the top, as in the familiar engine.
+    // 0..1 per axis; vertical 1 is the top.
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 v);
     float verticalNormalizedPosition() const { return normalizedPosition().y; }

@@ -1,16 +1,14 @@
 #pragma once
-#include <exception>
 #include <functional>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "engine/log/Debug.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
-// A list of listeners (button clicks, scroll changes). AddListener returns a token for RemoveListener.
-// Listeners added or removed during Invoke take effect from the next Invoke. Listeners are not copied
-// with their component: bind them where the copy is made.
+// A list of listeners (button clicks, scroll changes) on the engine's listener list. AddListener returns
+// a token for RemoveListener. Listeners are not copied with their component: bind them where the copy
+// is made.
 template <class... Args>
 class UIEvent {
   public:
@@ -20,35 +18,14 @@ class UIEvent {
     UIEvent(const UIEvent&) {}
     UIEvent& operator=(const UIEvent&) { return *this; }
 
-    int AddListener(Listener fn) {
-        listeners.push_back({++lastToken, std::move(fn)});
-        return lastToken;
-    }
-    void RemoveListener(int token) {
-        std::erase_if(listeners, [&](const Entry& e) { return e.token == token; });
-    }
-    void RemoveAllListeners() { listeners.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners.size()); }
-
-    void Invoke(Args... args) {
-        if (listeners.empty()) return;
-        std::vector<Entry> now = listeners;
-        for (Entry& e : now) {
-            try {
-                if (e.fn) e.fn(args...);
-            } catch (const std::exception& ex) {
-                Debug::LogError(std::string("[UI] listener failed: ") + ex.what());
-            }
-        }
-    }
+    int AddListener(Listener fn) { return listeners.Add(std::move(fn)); }
+    void RemoveListener(int token) { listeners.Remove(token); }
+    void RemoveAllListeners() { listeners.Clear(); }
+    int listenerCount() const { return listeners.count(); }
+    void Invoke(Args... args) { listeners.Invoke(args...); }
 
   private:
-    struct Entry {
-        int token;
-        Listener fn;
-    };
-    std::vector<Entry> listeners;
-    int lastToken = 0;
+    ListenerList<Args...> listeners{"[UI] listener failed"};
 };
 
 }  // namespace engine

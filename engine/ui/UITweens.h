@@ -8,7 +8,7 @@ class Graphic;
 class Image;
 class RectTransform;
 
-// UI tweens in the familiar package's terms; each is linked to its target and dies silently with it.
+// UI tweens (the DO prefix marks a tween); each is linked to its target and dies silently with it.
 TweenHandle DOAnchorPos(RectTransform* t, Vec2 to, float duration, bool snapping = false);
 TweenHandle DOAnchorPosX(RectTransform* t, float to, float duration);
 TweenHandle DOAnchorPosY(RectTransform* t, float to, float duration);

@@ -202,7 +202,7 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     if (here) here->UnActiveCBOther(enemy);
     const std::string weapon = WeaponAnimName();
     const bool win = power > enemy->Power();
-    const std::string name = FightName(enemy->typeAni, win, weapon);
+    const std::string fightName = FightName(enemy->typeAni, win, weapon);
     engine::Handle<HeroMain> self(this);
     engine::Handle<EnemyNormal> foe(enemy);
     engine::Handle<::Room> roomHandle(here);
@@ -227,16 +227,16 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
             });
         };
         if (rig) {
-            rig->SetAnimCachePosition(0, name, false, heroDone, HeroRig::EventCallback{}, 1, 0, true, false,
-                                      false);
+            rig->SetAnimCachePosition(0, fightName, false, heroDone, HeroRig::EventCallback{}, 1, 0, true,
+                                      false, false);
         } else {
             heroDone();
         }
-        enemy->DoAttack(0, name, false, enemyDone, nullptr, 1, 0, true);
+        enemy->DoAttack(0, fightName, false, enemyDone, nullptr, 1, 0, true);
         return;
     }
     status = Status::DIE;
-    engine::Debug::Log(name);
+    engine::Debug::Log(fightName);
     auto heroDone = [self]() {
         HeroMain* hero = self.Get();
         if (!hero) return;
@@ -250,12 +250,12 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
         if (GamePlayManager* manager = GamePlayManager::Current()) manager->SetUpLoser();
     };
     if (rig) {
-        rig->SetAnimCachePosition(0, name, false, heroDone, HeroRig::EventCallback{}, 1, 0, true, false,
+        rig->SetAnimCachePosition(0, fightName, false, heroDone, HeroRig::EventCallback{}, 1, 0, true, false,
                                   true);
     } else {
         heroDone();
     }
-    enemy->DoAttack(0, name, false, enemyDone, nullptr, 1, 0, false);
+    enemy->DoAttack(0, fightName, false, enemyDone, nullptr, 1, 0, false);
 }
 
 void HeroMain::Action_Weapon(WeaponBase* weapon, Callback callback) {

@@ -77,7 +77,7 @@ class HeroMain : public CharBase, public IHeroLook {
 
     // "weapon00" bare-handed, else the weapon template's animation part.
     std::string WeaponAnimName() const;
-    // Counts of the power effects played (the particle stand-ins).
+    // Counts of the power effects played.
     int powerUpPlays = 0;
     int powerDownPlays = 0;
 

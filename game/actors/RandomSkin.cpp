@@ -7,20 +7,12 @@
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/rig/HeroRig.h"
 
-namespace {
-template <class T>
-const T* PickOne(const std::vector<T>& list) {
-    if (list.empty()) return nullptr;
-    return &list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-}  // namespace
-
 void RandomSkin::GetItem(std::function<void()> callback) {
     gameObject()->SetActive(false);
     if (::Room* r = Room()) r->RemoveChase(this);
     HeroMain* hero = GamePlayManager::CurrentHero();
     if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
-    if (const ItemID* id = PickOne(nameSkin); id && hero) {
+    if (const ItemID* id = engine::Random::Pick(nameSkin); id && hero) {
         hero->skinID = *id;
         if (HeroRig* rig = hero->Hr_Rig()) rig->RealoadSkin();
     }

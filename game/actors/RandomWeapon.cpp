@@ -7,19 +7,11 @@
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/rig/HeroRig.h"
 
-namespace {
-template <class T>
-const T* PickOne(const std::vector<T>& list) {
-    if (list.empty()) return nullptr;
-    return &list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-}  // namespace
-
 void RandomWeapon::GetItem(std::function<void()> callback) {
     CharItem::GetItem(nullptr);
     HeroMain* hero = GamePlayManager::CurrentHero();
     if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
-    if (const ::CharID* id = PickOne(nameSkin); id && hero) {
+    if (const ::CharID* id = engine::Random::Pick(nameSkin); id && hero) {
         hero->weaponID = *id;
         hero->GetWeapon(*id, 0);
     }

@@ -8,7 +8,7 @@
 std::string WeaponBase::NameIdle() const {
     if (lstNameIdle.empty()) return "";
     if (lstNameIdle.size() == 1) return lstNameIdle.front();
-    return lstNameIdle[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstNameIdle.size())))];
+    return *engine::Random::Pick(lstNameIdle);
 }
 
 std::string WeaponBase::AnimWFromSkin(const std::string& skin) {

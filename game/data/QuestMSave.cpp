@@ -116,9 +116,9 @@ void QuestMSave::GetNewQuestDay() {
     std::vector<QuestID> pool = DrawPool();
     for (int i = 0; i < AMOUNT_QUESTDAY && !pool.empty(); ++i) {
         engine::Debug::Log("newquest" + std::to_string(i));
-        const int pick = engine::Random::Range(0, static_cast<int>(pool.size()));
-        LstQuestDay.emplace_back(pool[static_cast<size_t>(pick)], 0);
-        pool.erase(pool.begin() + pick);
+        const size_t pick = engine::Random::PickIndex(pool.size());
+        LstQuestDay.emplace_back(pool[pick], 0);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
     }
     EventKey::QuestEvent login;
     login.QuestID = QuestID::LOGIN;

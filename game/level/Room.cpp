@@ -13,8 +13,7 @@
 
 void Room::Start() {
     if (lstObjDeco.empty()) return;
-    const int pick = engine::Random::Range(0, static_cast<int>(lstObjDeco.size()));
-    if (engine::GameObject* deco = lstObjDeco[static_cast<size_t>(pick)].Get()) {
+    if (engine::GameObject* deco = engine::Random::Pick(lstObjDeco)->Get()) {
         engine::GameObject* copy = engine::Instantiate(deco, transform());
         copy->transform()->SetLocalPosition(engine::Vec3(0, 0, 0));
         copy->SetActive(true);

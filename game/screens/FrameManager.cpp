@@ -38,13 +38,13 @@ FrameBase* FrameManager::TopFrame() const {
     return top;
 }
 
-FrameBase* FrameManager::PushNamed(const std::string& name) {
+FrameBase* FrameManager::PushNamed(const std::string& frameName) {
     FrameBase* frame = nullptr;
     for (auto& f : lstFrameReleases)
-        if (FrameBase* fb = f.Get(); fb && fb->gameObject()->name == name) frame = fb;
+        if (FrameBase* fb = f.Get(); fb && fb->gameObject()->name == frameName) frame = fb;
     if (!frame)
         for (auto& t : lstFrameCollectes)
-            if (const FrameBase* tmpl = t.Get(); tmpl && tmpl->gameObject()->name == name) {
+            if (const FrameBase* tmpl = t.Get(); tmpl && tmpl->gameObject()->name == frameName) {
                 frame = Create(tmpl);
                 break;
             }

@@ -69,8 +69,7 @@ void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     if (!lstSound.empty() && SoundManager::HasInstance()) {
-        auto clip =
-            lstSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lstSound.size())))];
+        auto clip = *engine::Random::Pick(lstSound);
         SoundManager::Instance()->PlayMusic(clip, 0.25f, true, 0.5f);
     }
     SetActive(btn_BackPlay.Get(), false);
@@ -140,10 +139,10 @@ void GameFrame::ButtonPower() {
                 PlayHooks::Notice("Ads are not ready!");
                 return;
             }
-            HeroMain* hero = h.Get();
-            if (!hero) return;
-            hero->SetStatus(HeroMain::Status::ACTION);
-            HeroRig* rig = hero->Hr_Rig();
+            HeroMain* rewarded = h.Get();
+            if (!rewarded) return;
+            rewarded->SetStatus(HeroMain::Status::ACTION);
+            HeroRig* rig = rewarded->Hr_Rig();
             auto finish = [h] {
                 HeroMain* hr = h.Get();
                 if (!hr) return;

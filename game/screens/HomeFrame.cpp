@@ -51,9 +51,9 @@ void HomeFrame::Awake() {
             });
     };
     // Screens that come later are reached by name and open nothing until their templates exist.
-    auto push = [](const char* name) {
-        return [name](HomeFrame* f) {
-            if (FrameManager* m = f->uiManager.Get()) m->PushNamed(name);
+    auto push = [](const char* frameName) {
+        return [frameName](HomeFrame* f) {
+            if (FrameManager* m = f->uiManager.Get()) m->PushNamed(frameName);
         };
     };
     bind(btn_Play, [](HomeFrame* f) { f->StartGame(); });
@@ -75,8 +75,7 @@ void HomeFrame::Awake() {
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     if (!lstMusicHome.empty() && SoundManager::HasInstance()) {
-        auto clip = lstMusicHome[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(lstMusicHome.size())))];
+        auto clip = *engine::Random::Pick(lstMusicHome);
         SoundManager::Instance()->PlayMusic(clip, 0.5f, true, 0.5f);
     }
     if (GameAds* ads = GameAds::Instance()) ads->ShowBanner(true);

@@ -187,7 +187,7 @@ void SpinFrame::DoSpin() {
         if (engine::Button* b = btnHome.Get()) b->SetInteractable(true);
         return;
     }
-    const int k = engine::Random::Range(0, static_cast<int>(lstView.size()));
+    const int k = static_cast<int>(engine::Random::PickIndex(lstView.size()));
     const float target = -45.0f * static_cast<float>(k) - 1440 + 22.5f;
     const float from = w->localEulerAngles().z;
     auto curve = spinCurve;

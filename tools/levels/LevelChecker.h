@@ -34,7 +34,7 @@ class LevelChecker {
     static constexpr int kMaxCols = 8;
     static constexpr int kMaxRows = 14;
 
-    explicit LevelChecker(CharCatalog catalog) : catalog(std::move(catalog)) {}
+    explicit LevelChecker(CharCatalog chars) : catalog(std::move(chars)) {}
 
     LevelReport CheckFile(const std::filesystem::path& path) const;
     LevelReport Check(const LevelModel& model, const std::string& name) const;

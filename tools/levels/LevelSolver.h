@@ -34,8 +34,8 @@ class LevelSolver {
     static constexpr size_t kShortestBudget = 60000;
 
     // shortestBudget: states searched breadth first before the search settles for any winning line.
-    explicit LevelSolver(const LevelRules& rules, size_t shortestBudget = kShortestBudget)
-        : rules(rules), shortestBudget(shortestBudget) {}
+    explicit LevelSolver(const LevelRules& levelRules, size_t budget = kShortestBudget)
+        : rules(levelRules), shortestBudget(budget) {}
 
     SolveResult Solve(size_t maxStates = kDefaultMaxStates) const;
     SolveResult SolveFrom(const HeroState& start, size_t maxStates = kDefaultMaxStates) const;

@@ -3,6 +3,6 @@
 #include "engine/core/Random.h"
 
 engine::GameObject* EffectInfor::GetEffect() const {
-    if (effects.empty()) return nullptr;
-    return effects[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(effects.size())))].Get();
+    auto* effect = engine::Random::Pick(effects);
+    return effect ? effect->Get() : nullptr;
 }

@@ -13,8 +13,8 @@
 namespace {
 const std::string& PickOne(const std::vector<std::string>& list) {
     static const std::string none;
-    if (list.empty()) return none;
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    const std::string* one = engine::Random::Pick(list);
+    return one ? *one : none;
 }
 
 const WeaponBase* WeaponTemplate(CharID id) {
@@ -96,8 +96,8 @@ void HeroRig::HalderEventAttack(const engine::Event& evt) {
         if (SoundManager* sm = SoundManager::Instance()) sm->PlaySound(sound->AudioClip(), sound->Volume());
 }
 
-float HeroRig::Play(const std::string& name, int trackIndex, bool loop, Callback callBack) {
-    return SetAnim(trackIndex, name, loop, std::move(callBack));
+float HeroRig::Play(const std::string& animName, int trackIndex, bool loop, Callback callBack) {
+    return SetAnim(trackIndex, animName, loop, std::move(callBack));
 }
 
 float HeroRig::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {

@@ -10,8 +10,8 @@
 namespace {
 const std::string& PickOne(const std::vector<std::string>& list) {
     static const std::string none;
-    if (list.empty()) return none;
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    const std::string* one = engine::Random::Pick(list);
+    return one ? *one : none;
 }
 }  // namespace
 

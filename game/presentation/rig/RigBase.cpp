@@ -79,9 +79,7 @@ float RigBase::SetAnimEntry(int trackIndex, const std::string& animationName, bo
 
 float RigBase::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
     if (idleAnimNames.empty()) return SetAnim(trackIndex, "idle", loop, std::move(callBack));
-    const auto& name =
-        idleAnimNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(idleAnimNames.size())))];
-    return SetAnim(trackIndex, name, loop, std::move(callBack));
+    return SetAnim(trackIndex, *engine::Random::Pick(idleAnimNames), loop, std::move(callBack));
 }
 
 float RigBase::SetTimeAnim(int trackIndex, const std::string& animationName, bool loop) {
@@ -128,9 +126,9 @@ void RigBase::SetOrder(int order) {
     if (engine::SkeletonAnimation* sa = Anim()) sa->sortingOrder = order;
 }
 
-std::shared_ptr<engine::Skin> RigBase::ComposeSkin(const std::string& name,
+std::shared_ptr<engine::Skin> RigBase::ComposeSkin(const std::string& skinName,
                                                    const std::vector<std::string>& lstSkin) const {
-    auto skin = std::make_shared<engine::Skin>(name);
+    auto skin = std::make_shared<engine::Skin>(skinName);
     engine::SkeletonAnimation* sa = Anim();
     if (!sa || !sa->valid()) return skin;
     const engine::SkeletonData& data = sa->skeleton()->data();

@@ -67,12 +67,12 @@ void RigUIBase::SetSkinByColor(engine::Color color) {
         return std::find(list.begin(), list.end(), n) != list.end();
     };
     for (engine::Slot& slot : g->skeleton()->slots()) {
-        const std::string& name = slot.data->name;
-        if (listed(ignoreSlots, name) || name.find("eff") != std::string::npos) {
-            engine::Debug::Log("Ignore " + name);
+        const std::string& slotName = slot.data->name;
+        if (listed(ignoreSlots, slotName) || slotName.find("eff") != std::string::npos) {
+            engine::Debug::Log("Ignore " + slotName);
             continue;
         }
-        slot.color = listed(lstSlotWeapon, name) ? engine::Color(0, 0, 1, 1) : color;
+        slot.color = listed(lstSlotWeapon, slotName) ? engine::Color(0, 0, 1, 1) : color;
     }
 }
 

@@ -60,14 +60,15 @@ const SoundCatalog& SoundCatalog::Index() {
 
 void SoundCatalog::Reload() { engine::Resources::AddAsset(ASSET_PATH, Read()); }
 
-std::shared_ptr<engine::AudioClip> SoundCatalog::Load(std::string_view name) const {
-    auto file = files.find(name);
+std::shared_ptr<engine::AudioClip> SoundCatalog::Load(std::string_view soundName) const {
+    auto file = files.find(soundName);
     if (file == files.end()) {
-        const auto alias = aliases.find(name);
+        const auto alias = aliases.find(soundName);
         if (alias != aliases.end()) file = files.find(alias->second);
     }
     if (file == files.end()) {
-        engine::Debug::LogWarning("[SOUND] No clip named \"" + std::string(name) + "\" in the sound index");
+        engine::Debug::LogWarning("[SOUND] No clip named \"" + std::string(soundName) +
+                                  "\" in the sound index");
         return nullptr;
     }
     return engine::AudioClip::Load("Sounds/" + file->second);

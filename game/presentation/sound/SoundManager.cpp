@@ -129,9 +129,9 @@ void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float 
     }
     // A fade that ends in its first step may start the next one from its completion; that one is current.
     const int generation = ++fadeGeneration;
-    engine::RoutineHandle started = StartRoutine(
+    engine::RoutineHandle fade = StartRoutine(
         FadeRoutine(engine::Handle<engine::AudioSource>(audio), from, to, duration, std::move(onCompleted)));
-    if (generation == fadeGeneration) fadeCoroutine = started;
+    if (generation == fadeGeneration) fadeCoroutine = fade;
 }
 
 void SoundManager::StopFade() {

@@ -244,9 +244,9 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, SolverAgreementTest, testing::Range(1, CAMPAIGN_LEVELS + 1),
-                         [](const testing::TestParamInfo<int>& info) {
+                         [](const testing::TestParamInfo<int>& level) {
                              char name[16];
-                             std::snprintf(name, sizeof name, "Level%03d", info.param);
+                             std::snprintf(name, sizeof name, "Level%03d", level.param);
                              return std::string(name);
                          });
 
