@@ -1,6 +1,7 @@
-# parapet_module(name dir... DEPS libs...): a static library of every .cpp under the folders.
+# parapet_module(name dir... [STRICT] DEPS libs...): a static library of every .cpp under the folders.
+# STRICT: the folder is clear of conversion warnings and stays so (they are errors there).
 function(parapet_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "STRICT" "" "DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${M_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -15,6 +16,9 @@ function(parapet_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE parapet_warnings)
+  if(M_STRICT)
+    target_compile_options(${name} PRIVATE ${PARAPET_CONVERSION_WARNINGS})
+  endif()
   target_compile_definitions(${name} PUBLIC PARAPET_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 

@@ -17,7 +17,8 @@ Color Color::FromHex(std::string_view hex) {
     int parts[4] = {byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255};
     for (int p : parts)
         if (p < 0) return White();
-    return {parts[0] / 255.0f, parts[1] / 255.0f, parts[2] / 255.0f, parts[3] / 255.0f};
+    auto unit = [](int p) { return static_cast<float>(p) / 255.0f; };
+    return {unit(parts[0]), unit(parts[1]), unit(parts[2]), unit(parts[3])};
 }
 
 Affine2D Affine2D::Inverse() const {

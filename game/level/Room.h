@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/level/CellData.h"
 #include "game/level/Direction.h"
+#include "game/level/RoomDirectionSupport.h"
 #include "game/level/RoomType.h"
 #include "game/level/Vector2Int.h"
 
@@ -29,7 +30,7 @@ class Room : public engine::Behaviour {
     engine::Handle<engine::GameObject> glow;
     std::vector<engine::Handle<engine::GameObject>> lstObjDeco;
     // The frame's drawn size, in world units; a big room is twice as wide and high.
-    engine::Vec2 border{5.025f, 3.05f};
+    engine::Vec2 border{RoomDirectionSupport::WIDTH_CELL, RoomDirectionSupport::HIGH_CELL};
     bool isUnLock = false;
     engine::Handle<engine::GameObject> objLock;
     engine::TweenHandle tweenOnLight;

@@ -209,20 +209,21 @@ void CreativeManager::OnDisable() {
     tweenCamreSize.Kill(false);
 }
 
-void CreativeManager::HeroAnim(const std::string& name, bool loop, std::function<void()> done, float mix) {
+void CreativeManager::HeroAnim(const std::string& animName, bool loop, std::function<void()> done,
+                               float mix) {
     HeroMain* h = hero();
     HeroRig* rig = h ? h->Hr_Rig() : nullptr;
     if (!rig) {
         if (done) done();
         return;
     }
-    rig->SetAnim(0, name, loop, std::move(done), {}, 1, mix);
+    rig->SetAnim(0, animName, loop, std::move(done), {}, 1, mix);
 }
 
-void CreativeManager::GirlAnim(const std::string& name, bool loop, std::function<void()> done) {
+void CreativeManager::GirlAnim(const std::string& animName, bool loop, std::function<void()> done) {
     BossNormal* g = girl.Get();
     if (EnemyRig* rig = g ? g->E_Rig() : nullptr)
-        return static_cast<void>(rig->SetAnim(0, name, loop, std::move(done)));
+        return static_cast<void>(rig->SetAnim(0, animName, loop, std::move(done)));
     if (done) done();
 }
 

@@ -195,15 +195,15 @@ class ArtGalleryPages : public engine::Component {
         }
     }
 
-    void Zoom(const std::string& name) {
+    void Zoom(const std::string& artName) {
         RectTransform* z = zoom.Get();
         if (!z) return;
         for (int i = z->childCount() - 1; i >= 0; --i) engine::Object::Destroy(z->GetChild(i)->gameObject());
         z->gameObject()->SetActive(true);
-        RectTransform* art = Box("Art", z, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, Fitted(name, 1000));
-        Picture(art, name, false);
+        RectTransform* art = Box("Art", z, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, Fitted(artName, 1000));
+        Picture(art, artName, false);
         RectTransform* caption = Box("Name", z, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 80});
-        Label(caption, name, 48, kGold);
+        Label(caption, artName, 48, kGold);
     }
 };
 

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{
                           "grid too wide", 0, {{"|H5", "|E1", ".", ".", ".", ".", ".", ".", "."}}, "legibly"},
                       FaultCase{"room outside its framing", 0, {{"|H5"}, {"|E1"}}, "framing"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& param) {
+        std::string n = param.param.name;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return n;
     });

@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerCase{"random power at its worst", {{"|H10", "|R4 E5"}}, 11},
                       PowerCase{"random weapon and skin change nothing", {{"|H4", "|RW RS E3"}}, 7},
                       PowerCase{"coin changes nothing", {{"|H4", "|C E3"}}, 7}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& param) {
+        std::string n = param.param.name;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return n;
     });
@@ -321,6 +321,8 @@ TEST(LevelSolver, BestFirstAgreesWithBreadthFirst) {
         Solved best(Castle(0, rows), Anywhere(), 1);
         EXPECT_EQ(best.result.solvable, breadth.result.solvable) << rows[0][0];
         EXPECT_TRUE(breadth.result.shortest || !breadth.result.solvable);
-        if (best.result.solvable) EXPECT_EQ(best.trace.back().result, StepResult::WON) << rows[0][0];
+        if (best.result.solvable) {
+            EXPECT_EQ(best.trace.back().result, StepResult::WON) << rows[0][0];
+        }
     }
 }

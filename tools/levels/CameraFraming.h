@@ -1,4 +1,5 @@
 #pragma once
+#include "game/level/RoomDirectionSupport.h"
 #include "tools/levels/LevelModel.h"
 #include "tools/levels/LevelRules.h"
 
@@ -14,8 +15,9 @@ struct Framing {
 // from the layout alone; rooms stand on a grid centred on the origin.
 class CameraFraming {
   public:
-    static constexpr double kCellW = 5.025;
-    static constexpr double kCellH = 3.05;
+    // The game's cell size, so the tools frame what the player sees.
+    static constexpr double kCellW = RoomDirectionSupport::WIDTH_CELL;
+    static constexpr double kCellH = RoomDirectionSupport::HIGH_CELL;
 
     static double OrthoSize(double w, double h, double aspect);
     static void RoomPosition(const LevelModel& model, const RoomInfo& room, double& x, double& y);
