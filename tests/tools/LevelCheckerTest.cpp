@@ -159,13 +159,22 @@ TEST(LevelModel, BadTypesAreErrorsNotCrashes) {
     EXPECT_EQ(empty->Cell(0, 0), nullptr);
 }
 
+// The game's cell, in the float the game uses.
+constexpr double kW = CameraFraming::kCellW;
+constexpr double kH = CameraFraming::kCellH;
+
+TEST(CameraFraming, CellIsTheGamesCell) {
+    EXPECT_NEAR(kW, 5.025, 1e-6);
+    EXPECT_NEAR(kH, 3.05, 1e-6);
+}
+
 TEST(CameraFraming, NormalRoomWithNeighboursAllRound) {
     LevelModel m = Castle(0, {{".", "|E1", "."}, {"|E1", "|H5", "|E1"}, {".", "|E1", "."}});
     LevelRules rules(m, CharCatalog::Default());
     Framing f = CameraFraming::FrameRoom(m, rules, rules.RoomByIndex(1, 1), 1080.0 / 1920.0);
     EXPECT_NEAR(f.centerX, 0.0, 1e-9);
     EXPECT_NEAR(f.centerY, 0.0, 1e-9);
-    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(16.075, 10.15, 1080.0 / 1920.0), 1e-9);
+    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * kW + 1, 3 * kH + 1, 1080.0 / 1920.0), 1e-9);
 }
 
 TEST(CameraFraming, CornerRoomLeansTowardsItsNeighbours) {
@@ -174,8 +183,8 @@ TEST(CameraFraming, CornerRoomLeansTowardsItsNeighbours) {
     double px, py;
     CameraFraming::RoomPosition(m, rules.Rooms()[0], px, py);
     Framing f = CameraFraming::FrameRoom(m, rules, 0, 1.0);
-    EXPECT_NEAR(f.centerX - px, 2.5125, 1e-9);
-    EXPECT_NEAR(f.centerY - py, -1.525, 1e-9);
+    EXPECT_NEAR(f.centerX - px, kW / 2, 1e-9);
+    EXPECT_NEAR(f.centerY - py, -kH / 2, 1e-9);
 }
 
 TEST(CameraFraming, DiagonalBigRoomWidensTheView) {
@@ -183,7 +192,7 @@ TEST(CameraFraming, DiagonalBigRoomWidensTheView) {
     LevelRules rules(m, CharCatalog::Default());
     // (1,1) is BIG_BL up and right of the hero: two cells right and two up.
     Framing f = CameraFraming::FrameRoom(m, rules, rules.RoomByIndex(0, 2), 1.0);
-    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * 5.025 + 1, 3 * 3.05 + 1, 1.0), 1e-9);
+    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * kW + 1, 3 * kH + 1, 1.0), 1e-9);
 }
 
 TEST(CameraFraming, BottomRoomWithARoomAboveIsLifted) {
@@ -192,7 +201,7 @@ TEST(CameraFraming, BottomRoomWithARoomAboveIsLifted) {
     double px, py;
     CameraFraming::RoomPosition(m, rules.Rooms()[1], px, py);
     Framing f = CameraFraming::FrameRoom(m, rules, 1, 1080.0 / 1920.0);
-    EXPECT_NEAR(f.centerY - py, 1.525 + 3.05, 1e-9);
+    EXPECT_NEAR(f.centerY - py, kH / 2 + kH, 1e-9);
     EXPECT_TRUE(CameraFraming::RoomInView(m, rules, 1, 1080.0 / 1920.0));
 }
 
