@@ -35,7 +35,8 @@ std::optional<ClipInfo> ReadWav(const std::filesystem::path& file) {
 }
 
 uint32_t Le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 // The Vorbis identification header gives the rate; the last page's granule position the length.

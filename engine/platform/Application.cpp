@@ -45,7 +45,7 @@ void UpdateScreenSize() {
     SDL_GetRendererOutputSize(A().renderer, &w, &h);
     int ww = 1, wh = 1;
     SDL_GetWindowSize(A().window, &ww, &wh);
-    Screen::SetSize(w, h, ww > 0 ? static_cast<float>(w) / ww : 1.0f);
+    Screen::SetSize(w, h, ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f);
 }
 
 bool InitHeadless(const ApplicationOptions& o) {

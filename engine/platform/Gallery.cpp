@@ -90,7 +90,7 @@ std::vector<std::shared_ptr<Sprite>> Icons() {
     make([](VectorArt& a) {  // star
         std::vector<Vec2> pts;
         for (int i = 0; i < 10; ++i) {
-            float r = i % 2 ? 30 : 68, ang = (i * 36 - 90) * Mathf::Deg2Rad;
+            float r = i % 2 ? 30 : 68, ang = static_cast<float>(i * 36 - 90) * Mathf::Deg2Rad;
             pts.push_back({80 + r * std::cos(ang), 84 + r * std::sin(ang)});
         }
         a.AddPolygon(pts, Paint::Radial({80, 84}, 70, Stops(Color::FromHex("FFF6C2"), palette::gold)),
@@ -144,7 +144,8 @@ void Shapes(Transform* canvas) {
     RectTransform* card = Card(canvas, "SHAPES", 600, 270);
     auto icons = Icons();
     for (size_t i = 0; i < icons.size(); ++i) {
-        RectTransform* r = Rect("Icon", card, {0, 0}, {0.5f, 0}, {120 + 190.0f * i, 24}, {170, 170});
+        RectTransform* r =
+            Rect("Icon", card, {0, 0}, {0.5f, 0}, {120 + 190.0f * static_cast<float>(i), 24}, {170, 170});
         AddImage(r, icons[i]);
     }
 }
@@ -176,7 +177,8 @@ void Buttons(Transform* canvas) {
                           {"PRESSED", palette::teal, Color::FromHex("1E9E8A"), 1},
                           {"LOCKED", palette::coral, Color::FromHex("C23B4A"), 2}};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* r = Rect(specs[i].label, card, {0, 0}, {0.5f, 0}, {180 + 320.0f * i, 34}, {290, 120});
+        RectTransform* r = Rect(specs[i].label, card, {0, 0}, {0.5f, 0},
+                                {180 + 320.0f * static_cast<float>(i), 34}, {290, 120});
         AddImage(r, Pill(specs[i].top, specs[i].bottom));
         auto* b = r->gameObject()->AddComponent<Button>();
         Label(r, specs[i].label, 40, palette::text)->outlineWidth = 2;
