@@ -1,6 +1,8 @@
 #include "game/scenes/ScreenScene.h"
 
 #include "engine/object/GameObject.h"
+#include "game/scenes/ConfirmTemplates.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
 
@@ -11,6 +13,8 @@ FrameManager* ScreenScene::BuildFrames(engine::RectTransform* canvas, FrameBase*
     auto* manager = root->gameObject()->AddComponent<FrameManager>();
     manager->firstFrame = firstFrame;
     for (FrameBase* f : frames) manager->lstFrameCollectes.push_back(f);
+    manager->lstFrameCollectes.push_back(ConfirmTemplates::ConfirmFrame());
+    root->gameObject()->AddComponent<BackKey>()->manager = manager;
     root->gameObject()->SetActive(true);
     return manager;
 }

@@ -1,0 +1,40 @@
+#include "game/screens/BackKey.h"
+
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/screens/ButtonClose.h"
+#include "game/screens/ConfirmFrame.h"
+#include "game/screens/FrameManager.h"
+#include "game/startup/SceneManagerLoad.h"
+
+void BackKey::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::ESCAPE)) Press();
+}
+
+void BackKey::Press() {
+    FrameManager* m = manager.Get();
+    if (!m) return;
+    if (SceneManagerLoad::HasInstance() && SceneManagerLoad::Instance()->IsChanging()) return;
+    FrameBase* top = m->TopFrame();
+    const FrameBase* first = m->firstFrame.Get();  // the template of the screen under every pop-up
+    if (top && (!first || top->gameObject()->name != first->gameObject()->name)) {
+        if (auto* confirm = dynamic_cast<ConfirmFrame*>(top)) return confirm->Answer(false);
+        // Only pop-ups that offer a close button close: a victory or defeat screen waits for its choice.
+        if (ButtonClose* close = top->gameObject()->GetComponentInChildren<ButtonClose>())
+            close->CloseFrame();
+        return;
+    }
+    const std::string scene = engine::SceneManager::GetActiveScene().name;
+    if (scene == SceneManagerLoad::SCENE_GAME) {
+        if (auto* f = m->Push<ConfirmFrame>())
+            f->Ask("LEAVE THE LEVEL?", [] {
+                if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+                    l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+            });
+    } else if (scene == SceneManagerLoad::SCENE_HOME) {
+        if (auto* f = m->Push<ConfirmFrame>()) f->Ask("QUIT THE GAME?", [] { engine::Application::Quit(); });
+    }
+}
