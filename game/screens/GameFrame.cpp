@@ -10,6 +10,7 @@
 #include "game/level/LevelGame.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -56,10 +57,20 @@ void GameFrame::Awake() {
     });
     Bind(btn_Zoom, this, [](GameFrame* f) { f->ButtonZoom(); });
     Bind(btn_Power, this, [](GameFrame* f) { f->ButtonPower(); });
-    Bind(btn_Replay, this, [](GameFrame*) {
-        if (GamePlayManager* gp = GamePlayManager::Current()) gp->Replay();
-    });
+    Bind(btn_Replay, this, [](GameFrame* f) { f->AskReplay(); });
     Bind(btn_BackPlay, this, [](GameFrame* f) { f->ButtunBackPlay(); });
+}
+
+// A replay throws away the power gained in the level (bought with an advertisement too): ask first.
+void GameFrame::AskReplay() {
+    auto replay = [] {
+        if (GamePlayManager* gp = GamePlayManager::Current()) gp->Replay();
+    };
+    FrameManager* m = uiManager.Get();
+    if (ConfirmFrame* c = m ? m->Push<ConfirmFrame>() : nullptr)
+        c->Ask("REPLAY THE LEVEL? THE POWER GAINED HERE WILL BE LOST.", replay);
+    else
+        replay();
 }
 
 void GameFrame::OnEnable() { EventDispatcher::AddListener(this, &GameFrame::EventPlayGame); }

@@ -41,6 +41,7 @@ class GameFrame : public FrameBase {
     void ButtonZoom();
     void ButtunBackPlay();
     void ButtonPower();
+    void AskReplay();
 
     static std::string GetCoditionByTypeCodition(LevelWinCodition codition);
     static std::string LevelTitle(int levelLoad);
