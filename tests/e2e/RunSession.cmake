@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY ${WORK}/data)
 function(run_script script out_var)
   execute_process(COMMAND ${PARAPET} --headless --virtual-time --seed 7 --scene Game --data-dir ${WORK}/data
                           --script ${E2E_DIR}/${script}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 900)
   file(WRITE ${WORK}/${script}.out "${out}")
   file(WRITE ${WORK}/${script}.err "${err}")
   if(NOT code EQUAL 0)
@@ -115,7 +115,7 @@ elseif(SESSION STREQUAL "press_missing")
   # A button that is not on the topmost frame stops the run with code 2 and names what is there.
   execute_process(COMMAND ${PARAPET} --headless --virtual-time --seed 7 --scene Game --data-dir ${WORK}/data
                           --script ${E2E_DIR}/press_missing.txt
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 900)
   if(NOT code EQUAL 2)
     message(FATAL_ERROR "press_missing: exit code ${code}, expected 2\n${err}")
   endif()

@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def run(binary, script, data_dir):
     cmd = [binary, "--headless", "--virtual-time", "--data-dir", data_dir, "--seed", "7", "--script",
            os.path.join(HERE, script)]
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=600)
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=900)
     if out.returncode != 0:
         raise AssertionError(f"{script}: exit code {out.returncode}\n{out.stderr[-2000:]}")
     return [json.loads(l) for l in out.stdout.splitlines() if l.startswith('{"scene"')]

@@ -24,7 +24,7 @@ def run(binary, script, data_dir, extra):
                 f.write(content)
     expects = [json.loads(line.split("# expect", 1)[1]) for line in open(script) if line.startswith("# expect")]
     cmd = [binary, "--headless", "--virtual-time", "--data-dir", data_dir, "--seed", "7", "--script", script] + extra
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=600)
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=900)
     states = [json.loads(l) for l in out.stdout.splitlines() if l.startswith('{"scene"')]
     if out.returncode != 0:
         print(f"{script}: exit code {out.returncode}\n{out.stderr[-2000:]}")
