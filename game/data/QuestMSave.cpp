@@ -1,5 +1,6 @@
 #include "game/data/QuestMSave.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Random.h"
@@ -51,6 +52,56 @@ nlohmann::ordered_json QuestMSave::ToJson() const { return Fields().Write(*this)
 
 void QuestMSave::FromJson(const nlohmann::json& value, QuestMSave& out, std::string_view context) {
     Fields().Read(value, out, context);
+    out.Repair(context);
+}
+
+namespace {
+constexpr size_t kMaxList = 32;
+constexpr std::array<QuestID, 3> kAchievements = {QuestID::PASSLEVEL_500, QuestID::CLAIM_DAILY,
+                                                  QuestID::OWN_SKIN};
+
+bool IsAchievement(QuestID id) { return ToInt(id) >= 200; }
+
+void Note(std::string_view context, std::string_view list, std::string_view what) {
+    engine::Debug::LogWarning("[DATA] " + std::string(context) + "." + std::string(list) + ": " +
+                              std::string(what));
+}
+
+// Drops kinds no event ever advances here and caps the length; an empty list is dated one period back so
+// the quest screen renews it.
+void RepairPeriodic(std::vector<QuestSave>& list, std::string& date, int days, std::string_view name,
+                    std::string_view context) {
+    const size_t before = list.size();
+    std::erase_if(list,
+                  [](const QuestSave& q) { return q.QuestID == QuestID::NONE || IsAchievement(q.QuestID); });
+    if (list.size() > kMaxList) list.resize(kMaxList);
+    if (list.size() != before) Note(context, name, "entries that cannot advance or past the limit dropped");
+    if (list.empty()) {
+        date = SaveDate::Format(SaveDate::Midnight(SaveDate::Now() - std::chrono::hours(24 * days)));
+        Note(context, name, "no quests; a new list comes with the next renewal check");
+    }
+}
+
+// Exactly one of each achievement, in their fixed order, keeping the progress read.
+void RepairAchievements(std::vector<QuestSave>& list, std::string_view context) {
+    std::vector<QuestSave> fixed;
+    for (QuestID id : kAchievements) {
+        auto found =
+            std::find_if(list.begin(), list.end(), [id](const QuestSave& q) { return q.QuestID == id; });
+        fixed.push_back(found != list.end() ? *found : QuestSave(id, 0));
+    }
+    if (fixed != list) Note(context, "LstQuestAchie", "rebuilt as the three achievements");
+    list = std::move(fixed);
+}
+}  // namespace
+
+void QuestMSave::Repair(std::string_view context) {
+    RepairPeriodic(LstQuestDay, strTimeDay, 1, "LstQuestDay", context);
+    RepairPeriodic(LstQuestWeek, strTimeWeek, 7, "LstQuestWeek", context);
+    RepairPeriodic(LstQuestMonth, strTimeMonth, 30, "LstQuestMonth", context);
+    RepairAchievements(LstQuestAchie, context);
+    for (auto* list : {&LstQuestDay, &LstQuestWeek, &LstQuestMonth, &LstQuestAchie})
+        for (QuestSave& q : *list) q.Amount = std::max(q.Amount, 0);
 }
 
 namespace {

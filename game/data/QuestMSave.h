@@ -48,4 +48,7 @@ class QuestMSave {
     static const RecordFields<QuestMSave>& Fields();
     nlohmann::ordered_json ToJson() const;
     static void FromJson(const nlohmann::json& value, QuestMSave& out, std::string_view context);
+    // Makes a read record usable: lists only of kinds that can advance there, the three achievements, and
+    // an empty list due for renewal. Logs what it changed.
+    void Repair(std::string_view context);
 };

@@ -1,8 +1,17 @@
 #include "game/data/QuestSave.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/data/DataManager.h"
 #include "game/data/QuestData.h"
 #include "game/data/RecordFields.h"
+
+void QuestSave::Add(int more) {
+    const long long sum = static_cast<long long>(Amount) + more;
+    Amount = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 const QuestData* QuestSave::Data() const {
     DataManager* manager = DataManager::Current();

@@ -20,7 +20,8 @@ class QuestSave {
 
     QuestSave() = default;
     QuestSave(::QuestID id, int tier) : QuestID(id), levelQuest(tier) {}
-    void Add(int more) { Amount += more; }
+    // Saturates instead of wrapping: a hostile save may hold a count near the limit.
+    void Add(int more);
     // The catalogue entry of QuestID and its tier; nothing (defaults) without one.
     const QuestData* Data() const;
     LevelQuest lvlData() const;
