@@ -170,5 +170,6 @@ PlayerData PlayerData::FromJson(const nlohmann::json& value) {
     Fields().Read(value, data, kContext);
     DropDuplicateStacks(data.Eventory, "Eventory");
     DropDuplicateStacks(data.SaveADShop, "SaveADShop");
+    data.QuestMSave.Repair(std::string(kContext) + ".QuestMSave");
     return data;
 }
