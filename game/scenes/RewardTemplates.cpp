@@ -155,20 +155,52 @@ Vec2 OnArc(float radius, float degrees) {
 }
 
 // One 45-degree wedge pointing up from its tip, in a box as wide as the wedge and as tall as its radius.
-std::shared_ptr<engine::Sprite> WedgeGlow() {
+std::shared_ptr<engine::Sprite> WedgeArt(Paint fill, Color edge, float edgeWidth) {
     const float w = 2 * WEDGE_RADIUS * std::sin(HALF_WEDGE * engine::Mathf::Deg2Rad);
-    static auto sprite = ArtBuild::Make(w, WEDGE_RADIUS, [w](VectorArt& a) {
+    return ArtBuild::Make(w, WEDGE_RADIUS, [w, fill, edge, edgeWidth](VectorArt& a) {
         std::vector<Vec2> pts{{w / 2, WEDGE_RADIUS}};
-        for (float d = 90 - HALF_WEDGE; d <= 90 + HALF_WEDGE + 0.01f; d += 3.75f) {
-            Vec2 p = OnArc(WEDGE_RADIUS - 6, d);
+        for (float d = 90 - HALF_WEDGE; d <= 90 + HALF_WEDGE + 0.01f; d += 2.5f) {
+            Vec2 p = OnArc(WEDGE_RADIUS - edgeWidth * 0.6f, d);
             pts.push_back({w / 2 + p.x, WEDGE_RADIUS - p.y});
         }
-        a.AddPolygon(pts, Paint::Solid(Color(1, 1, 1, 0.28f)), Paint::Solid(Color::White()), 10);
+        a.AddPolygon(pts, fill, Paint::Solid(edge), edgeWidth);
+    });
+}
+
+// Wedges are white, tinted per segment; each turns as its own small picture.
+std::shared_ptr<engine::Sprite> WedgeFace() {
+    static auto sprite =
+        WedgeArt(Paint::Radial({0, 0}, WEDGE_RADIUS * 1.4f,
+                               ArtBuild::Stops(Color::White(), Color(0.82f, 0.82f, 0.86f, 1))),
+                 Color::FromHex("554A58"), 6);
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> WedgeGlow() {
+    static auto sprite = WedgeArt(Paint::Solid(Color(1, 1, 1, 0.28f)), Color::White(), 10);
+    return sprite;
+}
+
+// The fixed frame around the turning wedges.
+std::shared_ptr<engine::Sprite> WheelRim() {
+    static auto sprite = ArtBuild::Make(WHEEL_SIZE, WHEEL_SIZE, [](VectorArt& a) {
+        a.AddEllipse({6, 6, WHEEL_SIZE - 12, WHEEL_SIZE - 12}, Paint::Solid(Color::FromHex("7A3E10")),
+                     Paint::Solid(Color::FromHex("2B1D2E")), 12);
+        a.AddEllipse({22, 22, WHEEL_SIZE - 44, WHEEL_SIZE - 44}, {}, Paint::Solid(Color::FromHex("E08E1B")),
+                     14);
     });
     return sprite;
 }
 
-// A segment view turned to its wedge: icon, amount and highlight (child 2), with the wedge as its trigger.
+Color WedgeColour(int index) {
+    static const Color colours[] = {UIPalette::Coral(),  UIPalette::Gold(),  UIPalette::Teal(),
+                                    UIPalette::Violet(), UIPalette::Coral(), UIPalette::Gold(),
+                                    UIPalette::Teal(),   UIPalette::Sky()};
+    return colours[index % 8];
+}
+
+// A segment view turned to its wedge: face, icon, highlight (child 2) and amount, with the wedge as its
+// trigger.
 ItemStackView* Segment(RectTransform* wheel, int index) {
     const float width = 2 * WEDGE_RADIUS * std::sin(HALF_WEDGE * engine::Mathf::Deg2Rad);
     RectTransform* rt = UIKit::Rect("Segment" + std::to_string(index), wheel, {0.5f, 0.5f}, {0.5f, 0}, {0, 0},
@@ -176,16 +208,18 @@ ItemStackView* Segment(RectTransform* wheel, int index) {
     // Wedge i is centred at 67.5 + 45 i degrees, so its boundaries fall on multiples of 45.
     rt->SetLocalEulerAngles({0, 0, -HALF_WEDGE + 45.0f * static_cast<float>(index)});
     auto* view = rt->gameObject()->AddComponent<ItemStackView>();
+    RectTransform* face = UIKit::Rect("Wedge", rt, {0.5f, 0}, {0.5f, 0}, {0, 0}, {width, WEDGE_RADIUS});
+    UIKit::AddImage(face, WedgeFace(), WedgeColour(index))->raycastTarget = false;
     RectTransform* icon =
         UIKit::Rect("Icon", rt, {0.5f, 0}, {0.5f, 0.5f}, {0, WEDGE_RADIUS * 0.68f}, {112, 112});
     view->icon = UIKit::AddImage(icon, UIKit::Icon("icons/coin"));
     view->icon->raycastTarget = false;
+    RectTransform* glow = UIKit::Rect("Highlight", rt, {0.5f, 0}, {0.5f, 0}, {0, 0}, {width, WEDGE_RADIUS});
+    UIKit::AddImage(glow, WedgeGlow(), Color(1, 1, 0, 0))->raycastTarget = false;
     RectTransform* amount =
         UIKit::Rect("Amount", rt, {0.5f, 0}, {0.5f, 0.5f}, {0, WEDGE_RADIUS * 0.4f}, {150, 60});
     view->txt_Amount = UIKit::Label(amount, "0", UIKit::SMALL, UIPalette::Text());
     view->txt_Amount->outlineWidth = 5;
-    RectTransform* glow = UIKit::Rect("Highlight", rt, {0.5f, 0}, {0.5f, 0}, {0, 0}, {width, WEDGE_RADIUS});
-    UIKit::AddImage(glow, WedgeGlow(), Color(1, 1, 0, 0))->raycastTarget = false;
     auto* wedge = rt->gameObject()->AddComponent<engine::PolygonCollider2D>();
     std::vector<Vec2> pts{{0, 0}};
     for (float d = 90 - HALF_WEDGE; d <= 90 + HALF_WEDGE + 0.01f; d += 7.5f)
@@ -201,14 +235,21 @@ void WheelAndPointer(RectTransform* card, ::SpinFrame* f) {
     const float centreY = -560;
     RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {1000, 1000});
     UIKit::AddImage(rays, Art("ui/glow_rays"), Color(1, 1, 1, 0.45f))->raycastTarget = false;
+    RectTransform* rim =
+        UIKit::Rect("Rim", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {WHEEL_SIZE, WHEEL_SIZE});
+    UIKit::AddImage(rim, WheelRim())->raycastTarget = false;
     RectTransform* wheel =
         UIKit::Rect("Wheel", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {WHEEL_SIZE, WHEEL_SIZE});
-    UIKit::AddImage(wheel, Art("ui/wheel"));
     f->wheel = wheel;
     f->lstReward = {{ItemID::COIN, 100}, {ItemID::GEM, 5},  {ItemID::COIN, 200}, {ItemID::GEM, 2},
                     {ItemID::COIN, 500}, {ItemID::GEM, 10}, {ItemID::COIN, 50},  {ItemID::GEM, 3}};
     for (int i = 0; i < 8; ++i) f->lstView.push_back(Segment(wheel, i));
-    RectTransform* hub = UIKit::Rect("Hub", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    for (int i = 0; i < 8; ++i) {
+        Vec2 at = OnArc(WHEEL_SIZE * 0.5f - 26, 45.0f * static_cast<float>(i));
+        RectTransform* peg = UIKit::Rect("Peg", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {30, 30});
+        UIKit::AddImage(peg, UIKit::Disc(Color::FromHex("FFF6C2")))->raycastTarget = false;
+    }
+    RectTransform* hub = UIKit::Rect("Hub", card, {0.5f, 1}, {0.5f, 0.5f}, {0, centreY}, {120, 120});
     UIKit::AddImage(hub, UIKit::Icon("icons/coin"))->raycastTarget = false;
 
     RectTransform* pointer =
