@@ -4,9 +4,11 @@
 #include "game/actors/PlayHooks.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/SettingTemplates.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/LoserFrame.h"
+#include "game/screens/RateFrame.h"
 #include "game/screens/VictoryFrame.h"
 #include "game/screens/ui/UIKit.h"
 
@@ -15,7 +17,8 @@ void GameSceneScreens::Build(engine::Scene&) {
     ScreenScene::BuildFrames(
         canvas, ScreenTemplates::GameFrame(),
         {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),
-         ScreenTemplates::PopupRewardFrame(), ShopTemplates::BagFrame()});
+         ScreenTemplates::PopupRewardFrame(), ShopTemplates::BagFrame(), SettingTemplates::RateFrame(),
+         SettingTemplates::RateFrameFake()});
     ScreenScene::BannerArea(canvas);
 }
 
@@ -24,6 +27,10 @@ void GameSceneScreens::InstallPlayHooks() {
     hooks.openVictory = [](int level, std::optional<CharStack> coin, std::optional<CharStack> gem) {
         FrameManager* m = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
         if (VictoryFrame* f = m ? m->Push<VictoryFrame>() : nullptr) f->OnShowReward(level, coin, gem);
+    };
+    hooks.openRate = [] {
+        if (FrameManager* m = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr)
+            m->Push<RateFrame>();
     };
     hooks.openDefeat = [] {
         if (FrameManager* m = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr)

@@ -53,6 +53,10 @@ void RegisterGameScenes() {
         const engine::AudioSource* source = s->musicAudioSource.Get();
         return {{"enabled", s->MusicEnabled()}, {"playing", source && source->isPlaying()}};
     });
+    engine::ScriptRunner::RegisterStateField("rated", [] {
+        DataManager* dm = DataManager::Current();
+        return dm ? nlohmann::json(dm->PlayerData().RateApp) : nlohmann::json(nullptr);
+    });
     engine::ScriptRunner::RegisterStateField("skin", [] {
         DataManager* dm = DataManager::Current();
         return dm ? nlohmann::json(ToString(dm->PlayerData().SkinID)) : nlohmann::json(nullptr);

@@ -6,6 +6,10 @@
 #include "engine/object/GameObject.h"
 #include "game/presentation/effects/Display2Obj.h"
 #include "game/screens/ButtonClose.h"
+#include "game/screens/RateFrame.h"
+#include "game/screens/RateFrameFake.h"
+#include "game/screens/RateStar.h"
+#include "game/screens/RateStarII.h"
 #include "game/screens/SettingFrame.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
@@ -67,7 +71,97 @@ Display2Obj* SwitchRow(engine::Transform* card, const std::string& name, const s
     return d;
 }
 
+// A star button: the dim star, and the lit one over it; returns the lit one.
+engine::GameObject* Star(engine::Transform* parent, int i, float size, engine::Button** button) {
+    const float x = (static_cast<float>(i) - 2) * (size + 16);
+    RectTransform* slot =
+        UIKit::Rect("Star" + std::to_string(i + 1), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {size, size});
+    UIKit::AddImage(slot, UIKit::Icon("star"), engine::Color(0.1f, 0.12f, 0.25f, 1));
+    *button = slot->gameObject()->AddComponent<engine::Button>();
+    RectTransform* lit = UIKit::Fill("On", slot);
+    UIKit::AddImage(lit, UIKit::Icon("star"));
+    return lit->gameObject();
+}
+
+void Pop(engine::GameObject* go, RectTransform* card, FrameBase* f) {
+    UIAnimation *show = nullptr, *hide = nullptr;
+    UIKit::PopMotion(go, card, &show, &hide);
+    f->showAnimation = show;
+    f->hideAnimation = hide;
+    go->SetActive(false);
+}
+
 }  // namespace
+
+FrameBase* SettingTemplates::RateFrame() {
+    return Cached<::RateFrame>("RateFrame", [](engine::GameObject* go, ::RateFrame* f) {
+        RectTransform* dim = UIKit::Fill("Dim", go->transform());
+        UIKit::AddImage(dim, nullptr, UIPalette::Dim());
+        f->btn_BackGround = dim->gameObject()->AddComponent<engine::Button>();
+        RectTransform* card = UIKit::Card(go->transform(), "RATE US", {0, 40}, {920, 900}, Style::GOLD);
+        RectTransform* ask = UIKit::Rect("Ask", card, {0.5f, 1}, {0.5f, 1}, {0, -120}, {820, 200});
+        UIKit::Label(ask, "Enjoying the castle?\nTap a star to rate your adventure.", UIKit::BODY - 6,
+                     UIPalette::Text(), engine::TextAnchor::MIDDLE_CENTER, false);
+        RectTransform* row = UIKit::Rect("Stars", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {860, 170});
+        for (int i = 0; i < 5; ++i) {
+            engine::Button* b = nullptr;
+            engine::GameObject* lit = Star(row, i, 150, &b);
+            auto* star = b->gameObject()->AddComponent<RateStar>();
+            star->imgOn = lit;
+            f->btnStar.push_back(b);
+            f->lstStar.push_back(star);
+        }
+        RectTransform* area = UIKit::Rect("AreaRate", card, {0.5f, 0}, {0.5f, 0}, {0, 90}, {820, 200});
+        f->btnRate = UIKit::MakeButton(area, "Rate", "RATE", Style::GOLD, {0.5f, 0.5f}, {0, 0}, {520, 160});
+        f->areaRate = area->gameObject();
+        f->btn_Submit = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
+        Pop(go, card, f);
+    });
+}
+
+FrameBase* SettingTemplates::RateFrameFake() {
+    return Cached<::RateFrameFake>("RateFrameFake", [](engine::GameObject* go, ::RateFrameFake* f) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), "FEEDBACK", {0, 40}, {920, 1100}, Style::TEAL);
+        RectTransform* info = UIKit::Rect("Info", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {820, 200});
+        UIKit::Label(info, "How do you like the game so far?\nYour stars help us build better castles.",
+                     UIKit::BODY - 8, UIPalette::Text(), engine::TextAnchor::MIDDLE_CENTER, false);
+        f->txt_InfoGame = info;
+        RectTransform* row = UIKit::Rect("Stars", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 170});
+        f->obj_lstStar = row;
+        for (int i = 0; i < 5; ++i) {
+            engine::Button* b = nullptr;
+            engine::GameObject* lit = Star(row, i, 140, &b);
+            auto* star = b->gameObject()->AddComponent<RateStarII>();
+            star->index = i;
+            star->btn_Star = b;
+            star->obj_Active = lit;
+            f->lstStar.push_back(star);
+        }
+        RectTransform* comment =
+            UIKit::Rect("Comment", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {800, 260});
+        UIKit::AddImage(comment, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Edge(), 30));
+        RectTransform* hint = UIKit::Fill("Hint", comment, 30, 20, 30, 20);
+        UIKit::Label(hint, "Tell us what we could do better...", UIKit::SMALL, UIPalette::Muted(),
+                     engine::TextAnchor::UPPER_LEFT, false);
+        f->obj_txt_areacmt = comment->gameObject();
+
+        RectTransform* step1 = UIKit::Rect("Step1", card, {0.5f, 0}, {0.5f, 0}, {0, 90}, {820, 170});
+        f->btn_NotNow =
+            UIKit::MakeButton(step1, "NotNow", "NOT NOW", Style::DARK, {0.5f, 0.5f}, {0, 0}, {480, 150});
+        RectTransform* step2 = UIKit::Rect("Step2", card, {0.5f, 0}, {0.5f, 0}, {0, 90}, {820, 170});
+        f->btn_Cancel =
+            UIKit::MakeButton(step2, "Cancel", "CANCEL", Style::DARK, {0.5f, 0.5f}, {-205, 0}, {380, 150});
+        f->btn_Submit =
+            UIKit::MakeButton(step2, "Submit", "SUBMIT", Style::GOLD, {0.5f, 0.5f}, {205, 0}, {380, 150});
+        auto* couple = card->gameObject()->AddComponent<DisplayObjects>();
+        couple->lstObj = {step1->gameObject(), step2->gameObject()};
+        f->displayCouple = couple;
+        f->btn_Thanks =
+            UIKit::MakeButton(card, "Thanks", "THANK YOU!", Style::TEAL, {0.5f, 0}, {0, 90}, {640, 160});
+        Pop(go, card, f);
+    });
+}
 
 FrameBase* SettingTemplates::SettingFrame() {
     return Cached<::SettingFrame>("SettingFrame", [](engine::GameObject* go, ::SettingFrame* f) {

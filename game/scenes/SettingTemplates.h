@@ -6,4 +6,6 @@
 class SettingTemplates {
   public:
     static FrameBase* SettingFrame();
+    static FrameBase* RateFrame();
+    static FrameBase* RateFrameFake();
 };
