@@ -15,6 +15,6 @@ void HomeScene::Build(engine::Scene&) {
         canvas, home,
         {home, ScreenTemplates::CastleFrame(), ScreenTemplates::EventFrame(), ShopTemplates::ShopFrame(),
          RewardTemplates::DailyFrame(), QuestScreenTemplate::QuestFrame(), RewardTemplates::SpinFrame(),
-         SettingTemplates::SettingFrame()});
+         SettingTemplates::SettingFrame(), ShopTemplates::ADShopFrame()});
     ScreenScene::BannerArea(canvas);
 }

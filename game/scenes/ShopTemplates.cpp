@@ -7,11 +7,13 @@
 #include "engine/ui/Mask.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigUIBase.h"
+#include "game/screens/ADShopFrame.h"
 #include "game/screens/BagFloorShow.h"
 #include "game/screens/BagFrame.h"
 #include "game/screens/BagView.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CharStackView.h"
+#include "game/screens/ItemADShop.h"
 #include "game/screens/ShopFrame.h"
 #include "game/screens/SkinView.h"
 #include "game/screens/ui/UIKit.h"
@@ -141,6 +143,56 @@ BagFloorShow* BagRowTemplate() {
 }
 
 }  // namespace
+
+FrameBase* ShopTemplates::ADShopFrame() {
+    return Cached<::ADShopFrame>("ADShopFrame", [](engine::GameObject* go, ::ADShopFrame* f) {
+        UIKit::AddImage(UIKit::Fill("Dim", go->transform()), nullptr, UIPalette::Dim());
+        RectTransform* card =
+            UIKit::Card(go->transform(), "FREE REWARDS", {0, 40}, {920, 1000}, Style::CORAL);
+        RectTransform* hint = UIKit::Rect("Hint", card, {0.5f, 1}, {0.5f, 1}, {0, -105}, {820, 90});
+        UIKit::Label(hint, "Watch videos to earn rewards", UIKit::SMALL, UIPalette::Muted(),
+                     engine::TextAnchor::MIDDLE_CENTER, false);
+        struct Offer {
+            const char* name;
+            ItemStack reward;
+            int ads;
+        } offers[] = {{"Coins", {ItemID::COIN, 100}, 2},
+                      {"Gems", {ItemID::GEM, 20}, 3},
+                      {"Crystals", {ItemID::CRYSTAL, 5}, 3}};
+        float y = -290;
+        for (const Offer& o : offers) {
+            RectTransform* row = UIKit::Rect(o.name, card, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {820, 230});
+            UIKit::AddImage(row,
+                            UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Edge(), 40));
+            auto* offer = row->gameObject()->AddComponent<ItemADShop>();
+            offer->reward = o.reward;
+            offer->numberAds = o.ads;
+            RectTransform* stack = UIKit::Rect("Reward", row, {0, 0.5f}, {0, 0.5f}, {30, 0}, {300, 180});
+            stack->SetPivot({0, 0.5f});
+            auto* isv = stack->gameObject()->AddComponent<ItemStackView>();
+            isv->icon = UIKit::AddImage(UIKit::Rect("Icon", stack, {0, 0.5f}, {0, 0.5f}, {0, 0}, {140, 140}),
+                                        UIKit::Icon("icons/coin"));
+            RectTransform* amount = UIKit::Rect("Amount", stack, {0, 0.5f}, {0, 0.5f}, {160, 0}, {170, 90});
+            amount->SetPivot({0, 0.5f});
+            isv->txt_Amount = UIKit::Label(amount, "0", UIKit::HEADING - 8, UIPalette::Gold(),
+                                           engine::TextAnchor::MIDDLE_LEFT);
+            offer->isv = isv;
+            offer->btnAds = UIKit::MakeButton(row, "Watch", "WATCH", Style::GOLD, {1, 0.5f}, {-170, 22},
+                                              {300, 120}, "ads");
+            if (auto* label = offer->btnAds->gameObject()->GetComponentInChildren<engine::Text>())
+                label->SetFontSize(UIKit::SMALL + 2);
+            RectTransform* count = UIKit::Rect("Count", row, {1, 0.5f}, {0.5f, 0.5f}, {-190, -68}, {300, 56});
+            offer->txtCount = UIKit::Label(count, "0 / 3", UIKit::SMALL - 4, UIPalette::Text());
+            y -= 250;
+        }
+        CloseButton(card, {1, 1}, {-20, -20});
+        UIAnimation *show = nullptr, *hide = nullptr;
+        UIKit::PopMotion(go, card, &show, &hide);
+        f->showAnimation = show;
+        f->hideAnimation = hide;
+        go->SetActive(false);
+    });
+}
 
 FrameBase* ShopTemplates::BagFrame() {
     return Cached<::BagFrame>("BagFrame", [](engine::GameObject* go, ::BagFrame* f) {

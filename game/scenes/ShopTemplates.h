@@ -7,4 +7,5 @@ class ShopTemplates {
   public:
     static FrameBase* ShopFrame();
     static FrameBase* BagFrame();
+    static FrameBase* ADShopFrame();
 };

@@ -1,0 +1,79 @@
+#include "game/screens/ItemADShop.h"
+
+#include "game/actors/PlayHooks.h"
+#include "game/data/DataManager.h"
+#include "game/meta/CollectionController.h"
+#include "game/services/GameAds.h"
+#include "game/services/GameEvent.h"
+
+ItemADShop::ItemADShop(const ItemADShop& o)
+    : engine::Behaviour(o),
+      isv(o.isv),
+      numberAds(o.numberAds),
+      txtCount(o.txtCount),
+      btnAds(o.btnAds),
+      reward(o.reward) {}
+
+ItemStack* ItemADShop::itemSave() const {
+    DataManager* dm = DataManager::Current();
+    return dm ? &dm->PlayerData().GetItemSaveByItemIdADShop(reward.ItemID()) : nullptr;
+}
+
+void ItemADShop::OnEnable() {
+    if (engine::Button* b = btnAds.Get())
+        clickToken = b->onClick.AddListener([self = engine::Handle<ItemADShop>(this)] {
+            if (ItemADShop* i = self.Get()) i->GetReward();
+        });
+    UpdateValue();
+}
+
+void ItemADShop::OnDisable() {
+    if (engine::Button* b = btnAds.Get(); b && clickToken) b->onClick.RemoveListener(clickToken);
+    clickToken = 0;
+}
+
+void ItemADShop::Start() {
+    if (ItemStackView* v = isv.Get()) v->Show(reward);
+    UpdateValue();
+}
+
+void ItemADShop::UpdateValue() {
+    const ItemStack* save = itemSave();
+    if (engine::Text* t = txtCount.Get())
+        t->SetText(std::to_string(save ? save->Amount() : 0) + " / " + std::to_string(numberAds));
+}
+
+void ItemADShop::GetReward() {
+    if (!GameAds::HasInstance()) return OnWatched(false);
+    GameAds::Instance()->ShowRewarded(
+        [self = engine::Handle<ItemADShop>(this)](bool earned) {
+            if (ItemADShop* i = self.Get()) i->OnWatched(earned);
+        },
+        GameEvent::Create("rewarded_video").Add("placement", "AdsShop"), "AdsShop");
+}
+
+void ItemADShop::OnWatched(bool earned) {
+    ItemStack* save = itemSave();
+    if (!earned || !save) {
+        PlayHooks::Notice("Ads are not ready!");
+        return;
+    }
+    save->Add(1);
+    if (save->Amount() >= numberAds) {
+        const ItemStack stack = reward;
+        save->amount = 0;
+        auto credit = [stack] {
+            if (DataManager* dm = DataManager::Current()) {
+                dm->PlayerData().AddItem(stack);
+                dm->SaveData();
+            }
+        };
+        if (CollectionController::HasInstance()) {
+            CollectionController::Instance()->StartCollection(stack, transform()->position(), credit);
+        } else {
+            credit();
+        }
+    }
+    UpdateValue();
+    if (DataManager* dm = DataManager::Current()) dm->SaveData();
+}
