@@ -17,6 +17,8 @@
 #include "game/level/LevelGame.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HomeFrame.h"
+#include "game/screens/RateFrame.h"
+#include "game/screens/RateFrameFake.h"
 #include "game/screens/VictoryFrame.h"
 #include "sdk/AdMediation.h"
 #include "tools/levels/CharCatalog.h"
@@ -43,6 +45,15 @@ bool HeroIdle() {
 bool InGame() { return engine::SceneManager::GetActiveScene().name == "Game" && GamePlayManager::Current(); }
 
 bool Usable(engine::Button* b) { return b && b->isActiveAndEnabled() && b->interactable(); }
+
+// The close button of a rating prompt over the victory screen, when one is open.
+engine::Button* RatePromptClose() {
+    for (RateFrame* r : engine::FindObjectsOfType<RateFrame>())
+        if (r->IsShown() && Usable(r->btn_Submit.Get())) return r->btn_Submit.Get();
+    for (RateFrameFake* r : engine::FindObjectsOfType<RateFrameFake>())
+        if (r->IsShown() && Usable(r->btn_NotNow.Get())) return r->btn_NotNow.Get();
+    return nullptr;
+}
 
 // The button that goes on: "next level" once it shows; on the first wins only the free claim exists.
 engine::Button* NextLevelButton() {
@@ -100,8 +111,13 @@ bool Autoplay::Tick() {
             }
             break;
         case Phase::WAIT_VICTORY:
-            // An advertisement on screen covers the buttons; tap once it has closed.
-            if (engine::Button* b = sdk::AdMediation::CurrentAd() ? nullptr : NextLevelButton()) {
+            // An advertisement on screen covers the buttons; tap once it has closed. A rating prompt is
+            // closed first.
+            if (tap) {
+                if (tap()) tap = nullptr;
+            } else if (engine::Button* close = sdk::AdMediation::CurrentAd() ? nullptr : RatePromptClose()) {
+                TapWhenStill(close);
+            } else if (engine::Button* b = sdk::AdMediation::CurrentAd() ? nullptr : NextLevelButton()) {
                 if (TapWhenStill(b)) {
                     phase = Phase::WAIT_NEXT;
                     phaseSince = Now();
