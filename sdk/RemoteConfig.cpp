@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "sdk/Scheduler.h"
 #include "sdk/Sdk.h"
@@ -25,30 +26,51 @@ struct ConfigState {
     bool fetchedActivated = true;
     double fetchTime = 0;
     RemoteConfig::LastFetchStatus last = RemoteConfig::LastFetchStatus::NONE;
+    // The activated values' file is there but unreadable: it is not replaced in this run.
+    bool activeBlocked = false;
 };
 constexpr const char* ACTIVE_FILE = "remote_config_active.json";
 
-Values ReadValues(std::string_view text) { return RemoteConfig::ParseServer(text).value_or(Values{}); }
+// A missing file is silent; one that is there but unusable (not a regular file, too large) is logged.
+std::optional<std::string> ReadConfigFile(const char* name) {
+    const auto path = engine::DataFolder::File(name);
+    if (!engine::FileUtil::Present(path)) return std::nullopt;
+    std::string error;
+    auto text = engine::FileUtil::ReadAll(path, engine::JsonText::MAX_BYTES, &error);
+    if (!text) engine::Debug::LogWarning("[RemoteConfig] cannot read " + path.string() + ": " + error);
+    return text;
+}
 
 // Activated values outlive the run, as the service keeps them on the device.
 ConfigState& State() {
     static ConfigState state;
     if (!state.loaded) {
         state.loaded = true;
-        if (auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(ACTIVE_FILE)))
-            state.active = ReadValues(*text);
+        const auto path = engine::DataFolder::File(ACTIVE_FILE);
+        if (auto text = ReadConfigFile(ACTIVE_FILE)) {
+            auto values = RemoteConfig::ParseServer(*text);
+            if (values) {
+                state.active = std::move(*values);
+            } else {
+                engine::Debug::LogWarning("[RemoteConfig] " + path.string() + " holds no values; kept aside");
+                state.activeBlocked = engine::FileUtil::KeepAside(path).empty();
+            }
+        } else {
+            state.activeBlocked = engine::FileUtil::Present(path);
+        }
     }
     return state;
 }
 
-void SaveActive(const Values& active) {
+void SaveActive(const Values& active, bool blocked) {
+    if (blocked) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [k, v] : active) json[k] = v;
     engine::FileUtil::WriteAtomic(engine::DataFolder::File(ACTIVE_FILE), json.dump());
 }
 
 std::optional<Values> ReadServer() {
-    auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(RemoteConfig::FILE_NAME));
+    auto text = ReadConfigFile(RemoteConfig::FILE_NAME);
     if (!text) return std::nullopt;
     auto values = RemoteConfig::ParseServer(*text);
     if (!values) engine::Debug::LogWarning("[RemoteConfig] the server answered with malformed data");
@@ -125,7 +147,7 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> onDone) {
         if (activated) {
             s.active = s.fetched;
             s.fetchedActivated = true;
-            SaveActive(s.active);
+            SaveActive(s.active, State().activeBlocked);
         }
         if (cb) Scheduler::RunOnWorker([&] { cb(activated); });
     });
@@ -141,7 +163,7 @@ RemoteConfig::ConfigValue RemoteConfig::GetValue(const std::string& key) {
 RemoteConfig::LastFetchStatus RemoteConfig::lastFetchStatus() { return State().last; }
 
 std::optional<Values> RemoteConfig::ParseServer(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = engine::JsonText::Parse(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     Values values;
     for (auto it = json.begin(); it != json.end(); ++it) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace sdk {
@@ -244,7 +245,7 @@ Json SdkConfig::DefaultsJson() {
 
 SdkConfig SdkConfig::Parse(std::string_view text) {
     SdkConfig c;
-    Json root = Json::parse(text, nullptr, false);
+    Json root = engine::JsonText::Parse(text);
     if (root.is_discarded() || !root.is_object()) {
         engine::Debug::LogError("[SDK] sdk.json is not a JSON object; using the defaults");
         return c;
@@ -255,9 +256,16 @@ SdkConfig SdkConfig::Parse(std::string_view text) {
 
 SdkConfig SdkConfig::Load() {
     auto path = engine::DataFolder::File(FILE_NAME);
-    auto text = engine::FileUtil::ReadAll(path);
-    if (!text) {
+    if (!engine::FileUtil::Present(path)) {
         engine::FileUtil::WriteAtomic(path, DefaultsJson().dump(2) + "\n");
+        return SdkConfig{};
+    }
+    std::string error;
+    auto text = engine::FileUtil::ReadAll(path, engine::JsonText::MAX_BYTES, &error);
+    if (!text) {
+        // Left as it is: the player's file is not replaced by the defaults.
+        engine::Debug::LogError("[SDK] cannot read " + path.string() + " (" + error +
+                                "); using the defaults");
         return SdkConfig{};
     }
     return Parse(*text);

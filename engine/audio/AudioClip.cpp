@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -41,8 +42,9 @@ uint32_t Le32(const unsigned char* p) {
 
 // The Vorbis identification header gives the rate; the last page's granule position the length.
 std::optional<ClipInfo> ReadOgg(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = FileUtil::ReadAll(file);
+    if (!bytes) return std::nullopt;
+    const std::vector<unsigned char> data(bytes->begin(), bytes->end());
     if (data.size() < 58 || std::memcmp(data.data(), "OggS", 4) != 0) return std::nullopt;
     size_t segments = data[26];
     size_t packet = 27 + segments;

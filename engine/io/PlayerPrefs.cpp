@@ -1,8 +1,10 @@
 #include "engine/io/PlayerPrefs.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ struct Store {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
     bool dirty = false;
+    // The file is there but could not be read: it is not replaced in this run.
+    bool blocked = false;
 };
 
 Store& S() {
@@ -24,21 +28,26 @@ Store& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.values = nlohmann::json::object();
+    s.blocked = false;
     auto path = DataFolder::File(PlayerPrefs::FILE_NAME);
-    auto text = FileUtil::ReadAll(path);
-    if (!text) return s;
-    try {
-        auto j = nlohmann::json::parse(*text);
-        if (j.is_object()) {
-            s.values = std::move(j);
-        } else {
-            Debug::LogError("[PREFS] settings file is not an object; starting empty");
-            FileUtil::KeepAside(path);
-        }
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[PREFS] settings file unreadable: ") + e.what());
-        FileUtil::KeepAside(path);
+    if (!FileUtil::Present(path)) return s;
+    std::string error;
+    auto text = FileUtil::ReadAll(path, PlayerPrefs::MAX_BYTES, &error);
+    if (!text) {
+        Debug::LogError("[PREFS] settings file " + path.string() + " cannot be read (" + error +
+                        "); defaults used and the file is left as it is");
+        s.blocked = true;
+        return s;
     }
+    auto j = JsonText::Parse(*text, &error);
+    if (j.is_object()) {
+        s.values = std::move(j);
+        return s;
+    }
+    Debug::LogError("[PREFS] settings file " + path.string() + " is " +
+                    (j.is_discarded() ? error : std::string("not an object")) + "; starting empty");
+    // Kept aside before an empty store replaces it; if that fails the file stays as it is.
+    s.blocked = FileUtil::KeepAside(path).empty();
     return s;
 }
 
@@ -57,7 +66,11 @@ void Put(std::string_view key, nlohmann::json value) {
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const auto* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+    if (!v || !v->is_number_integer()) return defaultValue;
+    if (v->is_number_unsigned())
+        return v->get<unsigned long long>() <= INT_MAX ? v->get<int>() : defaultValue;
+    const long long n = v->get<long long>();
+    return n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : defaultValue;
 }
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 
@@ -89,6 +102,7 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Store& s = Loaded();
+    if (s.blocked) return;
     if (FileUtil::WriteAtomic(DataFolder::File(FILE_NAME), s.values.dump(2))) s.dirty = false;
 }
 

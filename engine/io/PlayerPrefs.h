@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ class PlayerPrefs {
     static void Reload();
 
     static constexpr const char* FILE_NAME = "settings.json";
+    static constexpr size_t MAX_BYTES = 1u << 20;
 };
 
 }  // namespace engine

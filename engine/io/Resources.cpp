@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -66,17 +67,18 @@ fs::path Resources::AssetPath(std::string_view relative) {
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view relative) {
-    auto text = FileUtil::ReadAll(AssetPath(relative));
+    std::string error;
+    auto text = FileUtil::ReadAll(AssetPath(relative), JsonText::MAX_BYTES, &error);
     if (!text) {
-        Debug::LogError("[Resources] missing asset " + std::string(relative));
+        Debug::LogError("[Resources] missing asset " + std::string(relative) + " (" + error + ")");
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const std::exception& e) {
-        Debug::LogError("[Resources] malformed asset " + std::string(relative) + ": " + e.what());
+    nlohmann::json doc = JsonText::Parse(*text, &error);
+    if (doc.is_discarded()) {
+        Debug::LogError("[Resources] malformed asset " + std::string(relative) + ": " + error);
         return std::nullopt;
     }
+    return doc;
 }
 
 std::vector<fs::path> Resources::ListFiles(std::string_view folder, std::string_view extension) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -196,8 +198,18 @@ bool Application::SaveScreenshot(const std::filesystem::path& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        if (s) SDL_FreeSurface(s);
+        Debug::LogError("[Platform] screenshot " + path.string() + " refused: the path is a symbolic link");
+        return false;
+    }
     if (ok && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
+    // Written beside the target and renamed over it: never through a link, never half a picture.
+    std::string tmp = path.string() + ".tmp.XXXXXX";
+    const int fd = ok ? ::mkstemp(tmp.data()) : -1;
+    if (fd >= 0) ::close(fd);
+    ok = fd >= 0 && IMG_SavePNG(s, tmp.c_str()) == 0 && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok && fd >= 0) ::unlink(tmp.c_str());
     if (s) SDL_FreeSurface(s);
     if (!ok)
         Debug::LogError("[Platform] screenshot " + path.string() + " failed: " + SDL_GetError());

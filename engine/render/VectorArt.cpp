@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -229,9 +230,10 @@ std::shared_ptr<VectorArt> VectorArt::FromJson(const json& j, const std::string&
 }
 
 std::shared_ptr<VectorArt> VectorArt::Parse(const std::string& text, const std::string& name) {
-    json j = json::parse(text, nullptr, false);
+    std::string error;
+    json j = JsonText::Parse(text, &error);
     if (j.is_discarded()) {
-        Debug::LogError("[Art] " + name + ": malformed JSON");
+        Debug::LogError("[Art] " + name + ": malformed JSON (" + error + ")");
         return nullptr;
     }
     return FromJson(j, name);

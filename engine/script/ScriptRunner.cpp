@@ -118,9 +118,10 @@ void ScriptRunner::ClearRegistrations() { R() = Registry{}; }
 ScriptRunner::ScriptRunner() : output(&std::cout) {}
 
 bool ScriptRunner::Load(const std::filesystem::path& file) {
-    auto text = FileUtil::ReadAll(file);
+    std::string why;
+    auto text = FileUtil::ReadAll(file, MAX_BYTES, &why);
     if (!text) {
-        Debug::LogError("[Script] cannot read " + file.string());
+        Debug::LogError("[Script] cannot read " + file.string() + ": " + why);
         lines.clear();
         exit = EXIT_PARSE_ERROR;
         return false;
@@ -185,7 +186,8 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
     }
     if (cmd == "frames") {
         if (!Numbers(w, 1, n, error)) return std::nullopt;
-        if (n[0] < 0 || n[0] != std::floor(n[0])) return error = "frames takes a whole count", std::nullopt;
+        if (n[0] < 0 || n[0] != std::floor(n[0]) || n[0] > MAX_FRAMES)
+            return error = "frames takes a whole count up to " + std::to_string(MAX_FRAMES), std::nullopt;
         return ScriptSteps::Frames(static_cast<int>(n[0]));
     }
     if (cmd == "tap") {
@@ -240,7 +242,10 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
     if (cmd == "clock") {
         if (w.size() == 2) {
             if (auto by = ClockOffset(w[1]))
-                return ScriptSteps::Once([s = *by] { Clock::Advance(std::chrono::seconds(s)); });
+                return ScriptSteps::Once([s = *by] {
+                    if (!Clock::Advance(std::chrono::seconds(s)))
+                        Debug::LogWarning("[Script] clock jump refused: it leaves the dates the game keeps");
+                });
         } else if (w.size() >= 3 && w[1] == "set") {
             std::string when = w[2] + (w.size() == 4 ? " " + w[3] : "");
             if (auto t = w.size() <= 4 ? ClockTime(when) : std::nullopt)

@@ -35,6 +35,8 @@ class ScriptRunner {
     };
 
     static constexpr int EXIT_PARSE_ERROR = 2;
+    static constexpr size_t MAX_BYTES = 1u << 20;
+    static constexpr int MAX_FRAMES = 100'000'000;
 
     // The game's commands (tap-room, drag-hero, swipe) and `state` fields; register before Load.
     static void RegisterCommand(const std::string& name, CommandParser parser);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/skeleton/SkeletonJson.h"
@@ -66,9 +67,10 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& j, co
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& name) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    auto j = JsonText::Parse(text, &error);
     if (j.is_discarded()) {
-        Debug::LogError("[SKELETON] " + name + ": malformed JSON");
+        Debug::LogError("[SKELETON] " + name + ": malformed JSON (" + error + ")");
         return nullptr;
     }
     return FromJson(j, name);

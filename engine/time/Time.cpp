@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -32,6 +33,17 @@ void Time::Reset() {
     inFixed = false;
 }
 
+namespace {
+long long Seconds(Clock::TimePoint t) {
+    return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+Clock::TimePoint Clamped(long long seconds) {
+    return Clock::TimePoint(
+        std::chrono::seconds(std::clamp(seconds, Clock::MIN_SECONDS, Clock::MAX_SECONDS)));
+}
+}  // namespace
+
 Clock::TimePoint Clock::Now() {
     auto& s = CS();
     TimePoint t;
@@ -41,17 +53,24 @@ Clock::TimePoint Clock::Now() {
     } else {
         t = std::chrono::system_clock::now();
     }
-    return t + s.offset;
+    // Checked in seconds first: the base and the offset are each in range, their sum may not be.
+    const long long seconds = Seconds(t) + s.offset.count();
+    return InRange(seconds) ? t + s.offset : Clamped(seconds);
 }
 
 void Clock::Set(TimePoint t) {
     auto& s = CS();
-    s.base = t;
+    s.base = InRange(Seconds(t)) ? t : Clamped(Seconds(t));
     s.baseUnscaled = Time::unscaledTime();
     s.offset = std::chrono::seconds(0);
 }
 
-void Clock::Advance(std::chrono::seconds by) { CS().offset += by; }
+bool Clock::Advance(std::chrono::seconds by) {
+    const long long now = Seconds(Now());
+    if (by.count() > MAX_SECONDS - now || by.count() < MIN_SECONDS - now) return false;
+    CS().offset += by;
+    return true;
+}
 
 void Clock::UseSystemClock() { CS() = ClockState{}; }
 
@@ -79,8 +98,9 @@ bool Clock::ParseLocal(const std::string& text, TimePoint& out) {
     tm.tm_min = mi;
     tm.tm_sec = s;
     tm.tm_isdst = -1;
+    if (y < 1800 || y > 2300) return false;  // mktime stays in range; InRange has the last word
     std::time_t tt = std::mktime(&tm);
-    if (tt == static_cast<std::time_t>(-1)) return false;
+    if (tt == static_cast<std::time_t>(-1) || !InRange(tt)) return false;
     out = std::chrono::system_clock::from_time_t(tt);
     return true;
 }

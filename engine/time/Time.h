@@ -45,9 +45,16 @@ class Time {
 class Clock {
   public:
     using TimePoint = std::chrono::system_clock::time_point;
+    // The dates the game keeps, 1900-01-01 to 2199-12-31 (seconds since 1970, UTC): far inside what a
+    // TimePoint holds, so adding days or months to any of them cannot overflow.
+    static constexpr long long MIN_SECONDS = -2208988800LL;
+    static constexpr long long MAX_SECONDS = 7258118399LL;
+    static bool InRange(long long seconds) { return seconds >= MIN_SECONDS && seconds <= MAX_SECONDS; }
+
     static TimePoint Now();
     static void Set(TimePoint t);
-    static void Advance(std::chrono::seconds by);
+    // False (nothing changes) when the clock would leave the dates the game keeps.
+    static bool Advance(std::chrono::seconds by);
     static void UseSystemClock();
 
     // Local time as "yyyy-MM-dd HH:mm:ss".

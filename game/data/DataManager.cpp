@@ -10,6 +10,7 @@
 #include "game/actors/CharBase.h"
 #include "game/actors/ItemBoom.h"
 #include "game/actors/WeaponBase.h"
+#include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
 #include "game/data/ItemIngameData.h"
@@ -43,7 +44,8 @@ void DataManager::LateUpdate() { SaveIfChanged(); }
 void DataManager::Initialize() {
     if (initialized) return;
     initialized = true;
-    engine::PlayerPrefs::SetInt(TIME_START_KEY, engine::PlayerPrefs::GetInt(TIME_START_KEY, 0) + 1);
+    engine::PlayerPrefs::SetInt(TIME_START_KEY,
+                                Counter::Add(engine::PlayerPrefs::GetInt(TIME_START_KEY, 0), 1));
     if (!playerData) LoadData();
     GameResources::RegisterBuilders();
     for (ItemData* item : engine::Resources::LoadAllAssets<ItemData>(ITEMS_PATH)) AddItem(item);

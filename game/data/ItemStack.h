@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "game/core/Counter.h"
 #include "game/data/ItemID.h"
 
 class ItemData;
@@ -19,7 +20,7 @@ class ItemStack {
 
     ::ItemID ItemID() const { return itemID; }
     int Amount() const { return amount; }
-    void Add(int amout) { amount += amout; }
+    void Add(int amout) { amount = Counter::Add(amount, amout); }
     ItemStack operator*(int b) const { return ItemStack(itemID, amount * b); }
     bool operator==(const ItemStack&) const = default;
 

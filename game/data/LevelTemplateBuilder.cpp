@@ -31,12 +31,17 @@ engine::Vec2 LevelTemplateBuilder::RoomCentre(const LevelGameData& data, Vector2
 std::unique_ptr<engine::GameObject> LevelTemplateBuilder::Build(const nlohmann::json& file,
                                                                 std::string_view context) {
     if (!JsonRead::IsObject(file, context)) return nullptr;
+    LevelGameData data = LevelGameData::FromJson(file, context);
+    if (std::string why; !data.WithinLimits(why)) {
+        engine::Debug::LogError("[DATA] " + std::string(context) + ": level refused (" + why + ")");
+        return nullptr;
+    }
     int number = 0;
     JsonRead::Int(file, "level", number, context);
     auto root = engine::GameObject::CreateTemplate("LevelGame_" + std::to_string(number));
     auto* level = root->AddComponent<LevelGame>();
     level->level = number;
-    level->levelData = LevelGameData::FromJson(file, context);
+    level->levelData = std::move(data);
     ReadSlots(file, *level, context);
     engine::GameObject* rooms = engine::GameObject::Create("Rooms", root->transform());
     level->roomRoot = rooms->transform();

@@ -2,6 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
+#include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/RecordFields.h"
 
@@ -32,12 +33,13 @@ PlayerData::SaveTime PlayerData::SaveTime::CreateNew() {
 }
 
 bool PlayerData::SaveTime::CheckDayOnline() {
-    const std::string today = SaveDate::Today();
+    // Only a date later than the latest one seen counts: a clock moved back never does, nor does moving
+    // it forward again to a day already counted.
     const auto last = SaveDate::Parse(lastTimeOnline);
-    if (last && SaveDate::Format(SaveDate::Midnight(*last)) == today) return false;
-    lastTimeOnline = today;
+    if (last && SaveDate::DaysBetween(*last, SaveDate::Now()) <= 0) return false;
+    lastTimeOnline = SaveDate::Today();
     DataEvents::Quest(QuestID::LOGIN, 1);
-    dayOnline += 1;
+    dayOnline = Counter::Add(dayOnline, 1);
     return true;
 }
 
@@ -67,13 +69,13 @@ bool PlayerData::AddItem(const ItemStack& itemStack) {
         const ItemStack take(itemStack.itemID, -itemStack.amount);
         if (!RemoveItem(take)) return false;
         if (itemStack.itemID == ItemID::COIN) {
-            engine::PlayerPrefs::SetInt(TOTAL_SPENT_KEY,
-                                        engine::PlayerPrefs::GetInt(TOTAL_SPENT_KEY, 0) + take.amount);
+            engine::PlayerPrefs::SetInt(
+                TOTAL_SPENT_KEY, Counter::Add(engine::PlayerPrefs::GetInt(TOTAL_SPENT_KEY, 0), take.amount));
         }
         return true;
     }
     ItemStack& stack = GetItemSaveByItemId(itemStack.itemID);
-    stack.amount += itemStack.amount;
+    stack.amount = Counter::Add(stack.amount, itemStack.amount);
     if (IsSkin(itemStack.itemID)) UpdateAchievements();
     DataEvents::ItemChange(itemStack.itemID, stack.amount, itemStack.amount);
     return true;
@@ -122,7 +124,7 @@ ItemStack& PlayerData::GetItemSaveByItemIdADShop(ItemID itemID) {
 }
 
 void PlayerData::PassLevel(int level) {
-    if (level >= Level) Level = level + 1;
+    if (level >= Level) Level = Counter::Add(level, 1);
     UpdateAchievements();
 }
 

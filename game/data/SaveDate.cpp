@@ -37,32 +37,16 @@ std::string SaveDate::Format(TimePoint t) {
 
 std::optional<SaveDate::TimePoint> SaveDate::Parse(std::string_view text) {
     if (text.size() != 19) return std::nullopt;
-    const std::string s(text);
-    int y, mo, d, h, mi, se;
-    char tail;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6) {
+    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
-    }
-    if (y < 1900 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return std::nullopt;
-    if (h < 0 || mi < 0 || se < 0) return std::nullopt;
-    std::tm parts{};
-    parts.tm_year = y - 1900;
-    parts.tm_mon = mo - 1;
-    parts.tm_mday = d;
-    parts.tm_hour = h;
-    parts.tm_min = mi;
-    parts.tm_sec = se;
-    return FromLocal(parts);
+    for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    // The clock's parser refuses dates outside the ones the game keeps.
+    engine::Clock::TimePoint t;
+    if (!engine::Clock::ParseLocal(std::string(text), t)) return std::nullopt;
+    return t;
 }
 
 std::string SaveDate::Today() { return Format(Midnight(Now())); }
 
-int SaveDate::DaysBetween(TimePoint a, TimePoint b) {
-    // Noon of each local date avoids daylight-saving edges.
-    std::tm pa = Local(a), pb = Local(b);
-    pa.tm_hour = pb.tm_hour = 12;
-    pa.tm_min = pb.tm_min = pa.tm_sec = pb.tm_sec = 0;
-    const auto diff = FromLocal(pb) - FromLocal(pa);
-    const double hours = std::chrono::duration<double, std::ratio<3600>>(diff).count();
-    return static_cast<int>(hours >= 0 ? (hours + 12) / 24 : (hours - 12) / 24);
-}
+int SaveDate::DaysBetween(TimePoint a, TimePoint b) { return engine::Clock::CalendarDaysBetween(a, b); }

@@ -11,6 +11,7 @@
 #include "game/actors/HeroMove.h"
 #include "game/actors/PlayHooks.h"
 #include "game/actors/PrincessCS.h"
+#include "game/core/Counter.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
@@ -158,7 +159,9 @@ void GamePlayManager::Replay() {
 }
 
 void GamePlayManager::SkipLevel() {
-    if (DataManager* data = DataManager::Instance()) data->PlayerData().Level += 1;
+    if (DataManager* data = DataManager::Instance()) {
+        data->PlayerData().Level = Counter::Add(data->PlayerData().Level, 1);
+    }
     PlayGame();
 }
 

@@ -84,6 +84,22 @@ nlohmann::ordered_json LevelGameData::ToJson() const {
     return j;
 }
 
+bool LevelGameData::WithinLimits(std::string& why) const {
+    if (lstLevelRow.empty()) return why = "no rows", false;
+    if (AmountRow() > MAX_ROWS) return why = std::to_string(AmountRow()) + " rows", false;
+    const size_t cols = lstLevelRow.front().lstCellLevel.size();
+    if (cols == 0 || cols > static_cast<size_t>(MAX_COLS))
+        return why = std::to_string(cols) + " columns", false;
+    for (const RowData& row : lstLevelRow) {
+        if (row.lstCellLevel.size() != cols) return why = "rows of different lengths", false;
+        for (const CellData& cell : row.lstCellLevel) {
+            if (cell.LstCharData().size() > MAX_CHARS_IN_CELL)
+                return why = std::to_string(cell.LstCharData().size()) + " characters in one room", false;
+        }
+    }
+    return true;
+}
+
 LevelGameData LevelGameData::FromJson(const nlohmann::json& value, std::string_view context) {
     LevelGameData data;
     if (!JsonRead::IsObject(value, context)) return data;

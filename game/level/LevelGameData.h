@@ -32,4 +32,12 @@ class LevelGameData {
     nlohmann::ordered_json ToJson() const;
     // Reads "codition" and "lstLevelRow"; bad entries are logged and replaced by defaults.
     static LevelGameData FromJson(const nlohmann::json& value, std::string_view context);
+
+    // Far above any campaign level (10 rows, 7 columns, 4 characters a room), low enough that a castle
+    // builds in moments.
+    static constexpr int MAX_ROWS = 32;
+    static constexpr int MAX_COLS = 16;
+    static constexpr size_t MAX_CHARS_IN_CELL = 32;
+    // False with the reason when the grid is ragged, empty or larger than the limits above.
+    bool WithinLimits(std::string& why) const;
 };

@@ -14,9 +14,13 @@ std::filesystem::path LevelSaveStore::pathFlie() const { return engine::DataFold
 
 void LevelSaveStore::LoadGameLevelSave() {
     const auto path = pathFlie();
-    const std::optional<nlohmann::json> doc = SaveFileIO::Read(path);
-    if (doc && !doc->is_object()) SaveFileIO::Reject(path, "the content is not a level record");
-    record = doc && doc->is_object() ? LevelGameSave::FromJson(*doc) : LevelGameSave();
+    nlohmann::json doc;
+    const SaveFileIO::State state = SaveFileIO::Read(path, doc);
+    // A file that is there but cannot be read is not replaced in this run.
+    writable = state != SaveFileIO::State::UNREADABLE;
+    const bool read = state == SaveFileIO::State::READ;
+    if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a level record");
+    record = read && doc.is_object() ? LevelGameSave::FromJson(doc) : LevelGameSave();
 }
 
 void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero) {
@@ -52,5 +56,6 @@ bool LevelSaveStore::SaveGameLevelSave(const LevelGame* level, int levelLoad,
     } else {
         CreateLevelSave(level, levelLoad, *hero);
     }
+    if (!writable) return false;
     return SaveFileIO::Write(pathFlie(), LevelSave().ToJson().dump(), "LevelSave");
 }

@@ -34,4 +34,5 @@ class LevelSaveStore {
 
   private:
     std::optional<LevelGameSave> record;
+    bool writable = true;
 };

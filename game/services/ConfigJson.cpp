@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace {
@@ -14,7 +15,7 @@ void WrongType(std::string_view what, const char* key, const char* expected) {
 }  // namespace
 
 std::optional<nlohmann::json> ConfigJson::ParseObject(std::string_view text, std::string_view what) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = engine::JsonText::Parse(text);
     if (json.is_discarded() || !json.is_object()) {
         engine::Debug::LogError("[GameServices] " + std::string(what) +
                                 " is not a JSON object; using the defaults");

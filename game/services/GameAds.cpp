@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
@@ -193,7 +194,9 @@ void GameAds::InitializeRewardedAds() {
             });
     Connect(events.OnAdRevenuePaidEvent, [](GameAds& ads, const std::string&, const AdInfo& info) {
         Debug::Log("GameAds Rewarded RevenuePaid");
-        if (DataManager* data = DataManager::Current()) data->PlayerData().TurnWatchReward += 1;
+        if (DataManager* data = DataManager::Current()) {
+            data->PlayerData().TurnWatchReward = Counter::Add(data->PlayerData().TurnWatchReward, 1);
+        }
         ads.LogRevenue(info, true);
     });
     LoadRewardedAd();

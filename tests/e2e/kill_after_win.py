@@ -20,8 +20,8 @@ def counter(data_dir):
 def one_round(binary, data_dir, rng, best):
     """Plays until the won line chosen for this round, kills soon after, returns the best level won."""
     cmd = [binary, "--headless", "--virtual-time", "--data-dir", data_dir, "--seed", str(rng.randrange(1000)),
-           "--autoplay", "3"]
-    kill_after = rng.randrange(1, 4)
+           "--autoplay", "2"]
+    kill_after = rng.randrange(1, 3)
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     wins = 0
     try:

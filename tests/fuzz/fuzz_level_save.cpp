@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "game/level/LevelGameData.h"
 #include "game/level/LevelGameSave.h"
@@ -13,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool muted = (engine::Debug::SetEcho(false), true);
     (void)muted;
-    const auto doc = nlohmann::json::parse(data, data + size, nullptr, false);
+    const auto doc = engine::JsonText::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (doc.is_discarded()) return 0;
     const LevelGameSave save = LevelGameSave::FromJson(doc);
     const std::string line = save.ToJson().dump();

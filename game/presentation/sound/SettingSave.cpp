@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "game/data/JsonRead.h"
 
@@ -19,7 +20,7 @@ std::string SettingSave::ToJson() const {
 
 SettingSave SettingSave::FromJson(std::string_view text) {
     SettingSave save;
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = engine::JsonText::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         std::string shown(text.substr(0, 40));
         engine::Debug::LogError("[SOUND] The stored setting \"SETTING\" is not a settings record (" + shown +

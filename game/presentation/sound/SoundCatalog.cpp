@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -25,8 +26,8 @@ Map ReadMap(const nlohmann::json& index, const char* key) {
 std::unique_ptr<SoundCatalog> SoundCatalog::Read() {
     auto catalog = std::make_unique<SoundCatalog>();
     const auto path = engine::AudioClip::assetRoot() / INDEX_FILE;
-    const auto text = engine::FileUtil::ReadAll(path);
-    const auto index = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto text = engine::FileUtil::ReadAll(path, engine::JsonText::MAX_BYTES);
+    const auto index = text ? engine::JsonText::Parse(*text) : nlohmann::json();
     if (!index.is_object() || !index.contains("clips") || !index["clips"].is_array()) {
         engine::Debug::LogError("[SOUND] The sound index " + path.string() + " is missing or malformed");
         return catalog;

@@ -133,6 +133,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunWithTheirLineNumber) {
         {"tap 1 x", "not a number: 'x'"},
         {"wait -1", "seconds >= 0"},
         {"frames 1.5", "whole count"},
+        {"frames 3e9", "whole count up to"},
         {"drag 1 2 3 4", "drag takes 5 numbers"},
         {"key nope", "key takes one key name"},
         {"focus maybe", "focus takes lost or gained"},
@@ -230,6 +231,18 @@ TEST_F(ScriptRunnerTest, MissingFileIsAParseError) {
     EXPECT_FALSE(runner.Load(dataDir / "nope.txt"));
     EXPECT_EQ(runner.exitCode(), 2);
     EXPECT_TRUE(log.Contains(LogLevel::ERROR, "cannot read"));
+}
+
+TEST_F(ScriptRunnerTest, AFolderOrADeviceIsNotASession) {
+    std::filesystem::create_directories(dataDir / "folder");
+    std::filesystem::create_symlink("/dev/zero", dataDir / "zero.txt");
+    for (const char* name : {"folder", "zero.txt"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(runner.Load(dataDir / name));
+        EXPECT_EQ(runner.exitCode(), 2);
+        EXPECT_TRUE(log.Contains(LogLevel::ERROR, "not a regular file"));
+    }
 }
 
 TEST_F(ScriptRunnerTest, AFailingStateFieldIsNullAndLogged) {
