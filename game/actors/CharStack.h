@@ -5,6 +5,9 @@
 
 class CharBase;
 
+template <class T>
+class RecordFields;
+
 // A character and a count: the hero's bag, reward draws and quest requirements.
 class CharStack {
   public:
@@ -23,6 +26,7 @@ class CharStack {
     // The catalogue template; nullptr before the data manager exists.
     ::CharBase* CharBase() const;
 
+    static const RecordFields<CharStack>& Fields();
     nlohmann::ordered_json ToJson() const;
     static bool FromJson(const nlohmann::json& value, CharStack& out, std::string_view context);
 };

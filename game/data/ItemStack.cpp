@@ -20,8 +20,5 @@ const RecordFields<ItemStack>& ItemStack::Fields() {
 nlohmann::ordered_json ItemStack::ToJson() const { return Fields().Write(*this); }
 
 bool ItemStack::FromJson(const nlohmann::json& value, ItemStack& out, std::string_view context) {
-    ItemStack read;
-    if (!Fields().Read(value, read, context)) return false;
-    out = read;
-    return true;
+    return RecordFields<ItemStack>::ReadNew(value, out, context);
 }

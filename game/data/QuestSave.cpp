@@ -43,8 +43,5 @@ const RecordFields<QuestSave>& QuestSave::Fields() {
 nlohmann::ordered_json QuestSave::ToJson() const { return Fields().Write(*this); }
 
 bool QuestSave::FromJson(const nlohmann::json& value, QuestSave& out, std::string_view context) {
-    QuestSave read;
-    if (!Fields().Read(value, read, context)) return false;
-    out = read;
-    return true;
+    return RecordFields<QuestSave>::ReadNew(value, out, context);
 }

@@ -34,23 +34,17 @@ class RecordFields {
     // A plain field (number, flag, text, nested record, list of those). `check` refuses a value.
     template <class V>
     RecordFields& Add(const char* key, V T::*member, std::type_identity_t<Check<V>> check = nullptr) {
-        fields.push_back({key, [member](const T& r) { return ToJson(r.*member); },
-                          [key, member, check](const json& v, T& r, const std::string& ctx) {
-                              return ReadChecked(v, key, r.*member, check, ctx);
-                          },
-                          false});
-        return *this;
+        return Push(key, member, [key, member, check](const json& v, T& r, const std::string& ctx) {
+            return ReadChecked(v, key, r.*member, check, ctx);
+        });
     }
 
     // A list whose elements are each checked: a refused element is dropped, the rest kept.
     template <class V>
     RecordFields& List(const char* key, std::vector<V> T::*member, std::type_identity_t<Check<V>> check) {
-        fields.push_back({key, [member](const T& r) { return ToJson(r.*member); },
-                          [key, member, check](const json& v, T& r, const std::string& ctx) {
-                              return ReadList(v, key, r.*member, check, ctx);
-                          },
-                          false});
-        return *this;
+        return Push(key, member, [key, member, check](const json& v, T& r, const std::string& ctx) {
+            return ReadList(v, key, r.*member, check, ctx);
+        });
     }
 
     // An enumeration stored as its integer; `fromInt` refuses unknown values.
@@ -99,7 +93,21 @@ class RecordFields {
         return true;
     }
 
+    // Reads a record of its own into `out`, which changes only when the record is usable.
+    static bool ReadNew(const json& value, T& out, std::string_view context) {
+        T read;
+        if (!T::Fields().Read(value, read, context)) return false;
+        out = std::move(read);
+        return true;
+    }
+
   private:
+    template <class V, class Reader>
+    RecordFields& Push(const char* key, V T::*member, Reader read) {
+        fields.push_back({key, [member](const T& r) { return ToJson(r.*member); }, std::move(read), false});
+        return *this;
+    }
+
     struct Field {
         std::string key;
         std::function<ordered_json(const T&)> write;

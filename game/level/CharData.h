@@ -3,6 +3,9 @@
 
 #include "game/data/CharID.h"
 
+template <class T>
+class RecordFields;
+
 // One character entry of a cell: which character and its power.
 class CharData {
   public:
@@ -18,6 +21,7 @@ class CharData {
     void SetPower(int value) { power = value; }
     bool operator==(const CharData&) const = default;
 
+    static const RecordFields<CharData>& Fields();
     nlohmann::ordered_json ToJson() const;
     // False (logged) for an entry that is not an object or names no known character.
     static bool FromJson(const nlohmann::json& value, CharData& out, std::string_view context);
