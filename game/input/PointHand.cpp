@@ -32,7 +32,7 @@ void PointHand::Show(engine::Vec3 startPoint, engine::Vec3 endPoint) {
     Stop();
     start = startPoint;
     end = endPoint;
-    screenSpace = false;
+    follow = nullptr;
     showing = true;
     dragging = true;
     progress = 0;
@@ -47,7 +47,7 @@ void PointHand::Show(engine::Vec3 startPoint, engine::Vec3 endPoint) {
 void PointHand::Show(engine::Vec3 point) {
     Stop();
     start = end = point;
-    screenSpace = false;
+    follow = nullptr;
     showing = true;
     dragging = false;
     progress = 0;
@@ -57,9 +57,9 @@ void PointHand::Show(engine::Vec3 point) {
     PlaceHand();
 }
 
-void PointHand::ShowOnScreen(engine::Vec3 screenPoint) {
-    Show(screenPoint);
-    screenSpace = true;
+void PointHand::ShowOnScreen(engine::Transform* element) {
+    Show(engine::Vec3());
+    follow = element;
     PlaceHand();
 }
 
@@ -121,7 +121,10 @@ void PointHand::Arrive() {
 }
 
 engine::Vec3 PointHand::ScreenPoint(engine::Vec3 world) const {
-    if (screenSpace) return {world.x, world.y, 0};
+    if (const engine::Transform* element = follow.Get()) {
+        const engine::Vec3 p = element->position();
+        return {p.x, p.y, 0};
+    }
     const engine::Camera* cam = engine::Camera::main();
     if (!cam) return {};
     const engine::Vec3 s = cam->WorldToScreenPoint(world);

@@ -29,8 +29,8 @@ class PointHand : public engine::Behaviour {
     void Show(engine::Vec3 startPoint, engine::Vec3 endPoint);
     // Tap demonstration.
     void Show(engine::Vec3 point);
-    // Tap demonstration on a screen element (a point in screen pixels).
-    void ShowOnScreen(engine::Vec3 screenPoint);
+    // Tap demonstration on a screen element, followed while it moves (a control sliding in).
+    void ShowOnScreen(engine::Transform* element);
     void Stop();
 
     bool Showing() const { return showing; }
@@ -51,7 +51,7 @@ class PointHand : public engine::Behaviour {
     engine::Vec3 ScreenPoint(engine::Vec3 world) const;
 
     bool showing = false;
-    bool screenSpace = false;
+    engine::Handle<engine::Transform> follow;
     bool dragging = false;
     float progress = 0;
 };

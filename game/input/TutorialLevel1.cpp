@@ -24,7 +24,7 @@ void TutorialLevel1::Show(std::function<void()> callBack) {
     buttonZoom = hud ? hud->BtnZoom() : nullptr;
     engine::Button* zoom = buttonZoom.Get();
     // The hand points at the button it asks for.
-    if (PointHand* hand = pointHand.Get(); hand && zoom) hand->ShowOnScreen(zoom->transform()->position());
+    if (PointHand* hand = pointHand.Get(); hand && zoom) hand->ShowOnScreen(zoom->transform());
     if (!zoom) return;
     SetUIHighlight(zoom->gameObject(), true);
     clickToken = zoom->onClick.AddListener([self = engine::Handle<TutorialLevel1>(this)] {

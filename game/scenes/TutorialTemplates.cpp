@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Canvas.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/TypeName.h"
 #include "game/input/PointHand.h"
@@ -51,6 +52,11 @@ PointHand* Hand(RectTransform* parent) {
     NoTouch(arrow);
     RectTransform* handRt = UIKit::Rect("Hand", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220, 260});
     RigUIBase* rig = CastRigs::BuildUI(*handRt->gameObject(), "hand", RigNames::Name("hand", "idle"), 230);
+    // Above a highlighted control, which draws over the overlay.
+    auto* onTop = handRt->gameObject()->AddComponent<engine::Canvas>();
+    onTop->overrideSorting = true;
+    onTop->SetSortingLayerName(TutorialManager::SORTING_LAYER_NAME);
+    onTop->sortingOrder = 2;
     auto* hand = parent->gameObject()->AddComponent<PointHand>();
     hand->hand = handRt;
     hand->rigHand = rig;
@@ -107,6 +113,11 @@ Tutorial* Level1() {
     dim->gameObject()->SetActive(false);
     t->backGround = dim->gameObject();
     Guide(t, rt, kGuideY);
+    t->txt_Guide->SetText("Tap VIEW to see the castle");
+    // Above the banner: the side controls stay in sight at the top.
+    auto* panel = static_cast<RectTransform*>(t->guidePanel->transform());
+    panel->Place({0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 120}, panel->sizeDelta());
+    t->guidePanel->SetActive(true);
     t->pointHand = Hand(rt);
     engine::Resources::AddTemplate("Tutorials/TutorialLevel1", std::move(tmpl));
     return t;
