@@ -16,7 +16,7 @@ bool CharQuest::TakeRequirement(HeroMain* hero) {
 }
 
 void CharQuest::ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) {
-    const bool done = TakeRequirement(hero);
+    const bool done = IsComplete || TakeRequirement(hero);
     if (done) IsComplete = true;
     if (callback) callback(done);
 }

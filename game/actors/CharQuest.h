@@ -13,6 +13,8 @@ class CharQuest : public CharBase {
     bool IsComplete = false;
 
     void Show(::Room* roomValue, int powerValue) override;
+    // Marks the quest served, as a resumed level finds it.
+    virtual void SetComplete() { IsComplete = true; }
     // Takes the requirement out of the hero's bag when it is there; answers whether it did.
     virtual void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback);
 

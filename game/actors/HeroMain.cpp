@@ -139,6 +139,8 @@ void HeroMain::HandleFloor() {
 
 void HeroMain::HandleCharFace(::Room* target, Callback callback) {
     CharBase* face = target ? target->CharFace() : nullptr;
+    // A served quest (a freed princess) stays in her room but asks nothing more.
+    if (const auto* quest = dynamic_cast<const CharQuest*>(face); quest && quest->IsComplete) face = nullptr;
     if (!face) {
         if (callback) callback();
         return;

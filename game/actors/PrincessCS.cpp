@@ -15,8 +15,18 @@ void PrincessCS::Show(::Room* roomValue, int powerValue) {
     if (RigBase* rig = rigbase.Get()) rig->SetAnim(0, animIdle, true, nullptr);
 }
 
+void PrincessCS::SetComplete() {
+    CharQuest::SetComplete();
+    if (RigBase* rig = rigbase.Get()) rig->SetAnim(0, animHappy, true, nullptr);
+}
+
 void PrincessCS::ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) {
     RigBase* rig = rigbase.Get();
+    // Freed once is freed: a second visit takes no second key.
+    if (IsComplete) {
+        if (callback) callback(true);
+        return;
+    }
     engine::Handle<PrincessCS> self(this);
     if (TakeRequirement(hero)) {
         auto freed = [self, callback]() {

@@ -20,5 +20,6 @@ class PrincessCS : public CharQuest {
 
     void Show(::Room* roomValue, int powerValue) override;
     void ActionCharQuest(HeroMain* hero, std::function<void(bool)> callback) override;
+    void SetComplete() override;
     void OnDisable() override;
 };

@@ -28,8 +28,11 @@ class Singleton : public engine::Behaviour {
         if (ClaimSingletonSlot<T>(instance, static_cast<T*>(this))) OnAwake();
     }
     virtual void OnAwake() {}
-    // The destruction step empties the slot unconditionally.
-    void OnDestroy() override { instance = nullptr; }
+    // The destruction step empties the slot only when it holds this object: a refused duplicate going
+    // away leaves the live manager in place.
+    void OnDestroy() override {
+        if (instance.Get() == static_cast<T*>(this)) instance = nullptr;
+    }
 
   protected:
     static inline engine::Handle<T> instance;

@@ -30,7 +30,9 @@ class SingletonResource : public engine::Behaviour {
         if (ClaimSingletonSlot<T>(instance, static_cast<T*>(this))) OnAwake();
     }
     virtual void OnAwake() {}
-    void OnDestroy() override { instance = nullptr; }
+    void OnDestroy() override {
+        if (instance.Get() == static_cast<T*>(this)) instance = nullptr;
+    }
 
   protected:
     static inline engine::Handle<T> instance;

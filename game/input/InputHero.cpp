@@ -38,23 +38,32 @@ engine::Vec2 InputHero::ScreenToWorld(engine::Vec2 screen) {
 }
 
 void InputHero::OnPointerDown(engine::PointerEventData& eventData) {
-    if (Ready()) PointerDown(ScreenToWorld(eventData.position));
+    if (!Ready() || gestureActive) return;
+    gestureActive = true;
+    gesturePointer = eventData.pointerId;
+    PointerDown(ScreenToWorld(eventData.position));
 }
 void InputHero::OnDrag(engine::PointerEventData& eventData) {
-    if (Ready()) Drag(ScreenToWorld(eventData.position));
+    if (Ready() && gestureActive && eventData.pointerId == gesturePointer)
+        Drag(ScreenToWorld(eventData.position));
+}
+void InputHero::OnDisable() {
+    gestureActive = false;
+    gestureFromIdle = false;
 }
 void InputHero::OnPointerUp(engine::PointerEventData& eventData) {
+    if (!gestureActive || eventData.pointerId != gesturePointer) return;
+    gestureActive = false;
     if (Ready()) PointerUp(ScreenToWorld(eventData.position));
 }
 
 void InputHero::PointerDown(engine::Vec2 world) {
     pointDownPosition = world;
+    pointCurrentPosition = world;
     HeroMain* h = hero();
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint(world, layerHero);
-    if (hit && h && hit->gameObject()->GetComponentInParent<HeroMain>() == h &&
-        h->STTHero() == HeroMain::Status::IDLE) {
-        isSelectHero = true;
-    }
+    gestureFromIdle = h && h->STTHero() == HeroMain::Status::IDLE;
+    engine::Collider2D* hit = gestureFromIdle ? engine::Physics2D::OverlapPoint(world, layerHero) : nullptr;
+    isSelectHero = hit && hit->gameObject()->GetComponentInParent<HeroMain>() == h;
 }
 
 void InputHero::Drag(engine::Vec2 world) {
@@ -65,16 +74,22 @@ void InputHero::Drag(engine::Vec2 world) {
         h->transform()->SetPosition(engine::Vec3(world.x + offset.x, world.y + offset.y, 0));
         return;
     }
-    if (engine::Vec2::Distance(world, pointDownPosition) > DISTANCE_DRAG) h->SetupSelect(true, nullptr);
+    // Only a hero waiting for input is picked up; a drop still settling or a fight is left alone.
+    if (h->STTHero() == HeroMain::Status::IDLE &&
+        engine::Vec2::Distance(world, pointDownPosition) > DISTANCE_DRAG)
+        h->SetupSelect(true, nullptr);
 }
 
 void InputHero::PointerUp(engine::Vec2 world) {
     pointCurrentPosition = world;
     HeroMain* h = hero();
     if (!h) return;
+    const bool fromIdle = gestureFromIdle;
+    gestureFromIdle = false;
     if (h->STTHero() == HeroMain::Status::SELECT)
         return MoveOtherRoom(GetRoomByPoint(world), WayInRoom::DRAG);
-    if (h->STTHero() != HeroMain::Status::IDLE) return;
+    isSelectHero = false;
+    if (h->STTHero() != HeroMain::Status::IDLE || !fromIdle) return;
     const Direction direction = GetDirectionByPoint(pointDownPosition, pointCurrentPosition);
     Room* here = h->Room();
     if (direction == Direction::RIGHT && here && here->CharFace()) return h->HandleFloor();

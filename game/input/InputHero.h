@@ -33,6 +33,7 @@ class InputHero : public engine::Behaviour,
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
+    void OnDisable() override;
 
     // The handlers in world coordinates (the pointer events convert through the main camera).
     void PointerDown(engine::Vec2 world);
@@ -52,4 +53,9 @@ class InputHero : public engine::Behaviour,
 
   private:
     bool Ready() const;
+    // The finger whose gesture is running; other fingers are ignored until it lifts.
+    bool gestureActive = false;
+    int gesturePointer = 0;
+    // Whether that gesture began while the hero stood idle: one that began mid-move moves nothing.
+    bool gestureFromIdle = false;
 };

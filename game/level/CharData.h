@@ -11,6 +11,8 @@ class CharData {
   public:
     ::CharID charID = ::CharID::NONE;
     int power = 0;
+    // A quest character (a princess) already served; written only when true, so older files read as before.
+    bool complete = false;
 
     CharData() = default;
     CharData(::CharID id, int powerValue) : charID(id), power(powerValue) {}

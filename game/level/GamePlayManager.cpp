@@ -1,6 +1,5 @@
 #include "game/level/GamePlayManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
 #include "engine/time/Time.h"
@@ -45,10 +44,6 @@ void GamePlayManager::Start() {
     PlayGame();
 }
 
-void GamePlayManager::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::P)) SkipLevel();
-}
-
 void GamePlayManager::OnApplicationFocus(bool focused) {
     if (!focused) SaveGameLevelSave();
 }
@@ -90,8 +85,9 @@ void GamePlayManager::PlayGame() {
     DataManager* data = DataManager::Instance();
     if (!data) return;
     levelLoad = data->PlayerData().Level;
+    settleDue = false;
     if (!BuildLevel(data->GetLevelGameByLevel(levelLoad))) return;
-    const bool resume = LevelSave().Level == levelLoad;
+    const bool resume = ResumableSave();
     if (resume) {
         ResumeFromSave();
     } else {
@@ -106,8 +102,20 @@ void GamePlayManager::PlayGame() {
                                 " has no hero; it cannot be played");
         return;
     }
+    // The attempt's first settled state: what a save before the first move holds.
+    CreateLevelSave();
     FinishLoad(!resume);
     timePlayerAction = engine::Time::realtimeSinceStartup();
+}
+
+bool GamePlayManager::ResumableSave() {
+    if (LevelSave().Level != levelLoad) return false;
+    const LevelGame* level = levelGame.Get();
+    if (auto why = LevelSaveStore::Unplayable(LevelSave(), level ? level->LstRoom().size() : 0)) {
+        store.Refuse(*why);
+        return false;
+    }
+    return true;
 }
 
 void GamePlayManager::ResumeFromSave() {
@@ -154,6 +162,8 @@ void GamePlayManager::FinishLoad(bool fresh) {
 }
 
 void GamePlayManager::Replay() {
+    // A won level is passed already and its victory screen is on the way.
+    if (const HeroMain* h = Hero(); h && h->STTHero() == HeroMain::Status::WIN) return;
     LevelSave().Level = -1;
     PlayGame();
 }
@@ -225,6 +235,8 @@ void GamePlayManager::SetUpWin() {
     LevelSave().Level = -1;
     HeroMain* h = Hero();
     if (h) h->SetUpWin();
+    // Recorded at once: leaving or restarting during the victory pause must not lose the win.
+    if (DataManager* data = DataManager::Instance()) data->PlayerData().PassLevel(levelLoad);
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
         2.0f,
@@ -233,7 +245,6 @@ void GamePlayManager::SetUpWin() {
             DataManager* data = DataManager::Instance();
             if (!manager || !data) return;
             if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_win");
-            data->PlayerData().PassLevel(manager->levelLoad);
             std::optional<CharStack> coin, gem;
             if (HeroMain* current = manager->Hero(); current && current->Hr_Bag()) {
                 if (const CharStack* s = current->Hr_Bag()->GetCharStackByCharID(CharID::COIN)) coin = *s;
@@ -296,6 +307,30 @@ void GamePlayManager::CreateLevelSave() {
     if (auto state = HeroState()) store.CreateLevelSave(levelGame.Get(), levelLoad, *state);
 }
 
+bool GamePlayManager::HeroSettled() const {
+    const HeroMain* h = hero.Get();
+    return h && (h->STTHero() == HeroMain::Status::IDLE || h->STTHero() == HeroMain::Status::HELLO);
+}
+
+void GamePlayManager::LateUpdate() {
+    const HeroMain* h = hero.Get();
+    if (!h) return;
+    const HeroMain::Status s = h->STTHero();
+    if (s == HeroMain::Status::ACTION || s == HeroMain::Status::SELECT) {
+        settleDue = true;
+    } else if (s == HeroMain::Status::IDLE && settleDue) {
+        settleDue = false;
+        CreateLevelSave();
+        store.Write();
+    }
+}
+
 void GamePlayManager::SaveGameLevelSave() {
-    store.SaveGameLevelSave(levelGame.Get(), levelLoad, HeroState());
+    const std::optional<LevelSaveStore::HeroState> state = HeroState();
+    // Mid-move the live level is half way between two states: the last settled snapshot stands.
+    if (state && !state->finished && !HeroSettled()) {
+        store.Write();
+        return;
+    }
+    store.SaveGameLevelSave(levelGame.Get(), levelLoad, state);
 }

@@ -37,7 +37,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::filesystem::path pathFlie() const { return store.pathFlie(); }
 
     void Start() override;
-    void Update() override;
+    // Snapshots the level each time the hero settles after a move, so a save taken mid-move holds the
+    // last state the rules reached, never half a move.
+    void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -64,7 +66,10 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     void ResumeFromSave();
     void FinishLoad(bool fresh);
     std::optional<LevelSaveStore::HeroState> HeroState() const;
+    bool HeroSettled() const;
+    bool ResumableSave();
 
     LevelSaveStore store;
     engine::TweenHandle winDelay;
+    bool settleDue = false;
 };

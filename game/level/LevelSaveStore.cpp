@@ -1,7 +1,9 @@
 #include "game/level/LevelSaveStore.h"
 
 #include "engine/io/FileUtil.h"
+#include "engine/log/Debug.h"
 #include "game/actors/CharBase.h"
+#include "game/actors/CharQuest.h"
 #include "game/data/SaveFileIO.h"
 #include "game/level/LevelGame.h"
 
@@ -23,6 +25,36 @@ void LevelSaveStore::LoadGameLevelSave() {
     record = read && doc.is_object() ? LevelGameSave::FromJson(doc) : LevelGameSave();
 }
 
+std::optional<std::string> LevelSaveStore::Unplayable(const LevelGameSave& save, size_t roomCount) {
+    if (save.LstCellData.size() != roomCount)
+        return "it lists " + std::to_string(save.LstCellData.size()) + " rooms, the level has " +
+               std::to_string(roomCount);
+    int heroes = 0;
+    for (const CellData& cell : save.LstCellData)
+        for (const CharData& c : cell.lstCharData) {
+            if (c.charID != CharID::HERO) continue;
+            ++heroes;
+            if (c.power < 1) return std::string("its hero has no power left");
+        }
+    if (heroes == 0) return std::string("it holds no hero");
+    if (heroes > 1) return "it holds " + std::to_string(heroes) + " heroes";
+    return std::nullopt;
+}
+
+void LevelSaveStore::Refuse(std::string_view reason) {
+    const int level = LevelSave().Level;
+    engine::Debug::LogError("[DATA] The level-in-progress record of level counter " + std::to_string(level) +
+                            " cannot be played: " + std::string(reason) +
+                            "; it is kept aside and the level starts fresh");
+    SaveFileIO::Reject(pathFlie(), reason);
+    record = LevelGameSave();
+}
+
+bool LevelSaveStore::Write() {
+    if (!writable) return false;  // a file there that could not be read is not replaced in this run
+    return SaveFileIO::Write(pathFlie(), LevelSave().ToJson().dump(), "LevelSave");
+}
+
 void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero) {
     if (!level) return;
     LevelGameSave& save = LevelSave();
@@ -36,8 +68,12 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
             if (const CharBase* heroChar = room->HeroMain.Get())
                 cell.Add(CharData(CharID::HERO, heroChar->Power()));
             for (const auto& c : room->LstCharBase()) {
-                if (const CharBase* charBase = c.Get())
-                    cell.Add(CharData(charBase->CharID(), charBase->Power()));
+                const CharBase* charBase = c.Get();
+                if (!charBase) continue;
+                CharData data(charBase->CharID(), charBase->Power());
+                if (const auto* quest = dynamic_cast<const CharQuest*>(charBase))
+                    data.complete = quest->IsComplete;
+                cell.Add(data);
             }
             if (room->IsUnLock()) save.lstRoomUnLock.push_back(room->IndexRoom());
         }
@@ -56,6 +92,5 @@ bool LevelSaveStore::SaveGameLevelSave(const LevelGame* level, int levelLoad,
     } else {
         CreateLevelSave(level, levelLoad, *hero);
     }
-    if (!writable) return false;
-    return SaveFileIO::Write(pathFlie(), LevelSave().ToJson().dump(), "LevelSave");
+    return Write();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/actors/CharStack.h"
@@ -28,6 +30,13 @@ class LevelSaveStore {
     std::filesystem::path pathFlie() const;
 
     void LoadGameLevelSave();
+    // Why the record cannot be resumed on a level of `roomCount` rooms (no hero, several heroes, a
+    // powerless hero, a room count that differs from the layout), or nothing when it can.
+    static std::optional<std::string> Unplayable(const LevelGameSave& save, size_t roomCount);
+    // Keeps the file aside as a corrupt save is kept and starts a new record.
+    void Refuse(std::string_view reason);
+    // Writes the record as it stands.
+    bool Write();
     void CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero);
     // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
     bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);

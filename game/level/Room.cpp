@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/CharBase.h"
+#include "game/actors/CharQuest.h"
 #include "game/actors/EnemyNormal.h"
 #include "game/data/DataManager.h"
 #include "game/level/LevelEvents.h"
@@ -68,6 +69,7 @@ void Room::Show(const CellData& cellData) {
         const bool enemy = dynamic_cast<EnemyNormal*>(prefab) != nullptr;
         const engine::Vec2 base = enemy ? posHero : posNormal;
         if (CharBase* created = CreateChar(data, base + posSpace * static_cast<float>(k))) {
+            if (auto* quest = dynamic_cast<CharQuest*>(created); quest && data.complete) quest->SetComplete();
             lstCharBase.emplace_back(created);
             ++k;
         }

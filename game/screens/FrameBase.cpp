@@ -13,7 +13,14 @@ void FrameBase::Show(std::function<void()> onCompleted) {
     if (onCompleted) onCompleted();
 }
 
+bool FrameBase::TakePayout() {
+    if (paidOut) return false;
+    paidOut = true;
+    return true;
+}
+
 void FrameBase::OnShow(std::function<void()> onCompleted, bool instant) {
+    paidOut = false;
     gameObject()->SetActive(true);
     if (UIAnimation* hide = hideAnimation.Get()) hide->ResetState();
     if (UIAnimation* show = showAnimation.Get(); show && !instant) {

@@ -21,4 +21,10 @@ class FrameBase : public engine::Behaviour {
     virtual void Hide(std::function<void()> onCompleted, bool instant);
     void Hide() { Hide(nullptr, false); }
     bool IsShown() const;
+    // A frame's pay-out buttons share one claim per opening: true for the first claim after each
+    // showing, false for every later one (taps during the hide motion, a second rewarded ad).
+    bool TakePayout();
+
+  private:
+    bool paidOut = false;
 };

@@ -151,7 +151,7 @@ void GameFrame::ButtonPower() {
                 return;
             }
             HeroMain* rewarded = h.Get();
-            if (!rewarded) return;
+            if (!rewarded || rewarded->STTHero() != HeroMain::Status::IDLE) return;
             rewarded->SetStatus(HeroMain::Status::ACTION);
             HeroRig* rig = rewarded->Hr_Rig();
             auto finish = [h] {

@@ -41,13 +41,16 @@ void LoserFrame::BtnRevive() {
     ads->ShowRewarded(
         [self](bool earned) {
             if (!earned) return PlayHooks::Notice("Ads are not ready!");
-            if (LoserFrame* f = self.Get()) f->Hide(nullptr, false);
+            LoserFrame* f = self.Get();
+            if (!f || !f->TakePayout()) return;
+            f->Hide(nullptr, false);
             if (GamePlayManager* gp = GamePlayManager::Current()) gp->Revive(true);
         },
         std::nullopt, "BtnRevive");
 }
 
 void LoserFrame::BtnRestart() {
+    if (!TakePayout()) return;
     ItemStack reward = gem;
     if (CollectionController* cc = CollectionController::Instance()) {
         engine::Vec3 from = txtGem ? txtGem->transform()->position() : transform()->position();

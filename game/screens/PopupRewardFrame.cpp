@@ -35,6 +35,7 @@ void PopupRewardFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 }
 
 void PopupRewardFrame::Claim(int factor) {
+    if (!TakePayout()) return;
     std::vector<ItemStack> grant;
     grant.swap(lstItemStackView);
     CollectionController* cc = grant.empty() ? nullptr : CollectionController::Instance();

@@ -99,7 +99,7 @@ void VictoryFrame::GetBonusReward() {
 void VictoryFrame::Claim(int creditFactor) {
     engine::Button* next = btn_BtnNextLevel.Get();
     engine::Button* ads = btn_Ads.Get();
-    if ((next && !next->interactable()) || (ads && !ads->interactable())) return;
+    if ((next && !next->interactable()) || (ads && !ads->interactable()) || !TakePayout()) return;
     Interactable(next, false);
     Interactable(ads, false);
     CollectionController* cc = CollectionController::Instance();

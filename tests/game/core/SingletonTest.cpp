@@ -43,8 +43,8 @@ TEST_F(SingletonTest, FirstServesDuplicateWarnsAndIsDestroyed) {
                              "[SINGLETON] There is more than one instance of class Manager in the scene!"));
     EXPECT_TRUE(second->gameObject()->IsPendingDestroy());
     Frames(1);
-    // The duplicate's destruction emptied the slot; the next request finds the survivor again.
-    EXPECT_FALSE(Manager::HasInstance());
+    // The duplicate's destruction leaves the survivor in the slot.
+    EXPECT_TRUE(Manager::HasInstance());
     EXPECT_EQ(Manager::Instance(), first);
     EXPECT_EQ(first->awakes, 1);
 }

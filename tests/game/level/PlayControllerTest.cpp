@@ -76,15 +76,15 @@ TEST_F(PlayControllerTest, VictoryAfterTwoSecondsWithTheBagsCoins) {
     EXPECT_EQ(
         LevelGameSave::FromJson(nlohmann::json::parse(*engine::FileUtil::ReadAll(Play()->pathFlie()))).Level,
         -1);
+    EXPECT_EQ(manager->PlayerData().Level, 1) << "the win is recorded at once, before the screen";
     Step(1.5f);
     EXPECT_TRUE(victories.empty());
-    EXPECT_EQ(manager->PlayerData().Level, 0);
     Step(1);
     ASSERT_EQ(victories, std::vector<int>{0});
     ASSERT_TRUE(victoryCoin);
     EXPECT_EQ(victoryCoin->Amount(), 5);
     EXPECT_FALSE(victoryGem);
-    EXPECT_EQ(manager->PlayerData().Level, 1) << "PassLevel recorded the win";
+    EXPECT_EQ(manager->PlayerData().Level, 1) << "passed once";
 }
 
 TEST_F(PlayControllerTest, ReviveAddsFiveAndMakesTheSaveValidAgain) {

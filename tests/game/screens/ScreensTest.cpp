@@ -201,10 +201,16 @@ TEST_F(ScreensTest, LaterWinsShowContinueAfterThreeSecondsAndIgnoreASecondPress)
 TEST_F(ScreensTest, DefeatScreenTexts) {
     FrameManager* m = MakeFrames({ScreenTemplates::LoserFrame()});
     data->PlayerData().Level = 4;
-    auto* lose = m->Push<LoserFrame>();
+    auto* lose = m->GetFrame<LoserFrame>();
+    ASSERT_NE(lose, nullptr);
+    // What the player reads comes from the frame's values when it opens, not from the template's labels.
+    lose->power = 7;
+    lose->gem = ItemStack(ItemID::GEM, 3);
+    for (auto* t : {lose->txtLevel.Get(), lose->txtPower.Get(), lose->txtGem.Get()}) t->SetText("");
+    m->Push<LoserFrame>();
     EXPECT_EQ(lose->txtLevel->text(), "Level 5");
-    EXPECT_EQ(lose->txtPower->text(), "+5");
-    EXPECT_EQ(lose->txtGem->text(), "+" + std::to_string(lose->gem.Amount()));
+    EXPECT_EQ(lose->txtPower->text(), "+7");
+    EXPECT_EQ(lose->txtGem->text(), "+3");
 }
 
 namespace {
