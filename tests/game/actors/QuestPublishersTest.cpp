@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{CharID::ITEMKEY, 1}, {CharID::ENEMY0_0, 1}},
                  0,
                  {{QuestID::GETITEM, 0}, {QuestID::KILL, 0}, {QuestID::TRAVEL, 1}}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

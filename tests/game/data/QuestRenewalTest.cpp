@@ -83,7 +83,9 @@ TEST_P(QuestClockTest, RenewalsFollowTheClockWhicheverWayItMoves) {
     }
     if (c.day) {
         EXPECT_EQ(Amount(Quests().LstQuestDay, QuestID::LOGIN), 1) << "one login for one renewal";
-        if (!c.week) EXPECT_EQ(Amount(Quests().LstQuestWeek, QuestID::LOGIN), 1001);
+        if (!c.week) {
+            EXPECT_EQ(Amount(Quests().LstQuestWeek, QuestID::LOGIN), 1001);
+        }
     }
 }
 
@@ -97,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, QuestClockTest,
                                          ClockCase{"30 days on", hours(24 * 30), true, true, true},
                                          ClockCase{"365 days on", hours(24 * 365), true, true, true},
                                          ClockCase{"20 years back", -hours(24 * 365 * 20), true, true, true}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
@@ -199,7 +201,9 @@ TEST_P(QuestBadSaveTest, LoadsWithALogLineAndASoundDefault) {
     EXPECT_EQ(q.LstQuestWeek.size(), c.week) << c.name;
     EXPECT_EQ(q.LstQuestMonth.size(), c.month) << c.name;
     DataEvents::Quest(QuestID::KILL, 1);  // and quests still advance
-    if (c.weekKill >= 0 && c.week == 2) EXPECT_EQ(Amount(q.LstQuestWeek, QuestID::KILL), c.weekKill + 1);
+    if (c.weekKill >= 0 && c.week == 2) {
+        EXPECT_EQ(Amount(q.LstQuestWeek, QuestID::KILL), c.weekKill + 1);
+    }
 }
 
 const std::string kMissingAchie =
@@ -232,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSaveCase{"empty daily list", kEmptyDay.c_str(), 5, 2, 9, 40, true},
                     BadSaveCase{"kinds that cannot advance", kWrongKinds.c_str(), 5, 2, 9, 40, true},
                     BadSaveCase{"too long", kLong.c_str(), 5, 32, 9, 40, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

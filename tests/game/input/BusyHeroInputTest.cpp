@@ -104,7 +104,9 @@ std::vector<BusyCase> BusyCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, BusyHeroInputTable, testing::ValuesIn(BusyCases()),
-                         [](const testing::TestParamInfo<BusyCase>& info) { return Name(info.param); });
+                         [](const testing::TestParamInfo<BusyCase>& testInfo) {
+                             return Name(testInfo.param);
+                         });
 
 TEST_F(BusyHeroInputTest, ASecondFingerNeitherDropsNorMovesTheDraggedHero) {
     StartLevel();

@@ -180,7 +180,9 @@ TEST_F(LevelProgressTest, AWinIsPassedAtOnceWhateverThePlayerDoesInTheVictoryPau
         Step(3);
         EXPECT_EQ(manager->PlayerData().Level, 1) << "passed once";
         EXPECT_LE(victories.size(), 1u);
-        if (then == Then::WAIT || then == Then::REPLAY) EXPECT_EQ(victories, std::vector<int>{0});
+        if (then == Then::WAIT || then == Then::REPLAY) {
+            EXPECT_EQ(victories, std::vector<int>{0});
+        }
         Fresh();
     }
 }

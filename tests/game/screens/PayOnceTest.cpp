@@ -127,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PayCase{"LaterVictoryContinue", Screen::LATER_VICTORY, "Next", 25, 4},
                     PayCase{"RewardPopupClaim", Screen::REWARD_POPUP, "Claim", 30, 1},
                     PayCase{"RewardPopupDoubleClaim", Screen::REWARD_POPUP, "AdsClaim", 60, 2}),
-    [](const testing::TestParamInfo<PayCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PayCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
