@@ -34,9 +34,10 @@ inline void Dimmer(engine::GameObject* frame) {
     UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
 }
 
-inline engine::Button* CloseButton(engine::Transform* card) {
-    engine::Button* b =
-        UIKit::IconButton(card, "Close", "back", "", UIKit::Style::CORAL, {1, 1}, {-20, -20}, 130);
+// The close button, by default in the card's top-right corner.
+inline engine::Button* CloseButton(engine::Transform* card, engine::Vec2 anchor = {1, 1},
+                                   engine::Vec2 pos = {-20, -20}) {
+    engine::Button* b = UIKit::IconButton(card, "Close", "back", "", UIKit::Style::CORAL, anchor, pos, 130);
     b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
     return b;
 }

@@ -5,7 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "game/presentation/effects/Display2Obj.h"
-#include "game/screens/ButtonClose.h"
+#include "game/scenes/FrameTemplate.h"
 #include "game/screens/RateFrame.h"
 #include "game/screens/RateFrameFake.h"
 #include "game/screens/RateStar.h"
@@ -19,30 +19,6 @@ using engine::Vec2;
 using Style = UIKit::Style;
 
 namespace {
-
-template <class F>
-F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
-    std::string path = "Screens/" + name;
-    if (F* f = engine::Resources::Load<F>(path)) return f;
-    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>(name);
-    auto* root = static_cast<RectTransform*>(tmpl->transform());
-    root->Stretch();
-    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
-    F* frame = tmpl->AddComponent<F>();
-    build(tmpl.get(), frame);
-    engine::Resources::AddTemplate(path, std::move(tmpl));
-    return frame;
-}
-
-void Dimmer(engine::GameObject* frame) {
-    UIKit::AddImage(UIKit::Fill("Dim", frame->transform()), nullptr, UIPalette::Dim());
-}
-
-engine::Button* CloseButton(engine::Transform* card) {
-    engine::Button* b = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
-    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
-    return b;
-}
 
 // One side of a switch: the track in its colour, the knob at its end and the state word.
 engine::GameObject* SwitchFace(engine::Transform* sw, bool on) {
@@ -94,7 +70,7 @@ void Pop(engine::GameObject* go, RectTransform* card, FrameBase* f) {
 }  // namespace
 
 FrameBase* SettingTemplates::RateFrame() {
-    return Cached<::RateFrame>("RateFrame", [](engine::GameObject* go, ::RateFrame* f) {
+    return FrameTemplate::Cached<::RateFrame>("RateFrame", [](engine::GameObject* go, ::RateFrame* f) {
         RectTransform* dim = UIKit::Fill("Dim", go->transform());
         UIKit::AddImage(dim, nullptr, UIPalette::Dim());
         f->btn_BackGround = dim->gameObject()->AddComponent<engine::Button>();
@@ -120,8 +96,9 @@ FrameBase* SettingTemplates::RateFrame() {
 }
 
 FrameBase* SettingTemplates::RateFrameFake() {
-    return Cached<::RateFrameFake>("RateFrameFake", [](engine::GameObject* go, ::RateFrameFake* f) {
-        Dimmer(go);
+    return FrameTemplate::Cached<::RateFrameFake>("RateFrameFake", [](engine::GameObject* go,
+                                                                      ::RateFrameFake* f) {
+        FrameTemplate::Dimmer(go);
         RectTransform* card = UIKit::Card(go->transform(), "FEEDBACK", {0, 40}, {920, 1100}, Style::TEAL);
         RectTransform* info = UIKit::Rect("Info", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {820, 200});
         UIKit::Label(info, "How do you like the game so far?\nYour stars help us build better castles.",
@@ -164,15 +141,16 @@ FrameBase* SettingTemplates::RateFrameFake() {
 }
 
 FrameBase* SettingTemplates::SettingFrame() {
-    return Cached<::SettingFrame>("SettingFrame", [](engine::GameObject* go, ::SettingFrame* f) {
-        Dimmer(go);
+    return FrameTemplate::Cached<::SettingFrame>("SettingFrame", [](engine::GameObject* go,
+                                                                    ::SettingFrame* f) {
+        FrameTemplate::Dimmer(go);
         RectTransform* card = UIKit::Card(go->transform(), "SETTINGS", {0, 40}, {900, 880}, Style::VIOLET);
         f->btnSound = SwitchRow(card, "Sound", "SOUND", -200);
         f->btnMusic = SwitchRow(card, "Music", "MUSIC", -380);
         f->btnVibration = SwitchRow(card, "Vibration", "VIBRATION", -560);
         f->btn_privacyButton = UIKit::MakeButton(card, "Privacy", "PRIVACY OPTIONS", Style::DARK, {0.5f, 0},
                                                  {0, 150}, {640, 140});
-        CloseButton(card);
+        FrameTemplate::CloseButton(card);
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::PopMotion(go, card, &show, &hide);
         f->showAnimation = show;

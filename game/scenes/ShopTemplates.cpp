@@ -7,11 +7,11 @@
 #include "engine/ui/Mask.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigUIBase.h"
+#include "game/scenes/FrameTemplate.h"
 #include "game/screens/ADShopFrame.h"
 #include "game/screens/BagFloorShow.h"
 #include "game/screens/BagFrame.h"
 #include "game/screens/BagView.h"
-#include "game/screens/ButtonClose.h"
 #include "game/screens/CharStackView.h"
 #include "game/screens/ItemADShop.h"
 #include "game/screens/ShopFrame.h"
@@ -24,26 +24,6 @@ using engine::Vec2;
 using Style = UIKit::Style;
 
 namespace {
-
-template <class F>
-F* Cached(const std::string& name, const std::function<void(engine::GameObject*, F*)>& build) {
-    std::string path = "Screens/" + name;
-    if (F* f = engine::Resources::Load<F>(path)) return f;
-    auto tmpl = engine::GameObject::CreateTemplate<RectTransform>(name);
-    auto* root = static_cast<RectTransform*>(tmpl->transform());
-    root->Stretch();
-    root->SetSizeDelta({UIKit::REFERENCE_W, UIKit::REFERENCE_H});
-    F* frame = tmpl->AddComponent<F>();
-    build(tmpl.get(), frame);
-    engine::Resources::AddTemplate(path, std::move(tmpl));
-    return frame;
-}
-
-engine::Button* CloseButton(engine::Transform* parent, Vec2 anchor, Vec2 pos) {
-    engine::Button* b = UIKit::IconButton(parent, "Close", "back", "", Style::CORAL, anchor, pos, 130);
-    b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
-    return b;
-}
 
 RigUIBase* HeroFigure(engine::Transform* parent, const std::string& name, Vec2 pos, float scale) {
     RectTransform* slot = UIKit::Rect(name, parent, {0.5f, 0}, {0.5f, 0}, pos, {10, 10});
@@ -145,7 +125,7 @@ BagFloorShow* BagRowTemplate() {
 }  // namespace
 
 FrameBase* ShopTemplates::ADShopFrame() {
-    return Cached<::ADShopFrame>("ADShopFrame", [](engine::GameObject* go, ::ADShopFrame* f) {
+    return FrameTemplate::Cached<::ADShopFrame>("ADShopFrame", [](engine::GameObject* go, ::ADShopFrame* f) {
         UIKit::AddImage(UIKit::Fill("Dim", go->transform()), nullptr, UIPalette::Dim());
         RectTransform* card =
             UIKit::Card(go->transform(), "FREE REWARDS", {0, 40}, {920, 1000}, Style::CORAL);
@@ -185,7 +165,7 @@ FrameBase* ShopTemplates::ADShopFrame() {
             offer->txtCount = UIKit::Label(count, "0 / 3", UIKit::SMALL - 4, UIPalette::Text());
             y -= 250;
         }
-        CloseButton(card, {1, 1}, {-20, -20});
+        FrameTemplate::CloseButton(card);
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::PopMotion(go, card, &show, &hide);
         f->showAnimation = show;
@@ -195,7 +175,7 @@ FrameBase* ShopTemplates::ADShopFrame() {
 }
 
 FrameBase* ShopTemplates::BagFrame() {
-    return Cached<::BagFrame>("BagFrame", [](engine::GameObject* go, ::BagFrame* f) {
+    return FrameTemplate::Cached<::BagFrame>("BagFrame", [](engine::GameObject* go, ::BagFrame* f) {
         UIKit::AddImage(UIKit::Fill("Dim", go->transform()), nullptr, UIPalette::Dim());
         RectTransform* card = UIKit::Card(go->transform(), "BAG", {0, 40}, {920, 1160}, Style::TEAL);
         RectTransform* view = UIKit::Fill("List", card, 40, 40, 40, 110);
@@ -210,7 +190,7 @@ FrameBase* ShopTemplates::BagFrame() {
         UIKit::Label(empty, "Nothing collected yet.\nWeapons you find can be equipped here.", UIKit::BODY - 8,
                      UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
         f->objEmpty = empty->gameObject();
-        CloseButton(card, {1, 1}, {-20, -20});
+        FrameTemplate::CloseButton(card);
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::PopMotion(go, card, &show, &hide);
         f->showAnimation = show;
@@ -220,7 +200,7 @@ FrameBase* ShopTemplates::BagFrame() {
 }
 
 FrameBase* ShopTemplates::ShopFrame() {
-    return Cached<::ShopFrame>("ShopFrame", [](engine::GameObject* go, ::ShopFrame* f) {
+    return FrameTemplate::Cached<::ShopFrame>("ShopFrame", [](engine::GameObject* go, ::ShopFrame* f) {
         engine::Transform* root = go->transform();
         UIKit::AddImage(UIKit::Fill("Backdrop", root), UIKit::Backdrop());
         // Offers and tabs sit above the banner; the stage takes whatever height the screen has left.
@@ -231,7 +211,7 @@ FrameBase* ShopTemplates::ShopFrame() {
             UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 0.5f}, {0, -UIKit::TOP_BAR - 70}, {620, 130});
         UIKit::AddImage(title, UIKit::Pill(Style::GOLD));
         UIKit::Label(title, "HERO SHOP", UIKit::HEADING, UIPalette::Text());
-        CloseButton(root, {1, 1}, {-100, -UIKit::TOP_BAR - 70});
+        FrameTemplate::CloseButton(root, {1, 1}, {-100, -UIKit::TOP_BAR - 70});
 
         RectTransform* stage = UIKit::Fill("Stage", root, 60, tabsY + 85, 60, UIKit::TOP_BAR + 150);
         UIKit::AddImage(stage,
