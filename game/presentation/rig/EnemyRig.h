@@ -18,7 +18,10 @@ class EnemyRig : public RigBase {
 
     // Adds a named skin over the current one, re-applies it and resets the slots.
     void AddSkin(const std::string& skinAdd);
-    void Add() { AddSkin(skinWeapon); }
+    // A bare-handed family ("" or "default") has no weapon skin to add.
+    void Add() {
+        if (!skinWeapon.empty() && skinWeapon != "default") AddSkin(skinWeapon);
+    }
     float SetAnimEntry(int trackIndex, const std::string& animationName, bool loop, Callback callBack,
                        EntryEventCallback eventCallback, float timeScale = 1, float mixDuration = 0) override;
     void HalderEventAttack(const engine::Event& evt);
