@@ -1,9 +1,21 @@
 #include "engine/render/NineSlice.h"
 
+#include <cmath>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
+
+namespace {
+// An upright panel's slice edges land on whole pixels: the software renderer draws each upright quad as
+// its own rounded rectangle, so fractional shared edges would open one-pixel seams there and not on a GPU.
+void SnapGrid(Vec2 p[4][4], const Affine2D& m) {
+    if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) p[j][i] = {std::round(p[j][i].x), std::round(p[j][i].y)};
+}
+}  // namespace
 
 void NineSlice::Draw(SDL_Texture* texture, const Rect& r, const float b[4], const float ub[4], const Rect& uv,
                      const Affine2D& m, SDL_Color color, bool flipX) {
@@ -15,12 +27,15 @@ void NineSlice::Draw(SDL_Texture* texture, const Rect& r, const float b[4], cons
     float us[4] = {uv.x, uv.x + ub[0] * uv.width, uv.xMax() - ub[2] * uv.width, uv.xMax()};
     if (flipX) std::swap(us[0], us[3]), std::swap(us[1], us[2]);
     const float vs[4] = {uv.y, uv.y + ub[3] * uv.height, uv.yMax() - ub[1] * uv.height, uv.yMax()};
+    Vec2 p[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) p[j][i] = m.Apply({xs[i], ys[j]});
+    SnapGrid(p, m);
     SpriteBatch& batch = Graphics::batch();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j] - ys[j + 1] <= 0) continue;
-            Vec2 c[4] = {m.Apply({xs[i], ys[j]}), m.Apply({xs[i + 1], ys[j]}),
-                         m.Apply({xs[i + 1], ys[j + 1]}), m.Apply({xs[i], ys[j + 1]})};
+            Vec2 c[4] = {p[j][i], p[j][i + 1], p[j + 1][i + 1], p[j + 1][i]};
             batch.DrawQuad(texture, c, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color);
         }
     }

@@ -81,6 +81,22 @@ std::shared_ptr<Texture> Upload(SDL_Surface* s) {
 }
 }  // namespace
 
+Vec2 TextBlock::Measure(const std::string& text, const TextStyle& st) {
+    if (text.empty() || !st.font) return {};
+    TTF_Font* face = st.font->Face(st.pixelSize, 0);
+    if (!face) return {};
+    float grow = 2.0f * static_cast<float>(std::clamp(st.outline, 0, 32));
+    int w = 0, h = 0;
+    bool oneLine = text.find('\n') == std::string::npos;
+    if (oneLine && TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && (st.wrapWidth <= 0 || w <= st.wrapWidth))
+        return {static_cast<float>(w) + grow, static_cast<float>(h) + grow};
+    SDL_Surface* s = RenderSurface(face, text, st);
+    if (!s) return {};
+    Vec2 size{static_cast<float>(s->w) + grow, static_cast<float>(s->h) + grow};
+    SDL_FreeSurface(s);
+    return size;
+}
+
 bool TextBlock::Set(const std::string& text, const TextStyle& st) {
     if (Matches(text, st)) return false;
     shown = text;

@@ -30,6 +30,8 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r);
 // Rebuilds only when the text or the style changes.
 class TextBlock {
   public:
+    // Pixel size the text would take in this style (outline included), without building textures.
+    static Vec2 Measure(const std::string& text, const TextStyle& style);
     // Returns true when the textures were rebuilt.
     bool Set(const std::string& text, const TextStyle& style);
     bool Matches(const std::string& text, const TextStyle& st) const {

@@ -164,6 +164,78 @@ TEST_F(UiDrawingTest, LongTextWrapsAtTheRectWidth) {
     EXPECT_GT(t->preferredSize().x, 1000) << "overflows when not wrapping";
 }
 
+TEST_F(UiDrawingTest, SlicedPanelAtFractionalPlacesHasNoSeams) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {120, 120};
+    art->border[0] = art->border[1] = art->border[2] = art->border[3] = 40;
+    art->AddRoundedRect({0, 0, 120, 120}, 40, Paint::Solid(Color(1, 0, 0)));
+    OpenScreen(540, 960);
+    canvas = MakeCanvas();
+    Image* img = MakeImage("Panel", canvas->transform(), {0.5f, 0.5f}, {}, {});
+    img->sprite = Sprite::FromArt(art);
+    img->type = Image::Type::SLICED;
+    // Offsets and sizes in steps of a fifth of a pixel at half scale: slice edges fall between pixels.
+    for (int step = 0; step < 25; ++step) {
+        Vec2 place{0.8f * static_cast<float>(step % 5), 0.8f * static_cast<float>(step / 5)};
+        Vec2 size{601.0f + 2.4f * static_cast<float>(step), 301.0f + 1.6f * static_cast<float>(step)};
+        auto* rt = static_cast<RectTransform*>(img->transform());
+        rt->SetAnchoredPosition(place);
+        rt->SetSizeDelta(size);
+        DrawUi();
+        SDL_Point centre{static_cast<int>(270 + place.x / 2), static_cast<int>(480 - place.y / 2)};
+        int halfW = static_cast<int>(size.x / 4) - 3, halfH = static_cast<int>(size.y / 4) - 3;
+        int holes = 0;
+        for (int x = centre.x - halfW; x <= centre.x + halfW; ++x) holes += !Near(Pixel(x, centre.y), kRed);
+        for (int y = centre.y - halfH; y <= centre.y + halfH; ++y) holes += !Near(Pixel(centre.x, y), kRed);
+        EXPECT_EQ(holes, 0) << "at " << place.x << "," << place.y << " size " << size.x << "x" << size.y;
+    }
+}
+
+// Best fit shrinks a text that is too large for its rectangle, never grows it, and stops at its minimum.
+TEST_F(UiDrawingTest, BestFitTextShrinksIntoItsRect) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool wrap;
+        bool shrinks;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"CHOOSE YOUR KINGDOM", {600, 160}, false, true, true},                              // too wide
+        {"Beat only the weaker foes, then take their power", {700, 160}, true, true, true},  // too tall
+        {"OK", {600, 160}, false, false, true},                                              // fits already
+        {"A VERY LONG LABEL THAT CANNOT EVER FIT", {120, 40}, false, true, false},           // at its minimum
+    };
+    for (const Case& c : cases) {
+        auto* rt = MakeRect("Label", canvas->transform(), {0.5f, 0.5f}, {}, c.box);
+        Text* t = rt->gameObject()->AddComponent<Text>();
+        t->SetText(c.text);
+        t->fontSize = 100;
+        t->outlineWidth = 6;
+        t->wrap = c.wrap;
+        t->resizeTextMinSize = 40;
+        DrawUi();
+        bool overflowedAtFull = t->Overflows();
+        t->resizeTextForBestFit = true;
+        DrawUi();
+        EXPECT_EQ(overflowedAtFull, c.shrinks) << c.text;
+        EXPECT_EQ(t->shownFontSize() < 100, c.shrinks) << c.text << " at " << t->shownFontSize();
+        EXPECT_GE(t->shownFontSize(), 40) << c.text;
+        EXPECT_EQ(t->Overflows(), !c.fits)
+            << c.text << " laid out " << t->preferredSize().x << "x" << t->preferredSize().y;
+        if (c.fits) {
+            EXPECT_LE(t->preferredSize().x, c.box.x + 4) << c.text;
+            EXPECT_LE(t->preferredSize().y, c.box.y + 4) << c.text;
+        }
+        t->SetText("OK");
+        rt->SetSizeDelta({600, 160});
+        DrawUi();
+        EXPECT_EQ(t->shownFontSize(), 100) << "a shorter text gets its full size back after " << c.text;
+        engine::Object::Destroy(rt->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(UiDrawingTest, RawImageRepeatsAScrollingTexture) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* px = static_cast<Uint32*>(s->pixels);
