@@ -8,9 +8,20 @@
 #include "sdk/Sdk.h"
 
 namespace {
+// Pause and focus both move the application between foreground and background; the network hears
+// each change once.
 class AppStateForwarder : public engine::Behaviour {
   public:
-    void OnApplicationPause(bool paused) override { sdk::AppStateEventNotifier::Notify(paused); }
+    void OnApplicationPause(bool paused) override { Set(paused); }
+    void OnApplicationFocus(bool focused) override { Set(!focused); }
+
+  private:
+    void Set(bool toBackground) {
+        if (toBackground == background) return;
+        background = toBackground;
+        sdk::AppStateEventNotifier::Notify(background);
+    }
+    bool background = false;
 };
 }  // namespace
 

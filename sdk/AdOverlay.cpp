@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/AdCreatives.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AppOpenAd.h"
 #include "sdk/BannerView.h"
@@ -113,9 +114,36 @@ void BuildBanner(AdOverlay& overlay, RectTransform* canvas) {
     rt->SetPivot({0.5f, 0});
     rt->SetAnchoredPosition({0, 0});
     rt->SetSizeDelta({0, 150});
-    Fill(rt, nullptr, Color::FromHex("F2F2F2"));
-    RectTransform* label = Box("Label", rt, {0.5f, 0.5f}, {}, {1000, 60});
-    Label(label, "Banner advertisement", 40, Color::FromHex("303030"), false);
+    Fill(rt, nullptr, Color::FromHex("FFFFFF"));
+    auto* rule = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Rule", rt)->transform());
+    rule->SetAnchors({0, 1}, {1, 1});
+    rule->SetPivot({0.5f, 1});
+    rule->SetSizeDelta({0, 3});
+    Fill(rule, nullptr, Color::FromHex("D5D8E0"));
+    // Laid out on the creative's height; Refresh scales the content to the banner's real height.
+    RectTransform* content = Box("Content", rt, {0.5f, 0.5f}, {}, {1080, AdOverlay::BANNER_DESIGN_HEIGHT});
+    overlay.bannerContent = Handle<RectTransform>(content);
+    RectTransform* icon = Box("Icon", content, {0, 0.5f}, {95, 0}, {122, 122});
+    overlay.bannerIcon = Handle<Image>(Fill(icon, nullptr, Color::White()));
+    RectTransform* badge = Box("AdBadge", content, {0, 1}, {185, -30}, {50, 32});
+    Fill(badge, Rounded(gold, gold, 8), Color::White());
+    Label(Box("Label", badge, {0.5f, 0.5f}, {}, {50, 32}), "Ad", 24, Color::White());
+    Text* headline =
+        Label(Box("Headline", content, {0, 1}, {440, -34}, {500, 50}), "", 40, Color::FromHex("1F2330"));
+    headline->alignment = TextAnchor::MIDDLE_LEFT;
+    static_cast<RectTransform*>(headline->transform())->Place({0, 1}, {0, 0.5f}, {222, -32}, {520, 50});
+    overlay.bannerHeadline = Handle<Text>(headline);
+    Text* body = Label(Box("Body", content, {0, 0}, {}, {}), "", 28, Color::FromHex("5A6070"), false);
+    body->alignment = TextAnchor::UPPER_LEFT;
+    static_cast<RectTransform*>(body->transform())->Place({0, 0.5f}, {0, 1}, {170, 22}, {570, 90});
+    overlay.bannerBody = Handle<Text>(body);
+    RectTransform* cta = Box("CallToAction", content, {1, 0.5f}, {-160, 0}, {260, 96});
+    overlay.bannerCtaFill =
+        Handle<Image>(Fill(cta, Rounded(Color::White(), Color::White(), 28), Color::White()));
+    overlay.bannerCta =
+        Handle<Text>(Label(Box("Label", cta, {0.5f, 0.5f}, {}, {250, 90}), "", 38, Color::White()));
+    // The collapsible banner's own control, as the network draws it.
+    Label(Box("Collapse", content, {1, 1}, {-22, -20}, {40, 40}), "v", 28, Color::FromHex("8A90A0"), false);
     overlay.bannerPanel = Handle<GameObject>(rt->gameObject());
 }
 
@@ -168,11 +196,27 @@ void AdOverlay::RefreshBanner() {
     GameObject* panel = bannerPanel.Get();
     if (!panel) return;
     panel->SetActive(banner != nullptr);
-    const int height = banner ? banner->size().height * 1080 / std::max(1, banner->size().width) : -1;
-    if (banner && height != shownBannerHeight) {
+    if (!banner) return;
+    const int height = BannerCanvasHeight(*banner);
+    if (height != shownBannerHeight) {
         static_cast<RectTransform*>(panel->transform())->SetSizeDelta({0, static_cast<float>(height)});
+        const float k = static_cast<float>(height) / BANNER_DESIGN_HEIGHT;
+        if (RectTransform* c = bannerContent.Get()) c->SetLocalScale({k, k, 1});
+        shownBannerHeight = height;
     }
-    shownBannerHeight = height;
+    const AdCreative* creative = banner->Creative();
+    if (creative == shownCreative) return;
+    shownCreative = creative;
+    if (!creative) return;
+    if (Image* i = bannerIcon.Get()) i->sprite = AdCreatives::Icon(*creative);
+    if (Text* t = bannerHeadline.Get()) t->SetText(creative->headline);
+    if (Text* t = bannerBody.Get()) t->SetText(creative->body);
+    if (Text* t = bannerCta.Get()) t->SetText(creative->callToAction);
+    if (Image* i = bannerCtaFill.Get()) i->color = creative->primary;
+}
+
+int AdOverlay::BannerCanvasHeight(const BannerView& banner) {
+    return banner.size().height * 1080 / std::max(1, banner.size().width);
 }
 
 void AdOverlay::Refresh() {

@@ -1,13 +1,20 @@
 #pragma once
+#include <string>
+
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 
 namespace engine {
 class GameObject;
+class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace sdk {
+
+class BannerView;
+struct AdCreative;
 
 // The stand-ins' screens above every canvas: the full-screen advertisement ("Advertisement", its
 // placement, a countdown and a close button), the consent dialog (accept, decline) and a placeholder
@@ -25,6 +32,14 @@ class AdOverlay : public engine::Behaviour {
 
     engine::Handle<engine::GameObject> adPanel, consentPanel, bannerPanel;
     engine::Handle<engine::Text> txtPlacement, txtCountdown, txtKind, txtConsentTitle;
+    engine::Handle<engine::RectTransform> bannerContent;
+    engine::Handle<engine::Image> bannerIcon, bannerCtaFill;
+    engine::Handle<engine::Text> bannerHeadline, bannerBody, bannerCta;
+
+    // Height of the banner's content as laid out; it is scaled to the banner's height on the canvas.
+    static constexpr float BANNER_DESIGN_HEIGHT = 162;
+    // A banner's height in pixels of the 1080-wide canvas.
+    static int BannerCanvasHeight(const BannerView& banner);
 
     void Update() override;
 
@@ -36,6 +51,7 @@ class AdOverlay : public engine::Behaviour {
     int shownState = -1;
     int shownConsentKind = -1;
     int shownBannerHeight = -1;
+    const AdCreative* shownCreative = nullptr;
 };
 
 }  // namespace sdk

@@ -24,15 +24,10 @@ AppOpenState& State() {
 AppOpenAd::AppOpenAd(std::string adUnitId) : unitId(std::move(adUnitId)) {}
 
 void AppOpenAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback onLoaded) {
-    const bool fails = Sdk::Chance() < Sdk::Config().adNetwork.loadFailureRate;
-    Scheduler::After(Sdk::Config().adNetwork.loadLatency, [adUnitId, fails, cb = std::move(onLoaded)] {
+    const MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.appOpen);
+    Scheduler::After(plan.latency, [adUnitId, plan, cb = std::move(onLoaded)] {
         std::optional<std::string> error;
-        if (!MobileAds::IsInitialized())
-            error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable())
-            error = "Network error.";
-        else if (fails)
-            error = "No fill.";
+        if (std::string e = MobileAds::LoadError(plan); !e.empty()) error = std::move(e);
         std::shared_ptr<AppOpenAd> ad = error ? nullptr : std::make_shared<AppOpenAd>(adUnitId);
         if (cb) MobileAds::RaiseAdEvent([&] { cb(ad, error); });
     });

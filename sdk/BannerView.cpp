@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "sdk/AdCreatives.h"
 #include "sdk/MobileAds.h"
 #include "sdk/Scheduler.h"
 #include "sdk/Sdk.h"
@@ -42,20 +43,15 @@ void BannerView::LoadAd(const AdRequest& request) {
     if (destroyed) return;
     auto it = request.extras.find("collapsible");
     collapsible = it != request.extras.end() && it->second == "bottom";
-    const bool fails = Sdk::Chance() < Sdk::Config().adNetwork.loadFailureRate;
+    const MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.banner);
     std::weak_ptr<BannerView> weak = weak_from_this();
-    Scheduler::After(Sdk::Config().adNetwork.loadLatency, [weak, fails] {
+    Scheduler::After(plan.latency, [weak, plan] {
         auto self = weak.lock();
         if (!self || self->destroyed) return;
-        std::string error;
-        if (!MobileAds::IsInitialized())
-            error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable())
-            error = "Network error.";
-        else if (fails)
-            error = "No fill.";
+        const std::string error = MobileAds::LoadError(plan);
         if (!error.empty()) return MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoadFailed.Emit(error); });
         self->loaded = true;
+        self->creative = &AdCreatives::Draw();
         MobileAds::RaiseAdEvent([&] { self->OnBannerAdLoaded.Emit(); });
         if (self->visible) {
             self->paid = true;

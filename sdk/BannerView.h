@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/AdCreatives.h"
 #include "sdk/AdRequest.h"
 #include "sdk/AdValue.h"
 #include "sdk/Signal.h"
@@ -39,6 +40,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     bool IsCollapsible() const { return collapsible; }
     AdSize size() const { return adSize; }
     const std::string& adUnitId() const { return unitId; }
+    // The campaign the loaded banner shows; null until it has loaded.
+    const AdCreative* Creative() const { return creative; }
 
     BannerView(std::string adUnitId, AdSize size);
     ~BannerView();
@@ -51,6 +54,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     bool destroyed = false;
     bool collapsible = false;
     bool paid = false;
+    const AdCreative* creative = nullptr;
 };
 
 }  // namespace sdk

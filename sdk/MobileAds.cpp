@@ -40,6 +40,23 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onIn
     });
 }
 
+MobileAds::LoadPlan MobileAds::PlanLoad(const SdkConfig::AdFormat& format) {
+    const SdkConfig::AdNetwork& n = Sdk::Config().adNetwork;
+    LoadPlan plan;
+    plan.latency = n.LatencyOf(format);
+    plan.fails = Sdk::Chance() < n.FailureRateOf(format);
+    plan.unfilled = !plan.fails && Sdk::Chance() >= format.fillRate;
+    return plan;
+}
+
+std::string MobileAds::LoadError(const LoadPlan& plan) {
+    if (!IsInitialized()) return "Mobile Ads SDK is not initialized.";
+    if (!Sdk::Config().NetworkReachable()) return "Network error.";
+    if (plan.fails) return "Internal error.";
+    if (plan.unfilled) return "No fill.";
+    return "";
+}
+
 void MobileAds::RaiseAdEvent(const std::function<void()>& fn) {
     if (State().raiseOnMainThread)
         fn();

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "sdk/AdValue.h"
 #include "sdk/Signal.h"
 
@@ -20,10 +22,12 @@ class NativeAd {
     std::string adUnitId;
     std::string headline, body, callToAction, advertiser, price, store;
     double starRating = 0;
-    // Art names of the icon and of the images (the stand-in draws them as placeholders).
+    // Art names of the icon and of the images, and their textures.
     std::string iconArt;
     std::vector<std::string> imageArts;
-    float imageAspect = 1.9f;
+    float imageAspect = 1.91f;
+    std::shared_ptr<engine::Sprite> iconTexture;
+    std::vector<std::shared_ptr<engine::Sprite>> imageTextures;
 
     Signal<const AdValue&> OnPaidEvent;
 

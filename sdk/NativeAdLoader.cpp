@@ -1,8 +1,8 @@
 #include "sdk/NativeAdLoader.h"
 
-#include <array>
 #include <utility>
 
+#include "sdk/AdCreatives.h"
 #include "sdk/MobileAds.h"
 #include "sdk/Scheduler.h"
 #include "sdk/Sdk.h"
@@ -10,30 +10,24 @@
 namespace sdk {
 
 namespace {
-struct Sample {
-    const char* headline;
-    const char* body;
-    const char* cta;
-    const char* advertiser;
-};
-constexpr std::array<Sample, 3> SAMPLES{
-    {{"Tower Tactics", "Build a tower that touches the clouds.", "Install", "Cloud Games"},
-     {"Puzzle Garden", "Grow flowers with every solved board.", "Play now", "Green Studio"},
-     {"Star Courier", "Deliver parcels across the galaxy.", "Download", "Orbit Labs"}}};
-
 std::shared_ptr<NativeAd> MakeAd(const std::string& unitId) {
-    const Sample& s = SAMPLES[Sdk::Index(SAMPLES.size())];
+    const AdCreative& c = AdCreatives::Draw();
     auto ad = std::make_shared<NativeAd>();
     ad->adUnitId = unitId;
-    ad->headline = s.headline;
-    ad->body = s.body;
-    ad->callToAction = s.cta;
-    ad->advertiser = s.advertiser;
-    ad->price = "Free";
-    ad->store = "Store";
-    ad->starRating = 3.5 + Sdk::Index(4) * 0.5;
+    ad->headline = c.headline;
+    ad->body = c.body;
+    ad->callToAction = c.callToAction;
+    ad->advertiser = c.advertiser;
+    ad->price = c.price;
+    ad->store = c.store;
+    ad->starRating = c.starRating;
     ad->iconArt = "native_icon";
-    ad->imageArts = {"native_image"};
+    ad->iconTexture = AdCreatives::Icon(c);
+    for (int i = 0; i < 2; ++i) {
+        ad->imageArts.push_back("native_image_" + std::to_string(i));
+        ad->imageTextures.push_back(AdCreatives::Image(c, i));
+    }
+    ad->imageAspect = AdCreatives::IMAGE_ASPECT;
     return ad;
 }
 }  // namespace
@@ -45,18 +39,12 @@ std::shared_ptr<NativeAdLoader> NativeAdLoader::Create(std::string adUnitId) {
 }
 
 void NativeAdLoader::LoadAd(const AdRequest&) {
-    const bool fails = Sdk::Chance() < Sdk::Config().adNetwork.loadFailureRate;
+    const MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.native);
     std::weak_ptr<NativeAdLoader> weak = weak_from_this();
-    Scheduler::After(Sdk::Config().adNetwork.loadLatency, [weak, fails] {
+    Scheduler::After(plan.latency, [weak, plan] {
         auto self = weak.lock();
         if (!self) return;
-        std::string error;
-        if (!MobileAds::IsInitialized())
-            error = "Mobile Ads SDK is not initialized.";
-        else if (!Sdk::Config().NetworkReachable())
-            error = "Network error.";
-        else if (fails)
-            error = "No fill.";
+        const std::string error = MobileAds::LoadError(plan);
         if (!error.empty()) return Scheduler::RunOnWorker([&] { self->OnAdFailedToLoad.Emit(error); });
         auto ad = MakeAd(self->unitId);
         Scheduler::RunOnWorker([&] { self->OnNativeAdLoaded.Emit(ad); });

@@ -96,6 +96,25 @@ void ReadAdapters(const Json& obj, const std::string& at, std::vector<SdkConfig:
     out = std::move(adapters);
 }
 
+void ReadFormat(const Json& obj, const char* key, const std::string& at, SdkConfig::AdFormat& f) {
+    const Json* s = Section(obj, key, at);
+    if (!s) return;
+    const std::string here = at + key + ".";
+    Read(*s, "loadLatency", here, f.loadLatency, -1, 3600);
+    Read(*s, "loadFailureRate", here, f.loadFailureRate, -1, 1);
+    Read(*s, "fillRate", here, f.fillRate, 0, 1);
+}
+
+Json FormatJson(const SdkConfig::AdFormat& f) {
+    return {{"_doc",
+             {{"loadLatency", "seconds from a load to its result; -1 uses adNetwork.loadLatency"},
+              {"loadFailureRate", "share of loads that fail with an error (0..1); -1 uses adNetwork's"},
+              {"fillRate", "share of the other loads that get an advertisement (0..1); the rest: no fill"}}},
+            {"loadLatency", f.loadLatency},
+            {"loadFailureRate", f.loadFailureRate},
+            {"fillRate", f.fillRate}};
+}
+
 void ReadConfig(const Json& root, SdkConfig& c) {
     if (auto it = root.find("seed"); it != root.end()) {
         if (it->is_number_unsigned())
@@ -124,6 +143,9 @@ void ReadConfig(const Json& root, SdkConfig& c) {
         ReadAdapters(*n, "adNetwork.", c.adNetwork.adapters);
         Read(*n, "loadLatency", "adNetwork.", c.adNetwork.loadLatency, 0, 3600);
         Read(*n, "loadFailureRate", "adNetwork.", c.adNetwork.loadFailureRate, 0, 1);
+        ReadFormat(*n, "native", "adNetwork.", c.adNetwork.native);
+        ReadFormat(*n, "banner", "adNetwork.", c.adNetwork.banner);
+        ReadFormat(*n, "appOpen", "adNetwork.", c.adNetwork.appOpen);
     }
     if (const Json* s = Section(root, "consent", "")) {
         Read(*s, "latency", "consent.", c.consent.latency, 0, 3600);
@@ -204,7 +226,10 @@ Json SdkConfig::DefaultsJson() {
         {"initLatency", "seconds from start-up to its answer"},
         {"adapters", "adapter statuses reported at start-up: name, ready, description, latency (ms)"},
         {"loadLatency", "seconds from a native, banner or app-open load to its result"},
-        {"loadFailureRate", "share of those loads that fail (0..1)"}};
+        {"loadFailureRate", "share of those loads that fail (0..1)"},
+        {"native", "native loads: their own latency, failure rate and fill rate"},
+        {"banner", "banner loads: their own latency, failure rate and fill rate"},
+        {"appOpen", "app-open loads: their own latency, failure rate and fill rate"}};
     n["initLatency"] = c.adNetwork.initLatency;
     n["adapters"] = Json::array();
     for (const Adapter& a : c.adNetwork.adapters)
@@ -212,6 +237,9 @@ Json SdkConfig::DefaultsJson() {
             {{"name", a.name}, {"ready", a.ready}, {"description", a.description}, {"latency", a.latency}});
     n["loadLatency"] = c.adNetwork.loadLatency;
     n["loadFailureRate"] = c.adNetwork.loadFailureRate;
+    n["native"] = FormatJson(c.adNetwork.native);
+    n["banner"] = FormatJson(c.adNetwork.banner);
+    n["appOpen"] = FormatJson(c.adNetwork.appOpen);
     j["adNetwork"] = n;
     j["consent"] = {
         {"_doc",

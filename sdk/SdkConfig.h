@@ -32,6 +32,12 @@ struct SdkConfig {
         std::string description;
         int latency = 0;
     };
+    // One ad-network format's loads; a negative latency or failure rate uses the network's shared one.
+    struct AdFormat {
+        double loadLatency = -1;
+        double loadFailureRate = -1;
+        double fillRate = 1.0;
+    };
     struct AdNetwork {
         double initLatency = 0.3;
         std::vector<Adapter> adapters{
@@ -39,6 +45,12 @@ struct SdkConfig {
             {"com.google.ads.mediation.applovin.AppLovinMediationAdapter", true, "Ready", 340}};
         double loadLatency = 1.0;
         double loadFailureRate = 0.0;
+        AdFormat native, banner, appOpen;
+
+        double LatencyOf(const AdFormat& f) const { return f.loadLatency >= 0 ? f.loadLatency : loadLatency; }
+        double FailureRateOf(const AdFormat& f) const {
+            return f.loadFailureRate >= 0 ? f.loadFailureRate : loadFailureRate;
+        }
     };
     struct Consent {
         double latency = 0.3;

@@ -25,6 +25,7 @@
 #include "game/services/GameMobileNotifications.h"
 #include "game/services/GameServices.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/services/NativeAdManager.h"
 #include "game/startup/SceneManagerLoad.h"
 
 using engine::GameObject;
@@ -150,6 +151,7 @@ std::vector<GameObject*> ManagerTemplates::All() {
         Plain<GameAttribution>("GameAttribution"),
         Plain<GameAds>("GameAds"),
         Plain<MainThreadDispatcher>("MainThreadDispatcher"),
+        Plain<NativeAdManager>("NativeAdManager"),
         // Consent runs once the advertisement manager exists, since its answer starts it.
         Plain<GDPRScript>("GDPRScript"),
         Collection(),

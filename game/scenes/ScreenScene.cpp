@@ -4,7 +4,6 @@
 #include "game/scenes/ConfirmTemplates.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
 
 FrameManager* ScreenScene::BuildFrames(engine::RectTransform* canvas, FrameBase* firstFrame,
                                        const std::vector<FrameBase*>& frames) {
@@ -20,10 +19,6 @@ FrameManager* ScreenScene::BuildFrames(engine::RectTransform* canvas, FrameBase*
 }
 
 void ScreenScene::BannerArea(engine::RectTransform* canvas) {
-    engine::RectTransform* strip =
-        UIKit::Rect("BannerArea", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, UIKit::BANNER_HEIGHT});
-    UIKit::AddImage(strip, nullptr, engine::Color(0.03f, 0.04f, 0.1f, 0.85f));
-    engine::Text* t = UIKit::Label(strip, "ADVERTISEMENT", UIKit::SMALL * 0.7f, UIPalette::Muted(),
-                                   engine::TextAnchor::MIDDLE_CENTER, false);
-    t->SetAlpha(0.6f);
+    // Kept clear for the ad network's banner, which draws itself above every canvas (BannerAdManager).
+    UIKit::Rect("BannerArea", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, UIKit::BANNER_HEIGHT});
 }

@@ -6,7 +6,8 @@
 #include "game/screens/FrameManager.h"
 
 // The pieces every scene with screens shares: a screen canvas with its frame manager, and the strip kept
-// for the banner at the bottom.
+// clear for the banner at the bottom (UIKit::BANNER_HEIGHT; the banner's live height is
+// BannerAdManager::VisibleHeightOnCanvas).
 class ScreenScene {
   public:
     static FrameManager* BuildFrames(engine::RectTransform* canvas, FrameBase* firstFrame,

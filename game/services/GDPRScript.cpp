@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/services/GameAds.h"
+#include "game/services/NativeAdManager.h"
 #include "sdk/ConsentForm.h"
 #include "sdk/MobileAds.h"
 
@@ -73,5 +74,8 @@ void GDPRScript::InitADS() {
     if (ShowGDPRPopupDone) return;
     ShowGDPRPopupDone = true;
     if (GameAds* ads = GameAds::Instance()) ads->Init();
-    if (initNativeAds) initNativeAds();
+    if (initNativeAds)
+        initNativeAds();
+    else if (NativeAdManager* native = NativeAdManager::Instance())
+        native->Init();
 }

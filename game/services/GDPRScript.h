@@ -11,7 +11,7 @@ class GDPRScript : public engine::Behaviour {
   public:
     bool ShowGDPRPopupDone = false;
     bool test = false;
-    // Seam to the native-advertisement manager's start-up.
+    // What starts the ad network; empty: the native-advertisement manager's Init.
     std::function<void()> initNativeAds;
 
     void Start() override;

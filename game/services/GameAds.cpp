@@ -13,6 +13,7 @@
 #include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/services/BannerAdManager.h"
 #include "game/services/GameAttribution.h"
 #include "game/services/GameServices.h"
 
@@ -298,7 +299,10 @@ void GameAds::ShowBanner(bool show) {
     const bool allowed = GameServices::ConfigAds().TurnOnBanner;
     isBannerShowing = allowed && show;
     if (allowed) Debug::Log(show ? "GameAds Banner is Showing" : "GameAds Banner is Hide");
-    if (showBannerView) showBannerView(isBannerShowing);
+    if (showBannerView)
+        showBannerView(isBannerShowing);
+    else
+        BannerAdManager::Instance()->ShowBannerView(isBannerShowing);
 }
 
 bool GameAds::TryShowAppOpenAd(std::function<void()>) {

@@ -36,8 +36,8 @@ class GameAds : public Singleton<GameAds> {
     bool isBannerShowing = false;
     std::string appOpenAdUnitId = "b7d5f3a1c9e2460f";
 
-    // Seams to subsystems written elsewhere: the banner manager's show/hide and the mediated app-open
-    // object (never created at start, so app-open requests here report not initialised).
+    // Where banner requests go; empty: the ad network's banner manager. The mediated app-open object is
+    // never created at start, so app-open requests here report not initialised.
     std::function<void(bool)> showBannerView;
 
     float LastTimeShowInter() const { return lastTimeShowInter; }

@@ -22,7 +22,7 @@ class UIKit {
     static constexpr float HEADING = 72;
     static constexpr float BODY = 52;
     static constexpr float SMALL = 40;
-    // Height kept for the banner placeholder at the bottom and for the currency bar at the top.
+    // Height kept clear for the banner at the bottom (BannerAdManager) and for the currency bar at the top.
     static constexpr float BANNER_HEIGHT = 170;
     static constexpr float TOP_BAR = 190;
     static constexpr float REFERENCE_W = 1080;

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Singleton.h"
+#include "game/services/NativeAdFactory.h"
+#include "sdk/MobileAds.h"
+
+// Starts the ad network (which also starts its banner and app-open advertisements), keeps one loader
+// per native ad unit and hands loaded native advertisements out to the views, each one once.
+class NativeAdManager : public Singleton<NativeAdManager> {
+  public:
+    using NativeAdFactory = ::NativeAdFactory;
+
+    std::vector<std::string> nativeAdIds;
+    std::vector<std::shared_ptr<NativeAdFactory>> nativeAds;
+    bool isInitialized = false;
+
+    bool IsInitialized() const { return isInitialized; }
+    bool IsNativeAdInitialized() const { return !nativeAds.empty(); }
+
+    void Init();
+    bool TryGetNativeAd(std::shared_ptr<sdk::NativeAd>& nativeAd);
+
+    void OnAwake() override;
+
+  private:
+    void OnSdkInitialized(const sdk::MobileAds::InitializationStatus& status);
+    bool initializing = false;
+};
