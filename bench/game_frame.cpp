@@ -1,38 +1,48 @@
-// Frame CPU time of the "Game" scene on the largest campaign level, headless software rendering at
-// 1080x1920, while the hero keeps fighting and moving. Prints the median and p99 of 2,000 frames and
-// the peak resident set size.
+// The real "Game" scene on the largest campaign level at 1080x1920, reached as the game reaches it: the
+// "Logo" scene's driver creates every manager (sound on SDL_mixer's dummy device, the SDK stand-ins
+// ticking), then the scene change the Home start button makes. The hero keeps fighting and moving.
+// Prints our CPU per frame with SDL's rasterizer stubbed and the full software-rendered frame, median
+// and p99 of each, draw calls per frame and the texture uploads of the steady frames.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "bench/RasterStub.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
+#include "engine/log/Debug.h"
 #include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Instantiate.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/actors/HeroMain.h"
-#include "game/actors/PlayCast.h"
 #include "game/data/DataManager.h"
-#include "game/data/GameResources.h"
 #include "game/input/InputHero.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
-#include "game/scenes/GameScene.h"
+#include "game/scenes/GameScenes.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/SceneManagerLoad.h"
+#include "sdk/Sdk.h"
 
 namespace {
 
-constexpr int kFrames = 2000;
+constexpr int kWarmFrames = 600, kFrames = 2000;
 
 // The counter whose template has the most rooms.
 int LargestLevelCounter(DataManager& data) {
@@ -51,10 +61,11 @@ int LargestLevelCounter(DataManager& data) {
 
 // One decision whenever the hero waits: fight what is in its room, else go to an unlocked neighbour;
 // a lost attempt is revived, a won one replayed.
-void Drive(InputHero& input) {
+void Drive() {
     GamePlayManager* play = GamePlayManager::Current();
     HeroMain* hero = play ? play->Hero() : nullptr;
-    if (!hero || !hero->Room()) return;
+    InputHero* input = engine::FindObjectOfType<InputHero>();
+    if (!hero || !hero->Room() || !input) return;
     if (hero->STTHero() == HeroMain::Status::DIE) return play->Revive(true);
     if (hero->STTHero() == HeroMain::Status::WIN) return play->Replay();
     if (hero->STTHero() != HeroMain::Status::IDLE) return;
@@ -66,20 +77,80 @@ void Drive(InputHero& input) {
         if (next && next->IsUnLock()) options.push_back(next);
     }
     if (options.empty()) return;
-    input.MoveOtherRoom(
+    input->MoveOtherRoom(
         options[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(options.size())))],
         WayInRoom::CLICK);
 }
 
-long PeakRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+void Frame() {
+    engine::Application::PumpEvents();
+    Drive();
+    engine::Runtime::Frame(engine::Time::VIRTUAL_FRAME);
+    engine::Application::Present();
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "parapet-bench-game-frame";
-    std::filesystem::remove_all(dir);
+bool StepUntil(bool (*done)(), int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+bool InGame() {
+    return engine::SceneManager::GetActiveScene().name == SceneManagerLoad::SCENE_GAME &&
+           GamePlayManager::Current() && !SceneManagerLoad::Instance()->IsChanging();
+}
+
+struct Figures {
+    std::vector<double> ms;
+    std::vector<int> calls;
+    uint64_t uploads = 0;
+    int framesWithUpload = 0;
+};
+
+Figures Measure(bool stubbed) {
+    RasterStub::on = stubbed;
+    Figures f;
+    f.ms.reserve(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const uint64_t before = engine::Texture::uploads();
+        const auto t0 = std::chrono::steady_clock::now();
+        Frame();
+        f.ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        f.calls.push_back(engine::Graphics::batch().drawCalls());
+        const uint64_t made = engine::Texture::uploads() - before;
+        f.uploads += made;
+        f.framesWithUpload += made > 0;
+    }
+    RasterStub::on = false;
+    return f;
+}
+
+template <class T>
+T At(std::vector<T> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? T{}
+                     : v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+void Report(benchmark::State& state, const char* name, const Figures& f) {
+    const double median = At(f.ms, 0.5), p99 = At(f.ms, 0.99);
+    state.counters[std::string(name) + "_median_ms"] = median;
+    state.counters[std::string(name) + "_p99_ms"] = p99;
+    std::printf(
+        "%s over %d frames: median %.3f ms, p99 %.3f ms, max %.3f ms; draw calls median %d, max %d; "
+        "texture uploads %llu in %d frames\n",
+        name, kFrames, median, p99, At(f.ms, 1.0), At(f.calls, 0.5), At(f.calls, 1.0),
+        static_cast<unsigned long long>(f.uploads), f.framesWithUpload);
+}
+
+bool Start() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Debug::SetMinimumEchoLevel(engine::LogLevel::ERROR);  // errors still show
+    char dir[] = "/tmp/parapet-bench-game-frame-XXXXXX";
+    if (!mkdtemp(dir)) return false;
     engine::DataFolder::Set(dir);
     engine::Time::SetVirtualClock(true);
     engine::Random::Seed(3);
@@ -89,48 +160,57 @@ void BM_GameFrame(benchmark::State& state) {
     options.headless = true;
     options.vsync = false;
     options.targetFrameRate = 0;
-    if (!engine::Application::Init(options)) {
-        state.SkipWithError("no display");
-        return;
-    }
+    if (!engine::Application::Init(options)) return false;
     engine::Application::InstallHooks();
-    RegisterGameScene();
-    engine::GameObject* dataGo = engine::GameObject::Create("DataManager");
-    engine::DontDestroyOnLoad(dataGo);
-    auto* data = dataGo->AddComponent<DataManager>();
-    data->Initialize();
+    engine::InputSystem::Install();
+    engine::AudioSystem::Init(true);
+    sdk::SdkOptions sdkOptions;
+    sdkOptions.virtualTime = true;
+    sdkOptions.headless = true;
+    sdkOptions.overlay = true;
+    sdk::Sdk::Init(sdkOptions);
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                             [] { sdk::Sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(SceneManagerLoad::SCENE_LOGO);
+    return true;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    if (!Start()) return state.SkipWithError("no display");
+    const auto dataDir = engine::DataFolder::Get();
+    const bool started = StepUntil(
+        [] {
+            return GameManager::HasInstance() &&
+                   GameManager::Instance()->State() == GameManager::States::Started;
+        },
+        600);
+    DataManager* data = DataManager::Current();
+    if (!started || !data) return state.SkipWithError("the managers did not start");
     data->PlayerData().Level = LargestLevelCounter(*data);
     data->PlayerData().ShowCreative = true;
-    engine::SceneManager::LoadScene(GameScene::NAME);
-    engine::Runtime::Step(4);
-    InputHero* input = engine::FindObjectOfType<InputHero>();
-    std::vector<double> ms;
-    ms.reserve(kFrames);
+    SceneManagerLoad::Instance()->LoadSceneAsyn(SceneManagerLoad::SCENE_GAME);
+    if (!StepUntil(InGame, 600)) return state.SkipWithError("the Game scene did not open");
+    std::printf("audio device: %s\n", engine::AudioSystem::silent() ? "none (silent backend)" : "SDL_mixer");
+    for (int i = 0; i < kWarmFrames; ++i) Frame();
+    Figures ours, full;
     for (auto _ : state) {
-        ms.clear();
-        for (int i = 0; i < kFrames; ++i) {
-            engine::Application::PumpEvents();
-            if (input) Drive(*input);
-            const auto t0 = std::chrono::steady_clock::now();
-            engine::Runtime::Frame(engine::Time::VIRTUAL_FRAME);
-            engine::Application::Present();
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
+        ours = Measure(true);
+        full = Measure(false);
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    const long rss = PeakRssKb();
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = p99;
-    state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
-    std::printf("game frame over %d frames: median %.3f ms, p99 %.3f ms, max %.3f ms, peak RSS %.1f MB\n",
-                kFrames, median, p99, ms.back(), static_cast<double>(rss) / 1024.0);
+    Report(state, "our CPU (rasterizer stubbed)", ours);
+    Report(state, "full frame (software rasterizer)", full);
+    std::printf("live textures %d, %.1f MB of texels\n", engine::Texture::liveCount(),
+                static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
+    state.counters["draw_calls_median"] = At(ours.calls, 0.5);
+    state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);
+    engine::Runtime::BroadcastApplicationQuit();
     engine::Runtime::Reset();
+    sdk::Sdk::Shutdown();
     engine::Resources::Clear();
+    engine::AudioSystem::Shutdown();
     engine::Application::Shutdown();
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_GameFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

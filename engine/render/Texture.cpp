@@ -10,6 +10,10 @@ namespace engine {
 
 namespace {
 uint64_t uploadCount = 0;
+int liveTextures = 0;
+uint64_t liveTextureBytes = 0;
+
+uint64_t Bytes(int w, int h) { return static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4; }
 
 void Prepare(SDL_Texture* t) {
     ++uploadCount;
@@ -19,13 +23,20 @@ void Prepare(SDL_Texture* t) {
 }  // namespace
 
 Texture::Texture(SDL_Texture* texture_, int width, int height, bool target_)
-    : texture(texture_), w(width), h(height), target(target_), epoch(Graphics::rendererEpoch()) {}
+    : texture(texture_), w(width), h(height), target(target_), epoch(Graphics::rendererEpoch()) {
+    ++liveTextures;
+    liveTextureBytes += Bytes(w, h);
+}
 
 Texture::~Texture() {
+    --liveTextures;
+    liveTextureBytes -= Bytes(w, h);
     if (texture && Graphics::renderer() && epoch == Graphics::rendererEpoch()) SDL_DestroyTexture(texture);
 }
 
 uint64_t Texture::uploads() { return uploadCount; }
+int Texture::liveCount() { return liveTextures; }
+uint64_t Texture::liveBytes() { return liveTextureBytes; }
 
 bool Texture::live() const { return texture && epoch == Graphics::rendererEpoch(); }
 

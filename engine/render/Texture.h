@@ -28,6 +28,9 @@ class Texture {
     bool isTarget() const { return target; }
     // Textures uploaded since start: a steady frame uploads none.
     static uint64_t uploads();
+    // Textures alive now and their pixel bytes (4 per pixel), for the texture-memory figure.
+    static int liveCount();
+    static uint64_t liveBytes();
     // False once the renderer it was made on has been replaced: such a texture must not be drawn.
     bool live() const;
 
