@@ -23,6 +23,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -200,7 +201,8 @@ void BM_GameFrame(benchmark::State& state) {
     }
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
-    std::printf("live textures %d, %.1f MB of texels\n", engine::Texture::liveCount(),
+    std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
+                engine::ArtCache::pages(),
                 static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
     state.counters["draw_calls_median"] = At(ours.calls, 0.5);
     state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);

@@ -36,10 +36,10 @@ bool Sprite::hasBorder() const { return slices[0] > 0 || slices[1] > 0 || slices
 
 bool Sprite::Resolve(float scaleX, float scaleY, SDL_Texture*& out, Rect& uv) const {
     if (vector) {
-        auto t = ArtCache::Get(*vector, scaleX, scaleY);
-        if (!t) return false;
-        out = t->sdl();
-        uv = {0, 0, 1, 1};
+        ArtRaster r = ArtCache::Get(*vector, scaleX, scaleY);
+        if (!r) return false;
+        out = r.texture->sdl();
+        uv = r.uv;
         return true;
     }
     if (!texture || !texture->live()) return false;

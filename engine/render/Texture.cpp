@@ -63,6 +63,29 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateBlank(int width, int height) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Debug::LogError(std::string("[Render] texture failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    Prepare(t);
+    return std::make_shared<Texture>(t, width, height);
+}
+
+bool Texture::Update(int x, int y, int width, int height, const void* pixels, int pitchBytes) {
+    if (!live() || !pixels) return false;
+    SDL_Rect area{x, y, width, height};
+    if (SDL_UpdateTexture(texture, &area, pixels, pitchBytes) != 0) {
+        Debug::LogError(std::string("[Render] texture update failed: ") + SDL_GetError());
+        return false;
+    }
+    ++uploadCount;
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || width <= 0 || height <= 0) return nullptr;

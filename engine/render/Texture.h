@@ -19,6 +19,10 @@ class Texture {
     // Null (with a log line) when there is no renderer or the upload fails.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path);
+    // A texture whose pixels are filled later with Update (an atlas page).
+    static std::shared_ptr<Texture> CreateBlank(int width, int height);
+    // Writes 32-bit ARGB pixels into an area of the texture; counts as an upload.
+    bool Update(int x, int y, int width, int height, const void* pixels, int pitchBytes);
     // A texture a camera can render into (a render texture).
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
 
@@ -26,7 +30,7 @@ class Texture {
     int width() const { return w; }
     int height() const { return h; }
     bool isTarget() const { return target; }
-    // Textures uploaded since start: a steady frame uploads none.
+    // Textures created or updated since start: a steady frame uploads none.
     static uint64_t uploads();
     // Textures alive now and their pixel bytes (4 per pixel), for the texture-memory figure.
     static int liveCount();

@@ -110,7 +110,7 @@ TEST_F(ArtCacheTest, NearbyScalesShareARasterAndFarOnesDoNot) {
     ASSERT_TRUE(a && c);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
-    EXPECT_GE(a->width(), 64) << "rasters are never smaller than drawn";
+    EXPECT_GE(a.width, 64) << "rasters are never smaller than drawn";
     EXPECT_EQ(ArtCache::size(), 2u);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ArtCacheTest, AZoomReusesRastersAcrossFrames) {
         const float s = 1.0f + static_cast<float>(f) / 120.0f;
         auto t = ArtCache::Get(art, s, s);
         ASSERT_TRUE(t);
-        EXPECT_GE(t->width(), static_cast<int>(32 * s)) << "rasters are never smaller than drawn";
+        EXPECT_GE(t.width, static_cast<int>(32 * s)) << "rasters are never smaller than drawn";
     }
     EXPECT_LE(ArtCache::size(), 7u);
 }
