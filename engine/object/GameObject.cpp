@@ -26,7 +26,10 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName, s
 
 GameObject* GameObject::CreateWith(std::string objectName, std::unique_ptr<Transform> t,
                                    Component::Cloner cloner, Transform* parent) {
-    auto owned = CreateDetached(std::move(objectName), std::move(t), cloner);
+    return Adopt(CreateDetached(std::move(objectName), std::move(t), cloner), parent);
+}
+
+GameObject* GameObject::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
     GameObject* go = owned.get();
     if (parent) {
         go->transformComponent->parentTransform = parent;

@@ -84,6 +84,8 @@ class GameObject : public Object {
                                   Component::Cloner cloner, Transform* parent);
     static std::unique_ptr<GameObject> CreateDetached(std::string objectName, std::unique_ptr<Transform> t,
                                                       Component::Cloner cloner);
+    // Puts a new tree under parent (or at the root of the active scene) and activates it when live.
+    static GameObject* Adopt(std::unique_ptr<GameObject> owned, Transform* parent);
     void AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t flags);
     void MarkPendingDestroy() override;
 

@@ -6,7 +6,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/ActivationBatch.h"
 #include "engine/object/CloneContext.h"
-#include "engine/object/Lifecycle.h"
 #include "engine/object/RootHost.h"
 #include "engine/object/RootList.h"
 
@@ -73,16 +72,7 @@ class Instantiator {
             copy = CloneTree(*original, ctx);
             ctx.Remap();
         }
-        GameObject* go = copy.get();
-        if (parent) {
-            go->transformComponent->parentTransform = parent;
-            parent->children.push_back(std::move(copy));
-        } else {
-            RootHost::Active().AddRoot(std::move(copy));
-        }
-        go->transformComponent->MarkDirty();
-        if (go->activeInHierarchy()) Lifecycle::OnActivated(go);
-        return go;
+        return GameObject::Adopt(std::move(copy), parent);
     }
 };
 
