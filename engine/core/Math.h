@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -122,6 +124,13 @@ inline bool Approximately(float a, float b) {
 }
 // Rounds half to even (banker's rounding), so .5 steps do not drift upwards.
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+// The float a double becomes, or nothing when it is not finite or beyond float range (casting such a value
+// is undefined behaviour).
+inline std::optional<float> ToFloat(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(v);
+}
 inline float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
@@ -76,7 +77,11 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     const auto* v = Find(key);
-    return v && v->is_number() ? v->get<float>() : defaultValue;
+    if (!v || !v->is_number()) return defaultValue;
+    if (auto f = Mathf::ToFloat(v->get<double>())) return *f;
+    Debug::LogWarning("[PREFS] setting \"" + std::string(key) + "\" is " + v->dump() +
+                      ", beyond what a float holds; default used");
+    return defaultValue;
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/Math.h"
 #include "engine/log/Debug.h"
 
 namespace {
@@ -87,7 +88,9 @@ void JsonRead::Float(const json& obj, std::string_view key, float& out, std::str
     const json* v = Field(obj, key, context);
     if (!v) return;
     if (!v->is_number()) return WrongType(key, "a number", *v, context);
-    out = v->get<float>();
+    const auto f = engine::Mathf::ToFloat(v->get<double>());
+    if (!f) return WrongType(key, "a number within float range", *v, context);
+    out = *f;
 }
 
 void JsonRead::Bool(const json& obj, std::string_view key, bool& out, std::string_view context) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
@@ -35,10 +36,9 @@ void ConfigJson::Read(const nlohmann::json& obj, const char* key, float& field, 
     auto it = obj.find(key);
     if (it == obj.end()) return;
     if (!it->is_number()) return WrongType(what, key, "a number");
-    double v = it->get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-        return WrongType(what, key, "a finite number");
-    field = static_cast<float>(v);
+    const auto v = engine::Mathf::ToFloat(it->get<double>());
+    if (!v) return WrongType(what, key, "a finite number within float range");
+    field = *v;
 }
 
 void ConfigJson::Read(const nlohmann::json& obj, const char* key, int& field, std::string_view what,

@@ -1,7 +1,9 @@
 #include "game/services/GameServices.h"
 
 #include <map>
+#include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "game/services/MainThreadDispatcher.h"
@@ -145,7 +147,11 @@ double GameServices::GetDoubleValue(const std::string& key, double defaultValue)
 }
 
 float GameServices::GetFloatValue(const std::string& key, float defaultValue) const {
-    return static_cast<float>(GetDoubleValue(key, defaultValue));
+    auto toFloat = [](const auto& v) -> std::optional<float> {
+        auto d = v.TryDoubleValue();
+        return d ? engine::Mathf::ToFloat(*d) : std::nullopt;
+    };
+    return Typed(isInitialized, key, defaultValue, toFloat, "a number within float range");
 }
 
 bool GameServices::EventsAccepted() { return !HasInstance() || instance->isInitialized; }

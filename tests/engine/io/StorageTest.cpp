@@ -55,3 +55,36 @@ TEST_F(StorageTest, TornWriteNeverReplacesThePreviousFile) {
         EXPECT_TRUE(*text == "old" || *text == big) << "torn file of size " << text->size();
     }
 }
+
+// A number in settings.json that no float holds reads as the default with a log line naming the key.
+struct FloatCase {
+    const char* number;
+    float expected;
+    bool logged;
+};
+
+class PrefsFloatRange : public testing_support::EngineFixture,
+                        public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(PrefsFloatRange, OutOfRangeReadsAsTheDefault) {
+    {
+        std::ofstream(DataFolder::File(PlayerPrefs::FILE_NAME))
+            << "{\"LoadingMinSeconds\": " << GetParam().number << "}";
+    }
+    PlayerPrefs::Reload();
+    LogCapture log;
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("LoadingMinSeconds", 7.0f), GetParam().expected)
+        << GetParam().number;
+    EXPECT_EQ(log.Contains(LogLevel::WARNING, "\"LoadingMinSeconds\""), GetParam().logged)
+        << GetParam().number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PrefsFloatRange,
+                         ::testing::Values(FloatCase{"1e300", 7.0f, true}, FloatCase{"-1e300", 7.0f, true},
+                                           FloatCase{"3.5e38", 7.0f, true},
+                                           FloatCase{"1.7976931348623157e308", 7.0f, true},
+                                           FloatCase{"-3.4e38", -3.4e38f, false},
+                                           FloatCase{"18446744073709551615", 1.8446744e19f, false},
+                                           FloatCase{"-9223372036854775808", -9.223372e18f, false},
+                                           FloatCase{"1e-300", 0.0f, false}, FloatCase{"2.5", 2.5f, false},
+                                           FloatCase{"\"1e300\"", 7.0f, false}));

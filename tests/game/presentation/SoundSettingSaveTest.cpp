@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{R"({"MusicEnabled":false,)", "[SOUND]"},
                       MalformedCase{"[true,true,true,1,1]", "[SOUND]"}, MalformedCase{"42", "[SOUND]"},
                       MalformedCase{R"({"MusicEnabled":"no","MusicVolume":"loud"})", "MusicEnabled"},
-                      MalformedCase{R"({"SoundEnabled":1,"SoundVolume":null})", "SoundVolume"}));
+                      MalformedCase{R"({"SoundEnabled":1,"SoundVolume":null})", "SoundVolume"},
+                      // Beyond float range: casting these would be undefined, so the default stays.
+                      MalformedCase{R"({"MusicVolume":1e300})", "MusicVolume"},
+                      MalformedCase{R"({"SoundVolume":-1e300})", "SoundVolume"},
+                      MalformedCase{R"({"MusicVolume":3.5e38})", "MusicVolume"},
+                      MalformedCase{R"({"SoundVolume":1.7976931348623157e308})", "SoundVolume"}));
 
 }  // namespace
