@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <utility>
 
 #include "engine/core/ListenerList.h"
@@ -11,7 +10,7 @@ namespace sdk {
 template <typename... Args>
 class Signal {
   public:
-    using Listener = std::function<void(Args...)>;
+    using Listener = typename engine::ListenerList<Args...>::Fn;
 
     int Connect(Listener listener) { return listeners.Add(std::move(listener)); }
     void Disconnect(int id) { listeners.Remove(id); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <utility>
 
 #include "engine/core/ListenerList.h"
@@ -12,7 +11,7 @@ namespace engine {
 template <class... Args>
 class UIEvent {
   public:
-    using Listener = std::function<void(Args...)>;
+    using Listener = typename ListenerList<Args...>::Fn;
 
     UIEvent() = default;
     UIEvent(const UIEvent&) {}
