@@ -1,6 +1,8 @@
-// Draws 2,000 vector sprites and 200 world texts through the engine, and the same quads through raw
-// SDL_RenderGeometry, on the headless software renderer. Prints both times, their ratio and the
-// allocations made per engine frame in steady state.
+// Draws 2,000 vector sprites and 200 world texts through the engine, and the same picture through raw
+// SDL_RenderGeometry calls prepared once (the engine's own submissions of one frame, recorded), on the
+// headless software renderer. A pixel diff of the two pictures shows they are the same. The headline is
+// our CPU: both ways with SDL's rasterizer stubbed. Also prints both with rasterizing, and every heap
+// allocation (malloc and operator new, ours and the libraries') per engine frame in steady state.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RasterStub.h"
 #include "engine/core/Random.h"
 #include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
@@ -23,20 +26,28 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/WorldRenderer.h"
 
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-void* operator new(size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+// Every allocation of the process goes through these (operator new calls malloc).
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void* calloc(size_t n, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+}
 
 namespace {
 
@@ -108,96 +119,129 @@ void EngineFrame() {
     Graphics::batch().Flush();
 }
 
-// The same quads, textures and colours, gathered once and submitted with one call per texture run.
-struct RawFrame {
-    std::vector<std::pair<SDL_Texture*, std::vector<SDL_Vertex>>> runs;
+// One frame of the engine's own submissions, recorded at the SDL boundary: the picture drawn the
+// cheapest way, with vertex and index arrays ready and no engine at all.
+struct RawOp {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    bool fill = false;  // a coloured rectangle (a camera's background) instead of triangles
+    SDL_Color color{};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Rect rect{};
 };
+std::vector<RawOp>* recording = nullptr;
 
-RawFrame CaptureRaw() {
-    RawFrame raw;
-    RenderView view = S().camera->BuildView();
-    SDL_Texture* last = nullptr;
-    auto push = [&](SDL_Texture* tex, const Vec2 c[4], Rect uv, SDL_Color col) {
-        if (raw.runs.empty() || tex != last) raw.runs.push_back({tex, {}}), last = tex;
-        auto& v = raw.runs.back().second;
-        v.push_back({{c[0].x, c[0].y}, col, {uv.x, uv.y}});
-        v.push_back({{c[1].x, c[1].y}, col, {uv.xMax(), uv.y}});
-        v.push_back({{c[2].x, c[2].y}, col, {uv.xMax(), uv.yMax()}});
-        v.push_back({{c[3].x, c[3].y}, col, {uv.x, uv.yMax()}});
-    };
-    for (int k = 0; k < kKinds; ++k) {
-        for (SpriteRenderer* sr : S().sprites) {
-            if (sr->sortingOrder != k) continue;
-            Affine2D m = view.worldToPixel * sr->transform()->localToWorld();
-            Rect r = sr->localBounds();
-            Vec2 c[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
-                         m.Apply({r.x, r.y})};
-            SDL_Texture* tex = nullptr;
-            Rect uv;
-            sr->sprite->Resolve(1, 1, tex, uv);
-            push(tex, c, uv, {255, 255, 255, 255});
-        }
-    }
-    // Texts: an outline quad and a fill quad each, at the size the engine drew them.
-    for (TextMesh* t : S().texts) {
-        const TextBlock& b = t->textBlock();
-        if (b.empty()) continue;
-        Vec2 size = t->renderedSize() * view.pixelsPerUnit;
-        Vec2 p = view.worldToPixel.Apply(t->transform()->position().xy());
-        Vec2 c[4] = {{p.x - size.x / 2, p.y - size.y / 2},
-                     {p.x + size.x / 2, p.y - size.y / 2},
-                     {p.x + size.x / 2, p.y + size.y / 2},
-                     {p.x - size.x / 2, p.y + size.y / 2}};
-        push(b.outline()->sdl(), c, {0, 0, 1, 1}, {0, 0, 0, 255});
-        push(b.fill()->sdl(), c, {0, 0, 1, 1}, {255, 255, 255, 255});
-    }
-    size_t most = 0;
-    for (auto& r : raw.runs) most = std::max(most, r.second.size());
-    for (size_t q = 0; q < most / 4; ++q)
-        for (int i : {0, 1, 2, 0, 2, 3}) raw.indices.push_back(static_cast<int>(q * 4) + i);
+void RecordGeometry(SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    if (!recording) return;
+    RawOp op;
+    op.texture = t;
+    op.vertices.assign(v, v + nv);
+    op.indices.assign(idx, idx + ni);
+    recording->push_back(std::move(op));
+}
+
+void RecordFill(SDL_Renderer* r, const SDL_Rect* rect) {
+    if (!recording) return;
+    RawOp op;
+    op.fill = true;
+    SDL_GetRenderDrawColor(r, &op.color.r, &op.color.g, &op.color.b, &op.color.a);
+    SDL_GetRenderDrawBlendMode(r, &op.blend);
+    SDL_Rect all{0, 0, kW, kH};
+    op.rect = rect ? *rect : all;
+    recording->push_back(op);
+}
+
+std::vector<RawOp> CaptureRaw() {
+    std::vector<RawOp> raw;
+    recording = &raw;
+    RasterStub::onGeometry = RecordGeometry;
+    RasterStub::onFill = RecordFill;
+    EngineFrame();
+    RasterStub::onGeometry = nullptr;
+    RasterStub::onFill = nullptr;
+    recording = nullptr;
     return raw;
 }
 
-void RawSubmit(const RawFrame& raw) {
+void RawSubmit(const std::vector<RawOp>& raw) {
     SDL_Renderer* r = S().renderer;
-    SDL_SetRenderDrawColor(r, 20, 26, 51, 255);
-    SDL_RenderClear(r);
-    for (const auto& run : raw.runs)
-        SDL_RenderGeometry(r, run.first, run.second.data(), static_cast<int>(run.second.size()),
-                           raw.indices.data(), static_cast<int>(run.second.size() / 4 * 6));
+    for (const RawOp& op : raw) {
+        if (op.fill) {
+            SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_SetRenderDrawBlendMode(r, op.blend);
+            SDL_RenderFillRect(r, &op.rect);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        SDL_RenderGeometry(r, op.texture, op.vertices.data(), static_cast<int>(op.vertices.size()),
+                           op.indices.data(), static_cast<int>(op.indices.size()));
+    }
 }
 
-double engineMs = 0, rawMs = 0;  // in the benchmarks' unit
-long allocsPerFrame = -1;
+std::vector<uint32_t> Picture() {
+    std::vector<uint32_t> px(static_cast<size_t>(kW) * kH);
+    SDL_RenderReadPixels(S().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4);
+    return px;
+}
+
+// Pixels that differ between the engine's picture and the raw calls' picture.
+long PixelDiff() {
+    SDL_SetRenderDrawColor(S().renderer, 0, 0, 0, 255);
+    SDL_RenderClear(S().renderer);
+    EngineFrame();
+    const auto engine = Picture();
+    SDL_SetRenderDrawColor(S().renderer, 255, 0, 255, 255);
+    SDL_RenderClear(S().renderer);
+    RawSubmit(CaptureRaw());
+    const auto raw = Picture();
+    long differ = 0;
+    for (size_t i = 0; i < engine.size(); ++i) differ += engine[i] != raw[i];
+    return differ;
+}
+
+// SDL's rasterizer off: every call still goes through SDL, which clips all of it away.
+void StubRaster(bool on) {
+    RasterStub::clipAll = on;
+    SDL_RenderSetClipRect(S().renderer, nullptr);
+}
+
+struct Times {
+    double engine = 0, raw = 0, engineStubbed = 0, rawStubbed = 0;
+};
+Times times;  // in the benchmarks' unit
+long allocsPerFrame = -1, allocsStubbed = -1;
 
 void BM_EngineFrame(benchmark::State& state) {
+    StubRaster(state.range(0) != 0);
     for (int i = 0; i < 3; ++i) EngineFrame();  // rasters and text textures made
     long before = allocations.load();
     EngineFrame();
-    allocsPerFrame = allocations.load() - before;
+    (state.range(0) ? allocsStubbed : allocsPerFrame) = allocations.load() - before;
     for (auto _ : state) EngineFrame();
+    StubRaster(false);
     state.counters["quads"] = Graphics::batch().quads();
     state.counters["drawCalls"] = Graphics::batch().drawCalls();
-    state.counters["allocsPerFrame"] = static_cast<double>(allocsPerFrame);
+    state.counters["allocsPerFrame"] = static_cast<double>(state.range(0) ? allocsStubbed : allocsPerFrame);
 }
 
 void BM_RawGeometry(benchmark::State& state) {
-    RawFrame raw = CaptureRaw();
+    const std::vector<RawOp> raw = CaptureRaw();
+    StubRaster(state.range(0) != 0);
     for (auto _ : state) RawSubmit(raw);
-    size_t quads = 0;
-    for (auto& r : raw.runs) quads += r.second.size() / 4;
-    state.counters["quads"] = static_cast<double>(quads);
-    state.counters["drawCalls"] = static_cast<double>(raw.runs.size());
+    StubRaster(false);
+    state.counters["drawCalls"] = static_cast<double>(raw.size());
 }
 
 class Collect : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            double ms = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("Engine") != std::string::npos) engineMs = ms;
-            if (r.benchmark_name().find("Raw") != std::string::npos) rawMs = ms;
+            const double ms = r.GetAdjustedRealTime();
+            const std::string& name = r.benchmark_name();
+            const bool stubbed = name.find("/1") != std::string::npos;
+            if (name.find("Engine") != std::string::npos) (stubbed ? times.engineStubbed : times.engine) = ms;
+            if (name.find("Raw") != std::string::npos) (stubbed ? times.rawStubbed : times.raw) = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -205,18 +249,29 @@ class Collect : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawGeometry)->Unit(benchmark::kMillisecond);
+// Argument 1: SDL's rasterizer stubbed.
+BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Build();
+    for (int i = 0; i < 3; ++i) EngineFrame();
+    const long differ = PixelDiff();
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (engineMs > 0 && rawMs > 0)
+    std::printf("pixel diff engine vs raw calls: %ld of %d pixels differ\n", differ, kW * kH);
+    if (times.engineStubbed > 0 && times.rawStubbed > 0)
         std::printf(
-            "engine %.3f ms  raw SDL_RenderGeometry %.3f ms  ratio %.2fx  allocations per engine frame %ld\n",
-            engineMs, rawMs, engineMs / rawMs, allocsPerFrame);
+            "our CPU (rasterizer stubbed): engine %.3f ms  raw SDL_RenderGeometry %.3f ms  ratio %.2fx\n",
+            times.engineStubbed, times.rawStubbed, times.engineStubbed / times.rawStubbed);
+    if (times.engine > 0 && times.raw > 0)
+        std::printf("with SDL's software rasterizer: engine %.3f ms  raw %.3f ms  ratio %.2fx\n",
+                    times.engine, times.raw, times.engine / times.raw);
+    std::printf(
+        "allocations per engine frame (malloc and new, all libraries): %ld with SDL's rasterizer stubbed, "
+        "%ld with it drawing\n",
+        allocsStubbed, allocsPerFrame);
     Runtime::Reset();
     ArtCache::Clear();
     Graphics::SetRenderer(nullptr);
