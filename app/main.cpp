@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
     }
     engine::Application::InstallHooks();
     engine::InputSystem::Install();
-    engine::AudioSystem::Init(!opt.headless);
+    // The device opens beside the first frames; headless runs stay silent.
+    if (opt.headless)
+        engine::AudioSystem::Init(false);
+    else
+        engine::AudioSystem::InitInBackground();
 
     StartSdk(opt);
     RegisterScenes(opt);

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -11,8 +14,14 @@
 namespace engine {
 namespace {
 
+struct Opened {
+    std::unique_ptr<MixerAudioBackend> backend;
+    std::string error;
+};
+
 struct State {
     std::unique_ptr<AudioBackend> backend;
+    std::future<Opened> opening;
     std::deque<AudioPlayRecord> log;
     bool paused = false;
 };
@@ -22,24 +31,52 @@ State& S() {
     return state;
 }
 
-}  // namespace
-
-bool AudioSystem::Init(bool allowDevice) {
-    Shutdown();
-    if (allowDevice) S().backend = MixerAudioBackend::Open();
+void Adopt(std::unique_ptr<AudioBackend> device) {
+    S().backend = std::move(device);
     if (!S().backend) {
         S().backend = std::make_unique<SilentAudioBackend>();
         Debug::Log("[Audio] silent output");
     }
+    if (S().paused) S().backend->PauseAll(true);
+}
+
+void TakeOpened() {
+    Opened opened = S().opening.get();
+    if (!opened.backend) Debug::Log(opened.error);
+    Adopt(std::move(opened.backend));
+}
+
+}  // namespace
+
+bool AudioSystem::Init(bool allowDevice) {
+    Shutdown();
+    Adopt(allowDevice ? MixerAudioBackend::Open() : nullptr);
     return !S().backend->silent();
 }
 
+void AudioSystem::InitInBackground() {
+    Shutdown();
+    S().opening = std::async(std::launch::async, [] {
+        Opened o;
+        o.backend = MixerAudioBackend::Open(o.error);
+        return o;
+    });
+}
+
+void AudioSystem::Poll() {
+    if (S().opening.valid() && S().opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeOpened();
+}
+
 void AudioSystem::Shutdown() {
+    if (S().opening.valid()) S().opening.wait();
+    S().opening = {};
     S().backend.reset();
     S().paused = false;
 }
 
 AudioBackend& AudioSystem::backend() {
+    if (S().opening.valid()) TakeOpened();
     if (!S().backend) S().backend = std::make_unique<SilentAudioBackend>();
     return *S().backend;
 }

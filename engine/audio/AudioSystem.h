@@ -21,6 +21,11 @@ struct AudioPlayRecord {
 class AudioSystem {
   public:
     static bool Init(bool allowDevice = true);
+    // Opens the device on a worker thread so the first frames do not wait for it; it is taken in at a
+    // frame start once open (Poll), and the first use of the backend before then waits for it, so no
+    // sound is lost.
+    static void InitInBackground();
+    static void Poll();
     static void Shutdown();
     static AudioBackend& backend();
     static bool silent() { return backend().silent(); }

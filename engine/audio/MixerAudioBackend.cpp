@@ -21,17 +21,24 @@ int MixVolume(float v) {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    std::string error;
+    auto backend = Open(error);
+    if (!backend) Debug::Log(error);
+    return backend;
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
     bool inited = false;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Debug::Log(std::string("[Audio] no audio subsystem: ") + SDL_GetError());
+            error = std::string("[Audio] no audio subsystem: ") + SDL_GetError();
             return nullptr;
         }
         inited = true;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::Log(std::string("[Audio] no audio device: ") + Mix_GetError());
+        error = std::string("[Audio] no audio device: ") + Mix_GetError();
         Mix_Quit();
         if (inited) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

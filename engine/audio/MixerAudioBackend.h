@@ -16,6 +16,8 @@ class MixerAudioBackend : public AudioBackend {
   public:
     // Null when no device can be opened.
     static std::unique_ptr<MixerAudioBackend> Open();
+    // The same without logging (any thread): why it failed goes to `error`.
+    static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;

@@ -140,6 +140,7 @@ void Application::InstallHooks() {
 }
 
 bool Application::PumpEvents() {
+    AudioSystem::Poll();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) A().quit = true;

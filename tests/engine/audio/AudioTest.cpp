@@ -206,3 +206,24 @@ TEST_F(AudioTest, MixerBackendPlaysOnTheDummyDevice) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(AudioSystem::CountPlays("theme"), 1);
 }
+
+// The device opens on a worker thread: a sound started before the frame that takes it in still plays
+// on the device, a pause made meanwhile holds, and shutting down waits for the worker.
+TEST_F(AudioTest, DeviceOpenedInTheBackgroundLosesNoSound) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSystem::InitInBackground();
+    AudioSystem::SetPaused(true);
+    source->clip = AudioClip::Load("Sounds/theme");
+    source->loop = true;
+    source->Play();
+    if (AudioSystem::silent()) GTEST_SKIP() << "no mixer device on this machine";
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(AudioSystem::paused());
+    AudioSystem::SetPaused(false);
+    AudioSystem::Poll();
+    EXPECT_TRUE(source->isPlaying());
+    AudioSystem::InitInBackground();  // a second start replaces the first
+    AudioSystem::Poll();
+    AudioSystem::Shutdown();
+    EXPECT_TRUE(AudioSystem::silent()) << "after shutdown the silent backend answers";
+}
