@@ -204,6 +204,15 @@ void BM_GameFrame(benchmark::State& state) {
     std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
                 engine::ArtCache::pages(),
                 static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
+    // One line for the figures table of `make bench`.
+    std::printf(
+        "FIGURES game_cpu_median_ms=%.3f game_cpu_p99_ms=%.3f game_full_median_ms=%.3f "
+        "game_full_p99_ms=%.3f draw_calls_median=%d steady_uploads=%llu steady_upload_frames=%d "
+        "steady_frames=%d texture_mb=%.1f textures=%d\n",
+        At(ours.ms, 0.5), At(ours.ms, 0.99), At(full.ms, 0.5), At(full.ms, 0.99), At(ours.calls, 0.5),
+        static_cast<unsigned long long>(ours.uploads + full.uploads),
+        ours.framesWithUpload + full.framesWithUpload, 2 * kFrames,
+        static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0), engine::Texture::liveCount());
     state.counters["draw_calls_median"] = At(ours.calls, 0.5);
     state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);
     engine::Runtime::BroadcastApplicationQuit();

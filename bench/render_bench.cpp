@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -35,17 +36,27 @@ extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
-void* malloc(size_t n) {
+void* __libc_memalign(size_t, size_t);
+void* malloc(size_t n) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(n);
 }
-void* calloc(size_t n, size_t size) {
+void* calloc(size_t n, size_t size) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_calloc(n, size);
 }
-void* realloc(void* p, size_t n) {
+void* realloc(void* p, size_t n) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(p, n);
+}
+void* aligned_alloc(size_t alignment, size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, size_t alignment, size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    *out = __libc_memalign(alignment, n);
+    return *out ? 0 : ENOMEM;
 }
 }
 
@@ -272,6 +283,9 @@ int main(int argc, char** argv) {
         "allocations per engine frame (malloc and new, all libraries): %ld with SDL's rasterizer stubbed, "
         "%ld with it drawing\n",
         allocsStubbed, allocsPerFrame);
+    if (times.engineStubbed > 0 && times.rawStubbed > 0)
+        std::printf("FIGURES render_ratio_stubbed=%.2f render_pixel_diff=%ld render_allocs_stubbed=%ld\n",
+                    times.engineStubbed / times.rawStubbed, differ, allocsStubbed);
     Runtime::Reset();
     ArtCache::Clear();
     Graphics::SetRenderer(nullptr);
