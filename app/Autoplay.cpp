@@ -1,10 +1,12 @@
 #include "app/Autoplay.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/io/Resources.h"
 #include "engine/object/Instantiate.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +17,7 @@
 #include "game/data/PlayerData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
+#include "game/scenes/BoardCheck.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HomeFrame.h"
 #include "game/screens/RateFrame.h"
@@ -74,7 +77,27 @@ engine::Vec2 ScreenCentre(engine::Component* c) {
 }
 }  // namespace
 
-Autoplay::Autoplay(int levels) : wanted(levels) { phaseSince = Now(); }
+Autoplay::Autoplay(int levels, bool check, std::string shots)
+    : wanted(levels), checkBoard(check), shotDir(std::move(shots)) {
+    phaseSince = Now();
+}
+
+void Autoplay::CheckBoard() {
+    ++boardChecks;
+    for (const std::string& problem : BoardCheck::Problems()) {
+        ++boardProblems;
+        std::printf("board check: level %d before move %zu: %s\n", levelNumber, nextMove + 1,
+                    problem.c_str());
+    }
+    std::fflush(stdout);
+}
+
+void Autoplay::Shot(const std::string& what) {
+    if (shotDir.empty()) return;
+    char name[96];
+    std::snprintf(name, sizeof name, "level-%03d-%s.png", levelNumber, what.c_str());
+    engine::Application::RequestScreenshot(std::filesystem::path(shotDir) / name);
+}
 
 bool Autoplay::Tick() {
     switch (phase) {
@@ -86,6 +109,17 @@ bool Autoplay::Tick() {
                        !sdk::AdMediation::CurrentAd()) {
                 HomeFrame* home = engine::FindObjectOfType<HomeFrame>();
                 if (home && Usable(home->btn_Play.Get())) TapWhenStill(home->btn_Play.Get());
+            }
+            // The opening view of the whole castle, a second in.
+            if (HeroMain* hero = InGame() ? GamePlayManager::CurrentHero() : nullptr;
+                hero && hero->STTHero() == HeroMain::Status::HELLO) {
+                if (helloSince < 0) helloSince = Now();
+                if (!introShot && Now() - helloSince >= 1.0f) {
+                    if (LevelGame* level = GamePlayManager::Current()->CurrentLevel())
+                        levelNumber = level->level;
+                    Shot("opening");
+                    introShot = true;
+                }
             }
             // Playable once the hero has stood idle for a second with nothing over the board.
             if (!InGame() || !HeroIdle() || engine::SceneManager::IsLoading() || NextLevelButton() ||
@@ -189,6 +223,8 @@ bool Autoplay::StepMoves() {
     if (stepEndedAt >= 0 && Now() - stepEndedAt < 0.3f) return true;
     if (!settled) return true;
     if (nextMove >= line.size()) return Now() - stepEndedAt < 5.0f;
+    if (checkBoard) CheckBoard();
+    if (nextMove < 2) Shot("move-" + std::to_string(nextMove + 1));
     step = PlayScriptCommands::MoveTo(line[nextMove].x, line[nextMove].y);
     ++nextMove;
     return true;
@@ -252,10 +288,13 @@ void Autoplay::Finish() {
     std::printf("level %d: won in %d moves, %.1f s of game time\n", levelNumber, moves, took);
     std::fflush(stdout);
     phase = won >= wanted ? Phase::DONE : Phase::WAIT_LEVEL;
+    introShot = false;
+    helloSince = -1;
     phaseSince = Now();
 }
 
 void Autoplay::PrintSummary() const {
     std::printf("autoplay: %d of %d levels won, %.1f s of game time%s\n", won, wanted, totalGameTime,
                 failed ? " (stopped at a failure)" : "");
+    if (checkBoard) std::printf("board check: %d problems in %d idle moments\n", boardProblems, boardChecks);
 }

@@ -11,10 +11,12 @@
 // finger, and goes on past the victory screen. One line a level, then a summary.
 class Autoplay {
   public:
-    explicit Autoplay(int levels);
+    // checkBoard: each time the hero is idle, the board is checked (BoardCheck) and each problem
+    // printed; shotDir: screenshots of each level's opening view and of its first two moves.
+    Autoplay(int levels, bool checkBoard, std::string shotDir);
     // Called once a frame before the frame runs; false once every level is played or one failed.
     bool Tick();
-    int ExitCode() const { return failed || won < wanted ? 1 : 0; }
+    int ExitCode() const { return failed || won < wanted || boardProblems > 0 ? 1 : 0; }
     void PrintSummary() const;
 
   private:
@@ -23,7 +25,16 @@ class Autoplay {
     void Fail(const std::string& why);
     void Finish();
 
+    void CheckBoard();
+    void Shot(const std::string& what);
+
     int wanted;
+    bool checkBoard = false;
+    std::string shotDir;
+    int boardProblems = 0;
+    int boardChecks = 0;
+    bool introShot = false;
+    float helloSince = -1;
     int won = 0;
     bool failed = false;
     Phase phase = Phase::WAIT_LEVEL;

@@ -25,6 +25,9 @@ const char* UsageText() {
            "  --scene NAME       start in that scene instead of \"Logo\"\n"
            "  --script FILE      run a scripted session\n"
            "  --autoplay N       play the next N levels with the solver's moves\n"
+           "  --check-board      with --autoplay: each time the hero is idle, no framed room with a\n"
+           "                     character under the HUD or the banner, no two power labels overlapping\n"
+           "  --shots DIR        with --autoplay: screenshots of each level's opening view and first moves\n"
            "  --bench N          frame-time statistics over N frames\n"
            "  --help             this text\n";
 }
@@ -67,6 +70,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             int n = 0;
             if (!v || !ParseInt(v, n)) return fail("needs a count");
             (a == "--frames" ? o.frames : a == "--autoplay" ? o.autoplay : o.bench) = n;
+        } else if (a == "--check-board") {
+            o.checkBoard = true;
+        } else if (a == "--shots") {
+            const char* v = value();
+            if (!v) return fail("needs a folder");
+            o.shots = v;
         } else if (a == "--scene") {
             const char* v = value();
             if (!v) return fail("needs a scene name");

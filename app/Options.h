@@ -14,6 +14,8 @@ struct Options {
     std::string scene = "Logo";
     std::string script;
     int autoplay = 0;
+    bool checkBoard = false;  // autoplay checks the board each time the hero is idle
+    std::string shots;        // autoplay saves screenshots of each level into this folder
     int bench = 0;
     bool help = false;
 };

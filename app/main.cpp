@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Autoplay> autoplay;
-    if (opt.autoplay > 0) autoplay = std::make_unique<Autoplay>(opt.autoplay);
+    if (opt.autoplay > 0) autoplay = std::make_unique<Autoplay>(opt.autoplay, opt.checkBoard, opt.shots);
     int code = opt.bench > 0 ? RunBench(opt) : RunLoop(opt, script.get(), autoplay.get());
     if (autoplay) {
         autoplay->PrintSummary();

@@ -1,10 +1,14 @@
 #include "game/actors/TextNumber.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasScaler.h"
 
 TextNumber::TextNumber(const TextNumber& other)
     : engine::Behaviour(other),
@@ -36,6 +40,19 @@ void TextNumber::SetColor(engine::Color color) {
 }
 
 void TextNumber::OnDisable() { tween.Kill(false); }
+
+void TextNumber::LateUpdate() {
+    engine::TextMesh* text = txtNumber.Get();
+    const engine::Camera* cam = engine::Camera::main();
+    if (!text || !cam || cam->orthographicSize <= 0) return;
+    const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    const float pixelsPerUnit = static_cast<float>(cam->pixelHeight()) / (2 * cam->orthographicSize) /
+                                engine::CanvasScaler::ScaleFactorFor(screen);
+    const float em = text->fontSize / 10 * std::abs(text->transform()->lossyScale().y) * pixelsPerUnit;
+    const bool readable = em >= MIN_EM_CANVAS_PIXELS;
+    if (text->enabled() != readable) text->SetEnabled(readable);
+}
 void TextNumber::OnDestroy() { tween.Kill(false); }
 
 void TextNumber::SetText(const std::string& value) {

@@ -26,6 +26,10 @@ class TextNumber : public engine::Behaviour {
     engine::TextMesh* TxtNumber() const;
     void Awake() override;
     void OnDisable() override;
+    // A number too small to read at the current zoom (the whole view of a big castle) is left out.
+    void LateUpdate() override;
+    // Canvas pixels (1080-wide reference) one em of the label must cover on screen to be drawn.
+    static constexpr float MIN_EM_CANVAS_PIXELS = 24;
     void OnDestroy() override;
 
     void Show(int number, const std::string& str_befor, bool smooth, float time,

@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/actors/HeroMain.h"
 #include "game/core/EventDispatcher.h"
@@ -14,15 +15,11 @@
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
 #include "game/level/RoomDirectionSupport.h"
+#include "game/level/RoomFraming.h"
 
 namespace {
 constexpr float W = RoomDirectionSupport::WIDTH_CELL;
 constexpr float H = RoomDirectionSupport::HIGH_CELL;
-
-bool In(const std::vector<CellDataType>& list, const CellData* cell) {
-    return cell && std::find(list.begin(), list.end(), cell->type) != list.end();
-}
-bool Is(const CellData* cell, CellDataType type) { return cell && cell->type == type; }
 }  // namespace
 
 CameraMain::CameraMain(const CameraMain& other)
@@ -61,6 +58,45 @@ void CameraMain::OnDisable() {
     viewDelay.Kill(false);
 }
 
+void CameraMain::SetViewAreas(std::vector<engine::Rect> areas) {
+    if (areas.empty()) areas.push_back({0, 0, 1, 1});
+    viewAreas = std::move(areas);
+}
+
+// A new screen shape (a resized window) or a new HUD layout frames the board again.
+void CameraMain::LateUpdate() {
+    const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    if (screen == framedScreen && viewAreas == framedAreas) return;
+    const bool first = framedScreen.x < 0;
+    framedScreen = screen;
+    framedAreas = viewAreas;
+    if (first) return;
+    Reframe();
+}
+
+void CameraMain::Reframe() {
+    const LevelGameData* layout = CurrentLayout();
+    if (!layout) return;
+    CameraController2D* c = controller.Get();
+    if (c && c->enabled()) {
+        SetupBound(*layout);
+        return;
+    }
+    HeroMain* hero = GamePlayManager::CurrentHero();
+    if (viewDelay.IsActive()) {
+        if (engine::Camera* cam = Cam()) {
+            const RoomFraming::Area a = RoomFraming::Level(layout->AmountCol(), layout->AmountRow());
+            const RoomFraming::View v = ViewFor(a.width, a.height);
+            cam->transform()->SetPosition(engine::Vec3(static_cast<float>(v.shiftX * v.size),
+                                                       static_cast<float>(v.shiftY * v.size), VALUE_AXIS_Z));
+            cam->orthographicSize = static_cast<float>(v.size);
+        }
+        return;
+    }
+    if (hero && hero->Room() && !tween.IsActive()) UpdateCameraByRoom(hero->Room(), nullptr);
+}
+
 void CameraMain::OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt) {
     if (!evt.room) return;
     evt.room->TurnOnLight();
@@ -86,7 +122,7 @@ void CameraMain::OnZoom(const EventKey::EventZoom& evt) {
 }
 
 float CameraMain::GetOrthogSizeByWH(float w, float h, float aspect) {
-    return 0.5f * (h > 0 && w / h > aspect ? w / aspect : h);
+    return static_cast<float>(RoomFraming::OrthoSize(w, h, aspect));
 }
 
 float CameraMain::Aspect() const {
@@ -94,39 +130,41 @@ float CameraMain::Aspect() const {
     return cam ? cam->aspect() : 1080.0f / 1920.0f;
 }
 
+// The free area that shows the rooms biggest; among those nearly as big (within 10 %), the one
+// nearest the middle of the screen across.
+RoomFraming::View CameraMain::ViewFor(double w, double h) const {
+    std::vector<RoomFraming::View> views;
+    double smallest = 0;
+    for (const engine::Rect& area : viewAreas) {
+        views.push_back(RoomFraming::Fit(w, h, Aspect(), area));
+        if (smallest <= 0 || views.back().size < smallest) smallest = views.back().size;
+    }
+    RoomFraming::View best;
+    for (const RoomFraming::View& v : views) {
+        if (v.size > smallest * 1.1) continue;
+        if (best.size <= 0 || std::abs(v.shiftX) < std::abs(best.shiftX) - 1e-6) best = v;
+    }
+    return best;
+}
+
 void CameraMain::GetInfoCameraByRoom(const Room* room, const LevelGameData& d, engine::Vec3& positionCenter,
                                      float& sizeOrthog) const {
-    int left = 0, right = 0, up = 0, down = 0, own = 1;
-    const int x = room->IndexRoom().x, y = room->IndexRoom().y;
-    auto at = [&d](int cx, int cy) { return d.GetCellDataByXY(cx, cy); };
-    if (room->Type() == RoomType::NORMAL) {
-        auto count = [this](const CellData* c, const std::vector<CellDataType>& two) {
-            return In(two, c) ? 2 : In(lstAmountOne, c) ? 1 : 0;
+    RoomFraming::Area a{0, 0, W + 1, H + 1};
+    if (room->Type() == RoomType::NORMAL || room->Type() == RoomType::BIG) {
+        auto cellAt = [&d](int cx, int cy) -> std::optional<CellDataType> {
+            const CellData* c = d.GetCellDataByXY(cx, cy);
+            return c ? std::optional<CellDataType>(c->type) : std::nullopt;
         };
-        up = count(at(x, y - 1), lstBL_BR);
-        down = count(at(x, y + 1), lstTL_TR);
-        right = count(at(x + 1, y), lstTL_BL);
-        left = count(at(x - 1, y), lstTR_BR);
-        if (Is(at(x + 1, y - 1), CellDataType::BIG_BL)) right = up = 2;
-        if (Is(at(x + 1, y + 1), CellDataType::BIG_TL)) right = down = 2;
-        if (Is(at(x - 1, y - 1), CellDataType::BIG_BR)) left = up = 2;
-        if (Is(at(x - 1, y + 1), CellDataType::BIG_TR)) left = down = 2;
-    } else if (room->Type() == RoomType::BIG) {
-        own = 2;
-        auto count = [](const CellData* first, const CellData* second, const std::vector<CellDataType>& two) {
-            return !first ? 0 : (In(two, first) || In(two, second)) ? 2 : 1;
-        };
-        up = count(at(x - 1, y - 2), at(x, y - 2), lstBL_BR);
-        down = count(at(x - 1, y + 1), at(x, y + 1), lstTL_TR);
-        right = count(at(x + 1, y - 1), at(x + 1, y), lstTL_BL);
-        left = count(at(x - 2, y - 1), at(x - 2, y), lstTR_BR);
+        const RoomFraming::Cells cells{lstAmountOne, lstBL_BR, lstTL_TR, lstTL_BL, lstTR_BR};
+        a = RoomFraming::Frame(cellAt, room->IndexRoom().x, room->IndexRoom().y,
+                               room->Type() == RoomType::BIG, cells);
     }
+    const RoomFraming::View v = ViewFor(a.width, a.height);
+    roomView = v;
     const engine::Vec3 p = room->transform()->position();
-    positionCenter = engine::Vec3(p.x + static_cast<float>(right - left) * 0.5f * W,
-                                  p.y + static_cast<float>(up - down) * 0.5f * H, VALUE_AXIS_Z);
-    const float w = static_cast<float>(left + own + right) * W + 1;
-    const float h = static_cast<float>(down + own + up) * H + 1;
-    sizeOrthog = GetOrthogSizeByWH(w, h, Aspect());
+    positionCenter = engine::Vec3(static_cast<float>(p.x + a.offsetX + v.shiftX * v.size),
+                                  static_cast<float>(p.y + a.offsetY + v.shiftY * v.size), VALUE_AXIS_Z);
+    sizeOrthog = static_cast<float>(v.size);
 }
 
 void CameraMain::UpdateCameraByRoom(const Room* room, std::function<void()> callback) {
@@ -138,14 +176,8 @@ void CameraMain::UpdateCameraByRoom(const Room* room, std::function<void()> call
     engine::Vec3 centre;
     float size = 0;
     GetInfoCameraByRoom(room, *layout, centre, size);
-    const Vector2Int index = room->IndexRoom();
-    if (index.y == layout->AmountRow() - 1) {
-        LevelGame* level = GamePlayManager::Current()->CurrentLevel();
-        if (level &&
-            level->GetRoomByIndexCell({index.x, index.y - (room->Type() == RoomType::BIG ? 2 : 1)})) {
-            centre.y += H;
-        }
-    }
+    KeepZoomWhenItFits(centre, size, roomView);
+    roomSize = size;
     UpdateCameraBySize(centre, size, std::move(callback));
 }
 
@@ -170,7 +202,7 @@ void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrtho
             return;
         }
         main->tween = engine::DOMove(c->transform(), positionCenter, d);
-        main->tween.SetEase(engine::Ease::Linear).OnComplete(callback);
+        main->tween.SetEase(engine::Ease::InOutQuad).OnComplete(callback);
     };
     const float duration = std::abs(cam->orthographicSize - sizeOrthogAfter) / speedSize;
     if (duration <= 0) return move();
@@ -178,19 +210,36 @@ void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrtho
     tween = engine::Tweens::Float(cam->orthographicSize, sizeOrthogAfter, duration, [camHandle](float v) {
         if (engine::Camera* c = camHandle.Get()) c->orthographicSize = v;
     });
-    tween.SetEase(engine::Ease::Linear).SetTarget(this).OnComplete(move);
+    tween.SetEase(engine::Ease::InOutQuad).SetTarget(this).OnComplete(move);
+}
+
+// The zoom holds while the framed rooms still fit and do not shrink too far: a move to a room with fewer
+// neighbours pans instead of zooming in and out again.
+void CameraMain::KeepZoomWhenItFits(engine::Vec3& centre, float& size, const RoomFraming::View& view) const {
+    const engine::Camera* cam = Cam();
+    if (!cam || size <= 0) return;
+    const float current = cam->orthographicSize;
+    // Only a zoom a room framing chose holds: after the whole-castle view the camera closes in.
+    if (std::abs(current - roomSize) > 1e-3f) return;
+    if (current < size - 1e-4f || current > size * KEEP_ZOOM_RATIO) return;
+    centre.x += static_cast<float>(view.shiftX) * (current - size);
+    centre.y += static_cast<float>(view.shiftY) * (current - size);
+    size = current;
 }
 
 float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
-    const float w = static_cast<float>(d.AmountCol()) * W + 1, h = static_cast<float>(d.AmountRow()) * H + 1;
-    return GetOrthogSizeByWH(w, h, Aspect());
+    const RoomFraming::Area a = RoomFraming::Level(d.AmountCol(), d.AmountRow());
+    return static_cast<float>(ViewFor(a.width, a.height).size);
 }
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
                               std::function<void()> callback) {
     if (engine::Camera* cam = Cam()) {
-        cam->transform()->SetPosition(engine::Vec3(0, 0, VALUE_AXIS_Z));
-        cam->orthographicSize = SizeCameraFromLevelGame(levelData);
+        const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
+        const RoomFraming::View v = ViewFor(a.width, a.height);
+        cam->transform()->SetPosition(engine::Vec3(static_cast<float>(v.shiftX * v.size),
+                                                   static_cast<float>(v.shiftY * v.size), VALUE_AXIS_Z));
+        cam->orthographicSize = static_cast<float>(v.size);
     }
     tween.Kill(false);
     viewDelay.Kill(false);
@@ -216,8 +265,11 @@ void CameraMain::TargetRoom(const Room* room, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    const float size = GetOrthogSizeByWH(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f, Aspect());
-    UpdateCameraBySize(room->transform()->position(), size, std::move(callback));
+    const RoomFraming::View v = ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f);
+    const engine::Vec3 p = room->transform()->position();
+    UpdateCameraBySize(engine::Vec3(static_cast<float>(p.x + v.shiftX * v.size),
+                                    static_cast<float>(p.y + v.shiftY * v.size), VALUE_AXIS_Z),
+                       static_cast<float>(v.size), std::move(callback));
 }
 
 void CameraMain::SetupBound(const LevelGameData& d) {

@@ -8,6 +8,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/EventKey.h"
 #include "game/level/CellDataType.h"
+#include "game/level/RoomFraming.h"
 
 namespace engine {
 class Camera;
@@ -43,7 +44,12 @@ class CameraMain : public Singleton<CameraMain> {
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
+    // The parts of the screen the HUD leaves free (normalised viewport, y up): the framed rooms go,
+    // centred, into the one that shows them biggest.
+    void SetViewAreas(std::vector<engine::Rect> areas);
+    const std::vector<engine::Rect>& ViewAreas() const { return viewAreas; }
     void OnZoom(const EventKey::EventZoom& evt);
 
     // 0.5 x (w / aspect when w / h > aspect, else h).
@@ -63,6 +69,17 @@ class CameraMain : public Singleton<CameraMain> {
     void Zoom(float percent);
 
   private:
+    // A framing keeps the current zoom while it is at most this much wider than the rooms need.
+    static constexpr float KEEP_ZOOM_RATIO = 1.5f;
     const LevelGameData* CurrentLayout() const;
+    RoomFraming::View ViewFor(double w, double h) const;
+    void KeepZoomWhenItFits(engine::Vec3& centre, float& size, const RoomFraming::View& view) const;
+    // The view of the last room framing (its shift follows the free area it chose).
+    mutable RoomFraming::View roomView;
+    float roomSize = -1;
+    void Reframe();
+    std::vector<engine::Rect> viewAreas{{0, 0, 1, 1}};
+    std::vector<engine::Rect> framedAreas{{0, 0, 1, 1}};
+    engine::Vec2 framedScreen{-1, -1};
     engine::TweenHandle viewDelay;
 };

@@ -18,6 +18,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
+#include "game/scenes/BoardCheck.h"
 #include "game/scenes/QuestScriptState.h"
 
 namespace {
@@ -227,4 +228,5 @@ void RegisterPlayScriptCommands() {
                                      [] { return nlohmann::json(PlayScriptCommands::RoomsState()); });
     ScriptRunner::RegisterStateField("notice", [] { return nlohmann::json(PlayHooks::LastNotice()); });
     ScriptRunner::RegisterStateField("quests", &QuestScriptState::State);
+    ScriptRunner::RegisterStateField("board", [] { return nlohmann::json(BoardCheck::State()); });
 }

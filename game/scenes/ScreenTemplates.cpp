@@ -246,6 +246,8 @@ FrameBase* ScreenTemplates::GameFrame() {
     return Cached<::GameFrame>("GameFrame", [](engine::GameObject* go, ::GameFrame* f) {
         engine::Transform* root = go->transform();
         RectTransform* head = UIKit::Rect("Head", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 210});
+        f->rectHead = head;
+        f->headRest = head->anchoredPosition();
         UIKit::AddImage(head,
                         UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Gold(), 50));
         RectTransform* title = UIKit::Rect("Title", head, {0.5f, 1}, {0.5f, 1}, {0, -12}, {720, 110});
@@ -267,11 +269,12 @@ FrameBase* ScreenTemplates::GameFrame() {
             float y;
         };
         Side sides[] = {
-            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, true, -330},
-            {&f->btn_Replay, "Replay", "replay", "REPLAY", Style::VIOLET, true, -580},
-            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, false, -620},
-            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, false, -870},
-            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, false, -1120},
+            // Short columns under the title: the board below them has the whole width.
+            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, true, -340},
+            {&f->btn_Replay, "Replay", "replay", "REPLAY", Style::VIOLET, true, -550},
+            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, false, -340},
+            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, false, -550},
+            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, false, -760},
         };
         for (Side& s : sides) {
             float x = s.left ? 115.0f : -115.0f;
@@ -302,10 +305,14 @@ FrameBase* ScreenTemplates::GameFrame() {
         RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
         panel->SetLocalScale({0.8f, 0.8f, 0.8f});
         panel->SetPivot({0.5f, 0.5f});
-        // Below the level title, above the side controls.
-        panel->SetAnchoredPosition({-140, -400});
+        // In the left column, under the replay button.
+        panel->SetAnchorMin({0, 1});
+        panel->SetAnchorMax({0, 1});
+        panel->SetAnchoredPosition({115, -775});
+        mapMin->SetAnchorMin({0, 1});
+        mapMin->SetAnchorMax({0, 1});
         mapMin->SetPivot({0.5f, 0.5f});
-        mapMin->SetAnchoredPosition({-140, -400});
+        mapMin->SetAnchoredPosition({115, -775});
         UIKit::AddImage(panel, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 30));
         RectTransform* screen = UIKit::Fill("Map", panel, 10, 10, 10, 10);
         auto* minimap = panel->gameObject()->AddComponent<GameFrameMinimap>();

@@ -1,10 +1,12 @@
 #include "game/screens/GameFrame.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
+#include "game/input/CameraMain.h"
 #include "game/input/InputManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
@@ -12,6 +14,7 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/GameFrameLayout.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
 
@@ -76,6 +79,16 @@ void GameFrame::AskReplay() {
 void GameFrame::OnEnable() { EventDispatcher::AddListener(this, &GameFrame::EventPlayGame); }
 
 void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::EventPlayGame); }
+
+void GameFrame::LateUpdate() {
+    CameraMain* camera = CameraMain::Current();
+    if (!camera) return;
+    const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    std::vector<engine::Rect> areas =
+        GameFrameLayout::FreeAreas(GameFrameLayout::HudRects(*this), GameFrameLayout::BannerRect(), screen);
+    if (areas != camera->ViewAreas()) camera->SetViewAreas(std::move(areas));
+}
 
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventKey.h"
 #include "game/level/LevelWinCodition.h"
@@ -19,6 +20,9 @@ class GameFrame : public FrameBase {
     engine::Handle<engine::Text> txt_UI;
     engine::Handle<engine::Text> txt_Codition;
     engine::Handle<engine::Button> btn_Home;
+    // The title panel and where it rests once shown; the board is framed below it.
+    engine::Handle<engine::RectTransform> rectHead;
+    engine::Vec2 headRest;
     engine::Handle<engine::Button> btn_Bag;
     engine::Handle<engine::Button> btn_Zoom;
     engine::Handle<engine::Button> btn_Power;
@@ -34,6 +38,8 @@ class GameFrame : public FrameBase {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the camera which parts of the screen the HUD leaves free.
+    void LateUpdate() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
 
     void EventPlayGame(const EventKey::LoadLevel& e);

@@ -46,21 +46,20 @@ TEST_P(LayoutFaults, AreNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LayoutFaults,
-    ::testing::Values(FaultCase{"no hero", 0, {{"|E1", "|E2"}}, "0 heroes"},
-                      FaultCase{"two heroes", 0, {{"|H5", "|H5 E1"}}, "2 heroes"},
-                      FaultCase{"big room missing a quarter", 0, {{"[", "]"}, {"|H5", "}E1"}}, "incomplete"},
-                      FaultCase{"stray quarter", 0, {{"|H5", "]", "|E1"}}, "incomplete"},
-                      FaultCase{"room cut off", 0, {{"|H5", ".", "|E1"}}, "never be unlocked"},
-                      FaultCase{"boss level without a boss", 1, {{"|H5", "|E1"}}, "nothing to win"},
-                      FaultCase{"princess level without princess", 2, {{"|H5", "|K"}}, "nothing to win"},
-                      FaultCase{"princess without a key", 2, {{"|H5", "|P"}}, "fewer keys"},
-                      FaultCase{"something behind a princess", 2, {{"|H5", "|K", "|P E1"}}, "out of reach"},
-                      FaultCase{"multiplier of zero", 0, {{"|H5", "|M0 E1"}}, "divides by zero"},
-                      FaultCase{"harmless trap", 0, {{"|H5", "|T3 E1"}}, "negative power"},
-                      FaultCase{"enemy without power", 0, {{"|H5", "|E0"}}, "power of 1"},
-                      FaultCase{
-                          "grid too wide", 0, {{"|H5", "|E1", ".", ".", ".", ".", ".", ".", "."}}, "legibly"},
-                      FaultCase{"room outside its framing", 0, {{"|H5"}, {"|E1"}}, "framing"}),
+    ::testing::Values(
+        FaultCase{"no hero", 0, {{"|E1", "|E2"}}, "0 heroes"},
+        FaultCase{"two heroes", 0, {{"|H5", "|H5 E1"}}, "2 heroes"},
+        FaultCase{"big room missing a quarter", 0, {{"[", "]"}, {"|H5", "}E1"}}, "incomplete"},
+        FaultCase{"stray quarter", 0, {{"|H5", "]", "|E1"}}, "incomplete"},
+        FaultCase{"room cut off", 0, {{"|H5", ".", "|E1"}}, "never be unlocked"},
+        FaultCase{"boss level without a boss", 1, {{"|H5", "|E1"}}, "nothing to win"},
+        FaultCase{"princess level without princess", 2, {{"|H5", "|K"}}, "nothing to win"},
+        FaultCase{"princess without a key", 2, {{"|H5", "|P"}}, "fewer keys"},
+        FaultCase{"something behind a princess", 2, {{"|H5", "|K", "|P E1"}}, "out of reach"},
+        FaultCase{"multiplier of zero", 0, {{"|H5", "|M0 E1"}}, "divides by zero"},
+        FaultCase{"harmless trap", 0, {{"|H5", "|T3 E1"}}, "negative power"},
+        FaultCase{"enemy without power", 0, {{"|H5", "|E0"}}, "power of 1"},
+        FaultCase{"grid too wide", 0, {{"|H5", "|E1", ".", ".", ".", ".", ".", ".", "."}}, "legibly"}),
     [](const auto& param) {
         std::string n = param.param.name;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -195,14 +194,21 @@ TEST(CameraFraming, DiagonalBigRoomWidensTheView) {
     EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * kW + 1, 3 * kH + 1, 1.0), 1e-9);
 }
 
-TEST(CameraFraming, BottomRoomWithARoomAboveIsLifted) {
+TEST(CameraFraming, BottomRoomIsFramedLikeTheGameWithoutALift) {
     LevelModel m = Castle(0, {{".", "|E1", "."}, {".", "|H5", "."}});
     LevelRules rules(m, CharCatalog::Default());
     double px, py;
     CameraFraming::RoomPosition(m, rules.Rooms()[1], px, py);
     Framing f = CameraFraming::FrameRoom(m, rules, 1, 1080.0 / 1920.0);
-    EXPECT_NEAR(f.centerY - py, kH / 2 + kH, 1e-9);
+    EXPECT_NEAR(f.centerY - py, kH / 2, 1e-9);
     EXPECT_TRUE(CameraFraming::RoomInView(m, rules, 1, 1080.0 / 1920.0));
+}
+
+TEST(CameraFraming, TheBottomRoomOfATowerStaysInItsFraming) {
+    // The old bottom-row lift pushed this room out of its own view.
+    LevelModel m = Castle(0, {{"|H5"}, {"|E1"}});
+    LevelRules rules(m, CharCatalog::Default());
+    EXPECT_TRUE(CameraFraming::RoomInView(m, rules, rules.RoomByIndex(0, 1), 1080.0 / 1920.0));
 }
 
 TEST(LevelModel, DamagedFilesNeverCrashTheChecker) {

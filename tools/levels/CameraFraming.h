@@ -11,7 +11,7 @@ struct Framing {
     double size = 0.0;  // orthographic size: half the visible height
 };
 
-// The in-game camera's framing of a room (the room, its neighbours, the bottom-row lift), worked out
+// The in-game camera's framing of a room (the room and its neighbours, RoomFraming), worked out
 // from the layout alone; rooms stand on a grid centred on the origin.
 class CameraFraming {
   public:

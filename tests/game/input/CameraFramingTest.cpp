@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/input/CameraController2D.h"
 #include "game/level/RoomDirectionSupport.h"
 #include "tests/game/level/PlayFixture.h"
@@ -72,13 +73,13 @@ TEST_F(CameraFramingTest, DiagonalBigRoomWidensTheFrame) {
     EXPECT_NEAR(size, CameraMain::GetOrthogSizeByWH(3 * W + 1, 3 * H + 1, Aspect()), 1e-4);
 }
 
-TEST_F(CameraFramingTest, BottomRowRoomWithARoomAboveRisesOneCell) {
+TEST_F(CameraFramingTest, BottomRowRoomIsFramedWithoutALift) {
     Grid({{Cell(N)}, {Cell(N, {{CharID::HERO, 5}})}});
     Step(4);
     const engine::Vec3 p = RoomAt(0, 1)->transform()->position();
     const engine::Vec3 cam = camera->Cam()->transform()->position();
     EXPECT_NEAR(cam.x, p.x, 1e-3);
-    EXPECT_NEAR(cam.y, p.y + 0.5f * H + H, 1e-3) << "framing (up 1) plus the bottom-row lift";
+    EXPECT_NEAR(cam.y, p.y + 0.5f * H, 1e-3) << "framing (up 1) only: the banner no longer covers the bottom";
 }
 
 TEST_F(CameraFramingTest, ReframingTheSameRoomCallsBackAtOnce) {
@@ -119,6 +120,67 @@ TEST_F(CameraFramingTest, ZoomModeBoundariesKeepTheLevelReachable) {
     Frames(1);
     const float halfW = camera->Cam()->orthographicSize * Aspect();
     EXPECT_LE(camera->Cam()->transform()->position().x, c->rightBoundary - halfW + 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vec2 OnScreen(CameraMain* camera, engine::Vec3 world) {
+    const engine::Vec3 s = camera->Cam()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+TEST_F(CameraFramingTest, FramedRoomsSitCentredInTheFreeArea) {
+    const auto h = [] { return Cell(N, {{CharID::HERO, 5}}); };
+    Grid({{Cell(N), h(), Cell(N)}});
+    Step(4);
+    camera->SetViewAreas({{0, 0, 1, 0.5f}});  // the lower half of the screen
+    camera->UpdateCameraByRoom(RoomAt(1, 0), nullptr);
+    Step(4);
+    const engine::Vec3 p = RoomAt(1, 0)->transform()->position();
+    const engine::Vec2 centre = OnScreen(camera, p);
+    EXPECT_NEAR(centre.x, 540, 0.5f);
+    EXPECT_NEAR(centre.y, 480, 0.5f) << "the middle of the lower half";
+    const float halfW = (3 * W + 1) / 2;
+    EXPECT_GE(OnScreen(camera, p - engine::Vec3(halfW, 0, 0)).x, -0.5f);
+    EXPECT_LE(OnScreen(camera, p + engine::Vec3(halfW, 0, 0)).x, 1080.5f);
+    EXPECT_LE(OnScreen(camera, p + engine::Vec3(0, (H + 1) / 2, 0)).y, 960.5f) << "nothing above the half";
+}
+
+TEST_F(CameraFramingTest, TheZoomHoldsWhileTheRoomsStillFitAndChangesWhenTheyDoNot) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N)},
+          {Cell(N), Cell(N), Cell(N)},
+          {Cell(N), Cell(N), Cell(N)}});
+    Step(4);
+    camera->UpdateCameraByRoom(RoomAt(1, 1), nullptr);
+    Step(4);
+    const float wide = camera->Cam()->orthographicSize;
+    camera->UpdateCameraByRoom(RoomAt(0, 0), nullptr);
+    Step(4);
+    EXPECT_FLOAT_EQ(camera->Cam()->orthographicSize, wide) << "the corner's two-by-two fits: a pan only";
+    const engine::Vec3 corner = RoomAt(0, 0)->transform()->position();
+    EXPECT_NEAR(camera->Cam()->transform()->position().x, corner.x + W / 2, 1e-3) << "still centred";
+    camera->Cam()->orthographicSize = 2;
+    camera->UpdateCameraByRoom(RoomAt(1, 1), nullptr);
+    Step(4);
+    EXPECT_NEAR(camera->Cam()->orthographicSize, wide, 1e-3) << "too close: the zoom opens to fit";
+}
+
+TEST_F(CameraFramingTest, AResizedScreenFramesTheHerosRoomAgain) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N)}, {Cell(N), Cell(N), Cell(N)}});
+    Step(4);
+    engine::Vec3 centre;
+    float portrait = 0;
+    Frame(0, 0, centre, portrait);
+    EXPECT_NEAR(camera->Cam()->orthographicSize, portrait, 1e-3);
+    engine::Screen::SetSize(1920, 1080);
+    Step(4);
+    float landscape = 0;
+    Frame(0, 0, centre, landscape);
+    EXPECT_LT(landscape, portrait * 0.9f);
+    EXPECT_NEAR(camera->Cam()->orthographicSize, landscape, 1e-3);
+    engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

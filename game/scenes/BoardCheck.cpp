@@ -1,0 +1,151 @@
+#include "game/scenes/BoardCheck.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/object/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/actors/CharBase.h"
+#include "game/actors/HeroMain.h"
+#include "game/actors/TextNumber.h"
+#include "game/input/CameraMain.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/LevelGame.h"
+#include "game/level/Room.h"
+#include "game/level/RoomFraming.h"
+#include "game/screens/GameFrame.h"
+#include "game/screens/GameFrameLayout.h"
+
+namespace {
+using json = nlohmann::ordered_json;
+
+engine::Vec2 ScreenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// Screen pixels (y up) to canvas pixels (y down).
+engine::Rect ToCanvas(engine::Rect r) {
+    const engine::Vec2 s = ScreenSize();
+    const float k = engine::CanvasScaler::ScaleFactorFor(s);
+    return {r.x / k, (s.y - r.yMax()) / k, r.width / k, r.height / k};
+}
+
+engine::Rect WorldToCanvas(engine::Vec3 a, engine::Vec3 b) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    const engine::Vec3 p = cam->WorldToScreenPoint(a), q = cam->WorldToScreenPoint(b);
+    return ToCanvas({std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)});
+}
+
+const GameFrame* ShownGameFrame() {
+    for (const GameFrame* f : engine::FindObjectsOfType<GameFrame>())
+        if (f->IsShown()) return f;
+    return nullptr;
+}
+
+std::string RoomName(const Room* room) {
+    return "room " + std::to_string(room->IndexRoom().x) + "," + std::to_string(room->IndexRoom().y);
+}
+
+bool HasCharacter(const Room* room) {
+    for (const auto& c : room->LstCharBase())
+        if (c.Get()) return true;
+    return false;
+}
+
+json RectJson(engine::Rect r) { return json::array({r.x, r.y, r.width, r.height}); }
+
+json NamedJson(const std::vector<BoardCheck::Named>& list) {
+    json out = json::array();
+    for (const auto& n : list) out.push_back({{"name", n.name}, {"rect", RectJson(n.rect)}});
+    return out;
+}
+}  // namespace
+
+std::vector<BoardCheck::Named> BoardCheck::Hud() {
+    std::vector<Named> out;
+    if (const GameFrame* frame = ShownGameFrame())
+        for (const auto& e : GameFrameLayout::HudRects(*frame)) out.push_back({e.name, ToCanvas(e.rect)});
+    return out;
+}
+
+engine::Rect BoardCheck::Banner() { return ToCanvas(GameFrameLayout::BannerRect()); }
+
+std::vector<BoardCheck::Named> BoardCheck::FramedRooms() {
+    std::vector<Named> out;
+    GamePlayManager* manager = GamePlayManager::Current();
+    LevelGame* level = manager ? manager->CurrentLevel() : nullptr;
+    HeroMain* hero = GamePlayManager::CurrentHero();
+    const Room* own = hero ? hero->Room() : nullptr;
+    if (!level || !own) return out;
+    const LevelGameData& d = level->LevelData();
+    auto cellAt = [&d](int x, int y) -> std::optional<CellDataType> {
+        const CellData* c = d.GetCellDataByXY(x, y);
+        return c ? std::optional<CellDataType>(c->type) : std::nullopt;
+    };
+    const RoomFraming::Area a =
+        RoomFraming::Frame(cellAt, own->IndexRoom().x, own->IndexRoom().y, own->Type() == RoomType::BIG);
+    const engine::Vec3 p = own->transform()->position();
+    const engine::Rect area{static_cast<float>(p.x + a.offsetX - a.width / 2),
+                            static_cast<float>(p.y + a.offsetY - a.height / 2), static_cast<float>(a.width),
+                            static_cast<float>(a.height)};
+    for (const auto& handle : level->LstRoom()) {
+        const Room* room = handle.Get();
+        if (!room || !HasCharacter(room)) continue;
+        const engine::Vec3 c = room->transform()->position();
+        if (!area.Contains({c.x, c.y})) continue;
+        const engine::Vec3 half(room->WidthRoom() / 2, room->HightRoom() / 2, 0);
+        out.push_back({RoomName(room), WorldToCanvas(c - half, c + half)});
+    }
+    return out;
+}
+
+std::vector<BoardCheck::Named> BoardCheck::PowerLabels() {
+    std::vector<Named> out;
+    for (const CharBase* ch : engine::FindObjectsOfType<CharBase>()) {
+        const TextNumber* label = ch->TxtPower();
+        const engine::TextMesh* text = label ? label->TxtNumber() : nullptr;
+        if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->alpha() < 0.5f) continue;
+        const engine::Vec2 size = text->renderedSize();
+        if (size.x <= 0 || size.y <= 0) continue;
+        const engine::Vec3 at = text->transform()->position();
+        const engine::Vec3 low(at.x - size.x * text->pivot.x, at.y - size.y * text->pivot.y, 0);
+        const std::string owner = ch->Room() ? RoomName(ch->Room()) : "no room";
+        out.push_back({owner + " " + text->text, WorldToCanvas(low, low + engine::Vec3(size.x, size.y, 0))});
+    }
+    return out;
+}
+
+std::vector<std::string> BoardCheck::Problems() {
+    std::vector<std::string> problems;
+    std::vector<Named> covers = Hud();
+    covers.push_back({"Banner", Banner()});
+    for (const Named& room : FramedRooms())
+        for (const Named& hud : covers)
+            if (GameFrameLayout::Overlaps(room.rect, hud.rect))
+                problems.push_back(room.name + " lies under " + hud.name);
+    const std::vector<Named> labels = PowerLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (GameFrameLayout::Overlaps(labels[i].rect, labels[j].rect))
+                problems.push_back("labels " + labels[i].name + " and " + labels[j].name + " overlap");
+    return problems;
+}
+
+json BoardCheck::State() {
+    json free = json::array();
+    if (const CameraMain* camera = CameraMain::Current()) {
+        const engine::Vec2 screen = ScreenSize();
+        for (const engine::Rect& a : camera->ViewAreas())
+            free.push_back(RectJson(
+                ToCanvas({a.x * screen.x, a.y * screen.y, a.width * screen.x, a.height * screen.y})));
+    }
+    return {{"hud", NamedJson(Hud())},
+            {"free", free},
+            {"banner", RectJson(Banner())},
+            {"framed", NamedJson(FramedRooms())},
+            {"labels", NamedJson(PowerLabels())}};
+}
