@@ -70,7 +70,8 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
             for (const auto& c : room->LstCharBase()) {
                 const CharBase* charBase = c.Get();
                 if (!charBase) continue;
-                CharData data(charBase->CharID(), charBase->Power());
+                // The stored power: for a random power that is the bound of a draw not made yet.
+                CharData data(charBase->CharID(), charBase->power);
                 if (const auto* quest = dynamic_cast<const CharQuest*>(charBase))
                     data.complete = quest->IsComplete;
                 cell.Add(data);

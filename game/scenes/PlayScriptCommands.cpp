@@ -216,8 +216,18 @@ json PlayScriptCommands::RoomsState() {
     return rooms;
 }
 
+namespace {
+// The autoplay's finger: the hero dragged onto the room when it can be grabbed, else a tap on the room.
+std::optional<ScriptStep> Move(const ScriptRunner::Args& args, std::string& error) {
+    int x = 0, y = 0;
+    if (!ParseRoom(args, error, x, y)) return std::nullopt;
+    return PlayScriptCommands::MoveTo(x, y);
+}
+}  // namespace
+
 void RegisterPlayScriptCommands() {
     ScriptRunner::RegisterCommand("tap-room", &TapRoom);
+    ScriptRunner::RegisterCommand("move", &Move);
     ScriptRunner::RegisterCommand("drag-hero", &DragHero);
     ScriptRunner::RegisterCommand("swipe", &Swipe);
     ScriptRunner::RegisterCommand("wait-idle", &WaitIdle);

@@ -96,3 +96,26 @@ TEST_F(LevelToolCli, SolveTellsAStoppedSearchFromALostLevel) {
         EXPECT_EQ(RunTool("solve " + file + bad, out), 2) << bad;
     }
 }
+
+// From a level-in-progress record: the line left from where the hero stands, or a clear refusal.
+TEST_F(LevelToolCli, SolveFromARecordPlaysOnFromThere) {
+    Write("001.json", Castle(0, {{"|H3 A5", "|E7", "|E2"}}), 1);
+    const std::string file = (dir / "001.json").string();
+    std::ofstream(dir / "save.dat")
+        << R"({"Level":0,"LstCellData":[{"lstCharData":[]},{"lstCharData":[{"charID":1,"power":8},)"
+           R"({"charID":100,"power":7}]},{"lstCharData":[{"charID":100,"power":2}]}],"lstItemBag":[],)"
+           R"("lstRoomUnLock":[{"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0}]})";
+    std::ofstream(dir / "other.dat") << R"({"Level":0,"LstCellData":[],"lstItemBag":[],"lstRoomUnLock":[]})";
+    std::string out;
+    EXPECT_EQ(RunTool("solve " + file + " --from " + (dir / "save.dat").string(), out), 0) << out;
+    EXPECT_EQ(out, "next\nroom 2 0\n");
+    EXPECT_EQ(RunTool("trace " + file + " --from " + (dir / "save.dat").string(), out), 0) << out;
+    EXPECT_EQ(out.rfind("start power 8\n", 0), 0u) << out;
+    EXPECT_EQ(RunTool("solve " + file + " --from " + (dir / "other.dat").string(), out), 1);
+    EXPECT_NE(out.find("not a state of"), std::string::npos) << out;
+    EXPECT_NE(out.find("it lists 0 rooms, the level has 3"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("solve " + file + " --from " + (dir / "missing.dat").string(), out), 1);
+    EXPECT_EQ(RunTool("solve " + file + " --from " + dir.string(), out), 1) << "a folder is not a record";
+    EXPECT_EQ(RunTool("solve " + file + " --from", out), 2);
+    EXPECT_EQ(RunTool("solve " + file + " --from a --from b", out), 2);
+}

@@ -157,9 +157,13 @@ SolveResult LevelSolver::BestFirst(const HeroState& start, size_t maxStates) con
 }
 
 std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line) const {
+    return Trace(line, rules.Start());
+}
+
+std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line, const HeroState& start) const {
     std::vector<TraceStep> steps;
     if (!rules.Playable()) return steps;
-    HeroState state = rules.Start();
+    HeroState state = start;
     bool overflow = false;
     const int roomCount = static_cast<int>(rules.Rooms().size());
     for (int r : line) {
@@ -207,8 +211,12 @@ std::string LevelSolver::FormatMove(const TraceStep& step) const {
 }
 
 std::vector<std::string> LevelSolver::FormatLine(const std::vector<int>& line) const {
+    return FormatLine(line, rules.HeroRoom());
+}
+
+std::vector<std::string> LevelSolver::FormatLine(const std::vector<int>& line, int heroRoom) const {
     std::vector<std::string> out;
-    int current = rules.HeroRoom();
+    int current = heroRoom;
     for (int r : line) {
         TraceStep step;
         step.room = r;

@@ -39,14 +39,16 @@ class LevelSolver {
 
     SolveResult Solve(size_t maxStates = kDefaultMaxStates) const;
     SolveResult SolveFrom(const HeroState& start, size_t maxStates = kDefaultMaxStates) const;
-    // Plays a line from the start; stops at the first step that wins or loses.
+    // Plays a line from the start (or from a given state); stops at the first step that wins or loses.
     std::vector<TraceStep> Trace(const std::vector<int>& line) const;
+    std::vector<TraceStep> Trace(const std::vector<int>& line, const HeroState& start) const;
     // First moves that change something, and how many of them can no longer lead to a win.
     int CountLosingFirstMoves(int& firstMoves, size_t maxStates = kDefaultMaxStates) const;
 
     // "room X Y", or "next" when the hero stays in its own room.
     std::string FormatMove(const TraceStep& step) const;
     std::vector<std::string> FormatLine(const std::vector<int>& line) const;
+    std::vector<std::string> FormatLine(const std::vector<int>& line, int heroRoom) const;
 
   private:
     SolveResult Breadth(const HeroState& start, size_t maxStates) const;

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelSolver.h"
+#include "tools/levels/SavedAttempt.h"
 
 namespace fs = std::filesystem;
 
@@ -59,8 +61,8 @@ bool ParseCount(const std::string& text, size_t& out) {
 
 int Usage() {
     std::cerr << "usage: parapet-levels check [DIR]\n"
-                 "       parapet-levels solve FILE [--max-states N]\n"
-                 "       parapet-levels trace FILE [--max-states N]\n"
+                 "       parapet-levels solve FILE [--from SAVE] [--max-states N]\n"
+                 "       parapet-levels trace FILE [--from SAVE] [--max-states N]\n"
                  "       parapet-levels report FILE...\n"
                  "exit codes: 0 solved, 1 no winning line or bad file, 2 usage, 3 the search gave up\n";
     return 2;
@@ -76,33 +78,64 @@ int Check(const fs::path& dir, const fs::path& binaryDir) {
     return checker.CheckFolder(dir, std::cout, isatty(STDOUT_FILENO) != 0) ? 0 : 1;
 }
 
-int Solve(const fs::path& file, const fs::path& binaryDir, bool trace, size_t maxStates) {
+struct SolveArgs {
+    fs::path file;
+    std::optional<fs::path> from;  // a level-in-progress record to start from
+    bool trace = false;
+    size_t maxStates = levels::LevelSolver::kDefaultMaxStates;
+};
+
+bool ParseSolveArgs(const std::vector<std::string>& args, const fs::path& binaryDir, SolveArgs& out) {
+    if (args.size() < 2 || args.size() % 2 != 0) return false;
+    out.trace = args[0] == "trace";
+    out.file = Resolve(args[1], binaryDir);
+    for (size_t i = 2; i < args.size(); i += 2) {
+        if (args[i] == "--max-states" && ParseCount(args[i + 1], out.maxStates)) continue;
+        if (args[i] == "--from" && !out.from) {
+            out.from = args[i + 1];
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+int Solve(const SolveArgs& a, const fs::path& binaryDir) {
+    const std::string file = a.file.string();
     std::string error;
-    std::optional<levels::LevelModel> model = levels::LevelModel::Load(file, error);
+    std::optional<levels::LevelModel> model = levels::LevelModel::Load(a.file, error);
     if (!model) {
-        std::cerr << file.string() << ": " << error << "\n";
+        std::cerr << file << ": " << error << "\n";
         return 1;
     }
     levels::LevelChecker checker(Catalog(binaryDir));
-    for (const std::string& e : checker.Validate(*model)) std::cerr << file.string() << ": " << e << "\n";
+    for (const std::string& e : checker.Validate(*model)) std::cerr << file << ": " << e << "\n";
     levels::LevelRules rules(*model, levels::CharCatalog(Catalog(binaryDir)));
+    levels::HeroState start = rules.Start();
+    if (a.from) {
+        std::optional<levels::HeroState> saved = levels::SavedAttempt::Load(rules, *a.from, error);
+        if (!saved) {
+            std::cerr << a.from->string() << ": not a state of " << file << ": " << error << "\n";
+            return 1;
+        }
+        start = *saved;
+    }
     levels::LevelSolver solver(rules);
-    levels::SolveResult result = solver.Solve(maxStates);
+    levels::SolveResult result = solver.SolveFrom(start, a.maxStates);
     if (result.capped && !result.solvable) {
-        std::cerr << file.string() << ": gave up after " << result.statesSearched
-                  << " states: nothing is proven\n";
+        std::cerr << file << ": gave up after " << result.statesSearched << " states: nothing is proven\n";
         return 3;
     }
     if (!result.solvable) {
-        std::cerr << file.string() << ": no winning line (" << result.statesSearched << " states searched)\n";
+        std::cerr << file << ": no winning line (" << result.statesSearched << " states searched)\n";
         return 1;
     }
-    if (!trace) {
-        for (const std::string& move : solver.FormatLine(result.line)) std::cout << move << "\n";
+    if (!a.trace) {
+        for (const std::string& move : solver.FormatLine(result.line, start.room)) std::cout << move << "\n";
         return 0;
     }
-    std::cout << "start power " << rules.HeroPower() << "\n";
-    for (const levels::TraceStep& step : solver.Trace(result.line)) {
+    std::cout << "start power " << start.power << "\n";
+    for (const levels::TraceStep& step : solver.Trace(result.line, start)) {
         std::cout << solver.FormatMove(step) << "  power " << step.power << "  keys " << step.keys
                   << (step.result == levels::StepResult::WON ? "  won" : "") << "\n";
     }
@@ -118,11 +151,10 @@ int main(int argc, char** argv) {
     if (args[0] == "check" && args.size() <= 2) {
         return Check(Resolve(args.size() == 2 ? args[1] : "assets/LevelGames", binaryDir), binaryDir);
     }
-    if ((args[0] == "solve" || args[0] == "trace") && (args.size() == 2 || args.size() == 4)) {
-        size_t maxStates = levels::LevelSolver::kDefaultMaxStates;
-        if (args.size() == 4 && (args[2] != "--max-states" || !ParseCount(args[3], maxStates)))
-            return Usage();
-        return Solve(Resolve(args[1], binaryDir), binaryDir, args[0] == "trace", maxStates);
+    if (args[0] == "solve" || args[0] == "trace") {
+        SolveArgs solve;
+        if (!ParseSolveArgs(args, binaryDir, solve)) return Usage();
+        return Solve(solve, binaryDir);
     }
     if (args[0] == "report" && args.size() >= 2) return Report({args.begin() + 1, args.end()}, binaryDir);
     return Usage();

@@ -99,6 +99,20 @@ TEST_F(LevelProgressTest, AFreedPrincessStaysFreedAfterAResumeAndTheLevelCanStil
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
 }
 
+// A random power shows its bound and draws only when taken: the record keeps the bound, so a resumed
+// room offers the same draw.
+TEST_F(LevelProgressTest, ARandomPowerKeepsItsBoundAcrossAResume) {
+    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::RANDOM_POWER, 165}})}});
+    Start(&layout);
+    engine::Runtime::BroadcastApplicationQuit();
+    const LevelGameSave saved = SavedFile();
+    ASSERT_EQ(saved.LstCellData[1].lstCharData.size(), 1u);
+    EXPECT_EQ(saved.LstCellData[1].lstCharData[0].power, 165) << "the bound, not a draw not made yet";
+    Restart();
+    ASSERT_NE(RoomAt(1, 0)->CharFace(), nullptr);
+    EXPECT_EQ(RoomAt(1, 0)->CharFace()->power, 165);
+}
+
 TEST_F(LevelProgressTest, ARecordWithoutTheCompletionFieldLoadsAsBefore) {
     const auto doc = nlohmann::json::parse(R"({"charID":200,"power":0})");
     CharData read;
