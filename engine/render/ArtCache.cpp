@@ -7,28 +7,19 @@
 #include <vector>
 
 #include "engine/render/ArtRasterizer.h"
-#include "engine/render/AtlasPacker.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
 
 namespace {
-struct Page {
-    std::shared_ptr<Texture> texture;
-    AtlasPacker packer{ArtCache::PAGE_SIZE, ArtCache::PAGE_SIZE, ArtCache::PADDING};
-    int live = 0;
-};
 struct Entry {
-    ArtRaster raster;
-    std::shared_ptr<Page> page;
-    AtlasPacker::Place place;
+    std::shared_ptr<const AtlasRegion> region;
     uint64_t lastUsed = 0;
     int sx = 0, sy = 0;
 };
 struct CacheState {
     std::unordered_map<uint64_t, std::vector<Entry>> byArt;
-    std::vector<std::shared_ptr<Page>> pages;
-    std::vector<uint32_t> staging;
     int budget = 12;
     bool atlas = true;
     int made = 0;
@@ -63,6 +54,7 @@ Entry* Find(std::vector<Entry>& list, int sx, int sy, bool closest) {
 // Art already drawn smaller is growing (an effect, a zoom) and is rasterized that much larger, so it
 // makes one raster per third of an octave instead of one per step.
 constexpr int kLargerSteps = 2;
+constexpr float kSmallestPixels = 8;
 
 Entry* FindLarger(std::vector<Entry>& list, int sx, int sy) {
     Entry* best = nullptr;
@@ -77,71 +69,8 @@ bool Growing(const std::vector<Entry>& list, int sx, int sy) {
     return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.sx <= sx && e.sy <= sy; });
 }
 
-int PageSize() {
-    SDL_RendererInfo info{};
-    int size = ArtCache::PAGE_SIZE;
-    if (Graphics::renderer() && SDL_GetRendererInfo(Graphics::renderer(), &info) == 0) {
-        if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
-        if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
-    }
-    return size;
-}
-
-// A place on an existing page, else on a new one; null when the renderer has no page to give.
-std::shared_ptr<Page> PlaceOnPage(int w, int h, AtlasPacker::Place& at) {
-    CacheState& c = C();
-    for (auto it = c.pages.rbegin(); it != c.pages.rend(); ++it) {
-        if (auto p = (*it)->packer.Insert(w, h)) {
-            at = *p;
-            return *it;
-        }
-    }
-    auto page = std::make_shared<Page>();
-    const int size = PageSize();
-    page->packer = AtlasPacker(size, size, ArtCache::PADDING);
-    page->texture = Texture::CreateBlank(size, size);
-    auto p = page->texture ? page->packer.Insert(w, h) : std::nullopt;
-    if (!p) return nullptr;
-    at = *p;
-    c.pages.push_back(page);
-    return page;
-}
-
-bool Pack(const SDL_Surface* s, Entry& e) {
-    const int pad = ArtCache::PADDING;
-    if (s->w > ArtCache::MAX_PACKED || s->h > ArtCache::MAX_PACKED) return false;
-    AtlasPacker::Place at;
-    std::shared_ptr<Page> page = PlaceOnPage(s->w, s->h, at);
-    if (!page) return false;
-    const int pw = s->w + 2 * pad, ph = s->h + 2 * pad;
-    std::vector<uint32_t>& staging = C().staging;
-    staging.assign(static_cast<size_t>(pw) * static_cast<size_t>(ph), 0);
-    AtlasPacker::CopyPadded(static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h,
-                            staging.data() + pad * pw + pad, pw, pad);
-    if (!page->texture->Update(at.x - pad, at.y - pad, pw, ph, staging.data(), pw * 4)) return false;
-    const float size = static_cast<float>(page->packer.width());
-    e.raster = {page->texture,
-                Rect{static_cast<float>(at.x) / size, static_cast<float>(at.y) / size,
-                     static_cast<float>(s->w) / size, static_cast<float>(s->h) / size},
-                s->w, s->h};
-    ++page->live;
-    e.place = at;
-    e.page = std::move(page);
-    return true;
-}
-
-bool Upload(SDL_Surface* s, Entry& e) {
-    if (C().atlas && Pack(s, e)) return true;
-    auto tex = Texture::FromSurface(s);
-    if (!tex) return false;
-    e.raster = {tex, Rect{0, 0, 1, 1}, s->w, s->h};
-    return true;
-}
-
-void Release(Entry& e) {
-    if (!e.page) return;
-    --e.page->live;
-    e.page->packer.Release(e.place);
+ArtRaster Raster(const Entry& e) {
+    return {e.region->texture, e.region->uv, e.region->width, e.region->height};
 }
 }  // namespace
 
@@ -149,25 +78,28 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     CacheState& c = C();
     if (c.frame != Graphics::frame()) c.frame = Graphics::frame(), c.made = 0;
     if (c.epoch != Graphics::rendererEpoch()) Clear(), c.epoch = Graphics::rendererEpoch();
-    int sx = Step(scaleX), sy = Step(scaleY);
+    // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
+    const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
+    int sx = std::max(Step(scaleX), smallest), sy = std::max(Step(scaleY), smallest);
+    // Squash and stretch stays on one raster: nearly even scales rasterize at the larger of the two.
+    if (std::abs(sx - sy) <= kLargerSteps) sx = sy = std::max(sx, sy);
     std::vector<Entry>& list = c.byArt[art.id()];
     Entry* found = Find(list, sx, sy, false);
     if (!found) found = FindLarger(list, sx, sy);
     if (!found && c.made >= c.budget) found = Find(list, sx, sy, true);
     if (found) {
         found->lastUsed = c.frame;
-        return found->raster;
+        return Raster(*found);
     }
     if (Growing(list, sx, sy)) sx += kLargerSteps, sy += kLargerSteps;
     SDL_Surface* s = ArtRasterizer::Rasterize(art, FromStep(sx), FromStep(sy));
     if (!s) return {};
-    Entry e{{}, nullptr, {}, c.frame, sx, sy};
-    const bool ok = Upload(s, e);
+    Entry e{AtlasPages::Upload(s, c.atlas), c.frame, sx, sy};
     SDL_FreeSurface(s);
-    if (!ok) return {};
+    if (!e.region) return {};
     ++c.made;
     list.push_back(e);
-    return e.raster;
+    return Raster(e);
 }
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }
@@ -175,28 +107,20 @@ void ArtCache::SetAtlas(bool enabled) {
     Clear();
     C().atlas = enabled;
 }
-void ArtCache::Clear() {
-    C().byArt.clear();
-    C().pages.clear();
-}
+void ArtCache::Clear() { C().byArt.clear(); }
 size_t ArtCache::size() {
     size_t n = 0;
     for (const auto& kv : C().byArt) n += kv.second.size();
     return n;
 }
-size_t ArtCache::pages() { return C().pages.size(); }
+size_t ArtCache::pages() { return AtlasPages::pages(); }
 int ArtCache::rasterizedThisFrame() { return C().frame == Graphics::frame() ? C().made : 0; }
 
 void ArtCache::Trim(uint64_t frames) {
     uint64_t now = Graphics::frame();
     for (auto& kv : C().byArt)
-        std::erase_if(kv.second, [&](Entry& e) {
-            const bool old = now - e.lastUsed > frames;
-            if (old) Release(e);
-            return old;
-        });
+        std::erase_if(kv.second, [&](const Entry& e) { return now - e.lastUsed > frames; });
     std::erase_if(C().byArt, [](const auto& kv) { return kv.second.empty(); });
-    std::erase_if(C().pages, [](const auto& p) { return p->live <= 0; });
 }
 
 }  // namespace engine

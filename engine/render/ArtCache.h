@@ -31,14 +31,12 @@ class ArtCache {
     static void SetAtlas(bool enabled);
     static void Clear();
     static size_t size();
+    // Atlas pages in use (shared with texts).
     static size_t pages();
     static int rasterizedThisFrame();
-    // Drops rasters unused for `frames` frames.
-    static void Trim(uint64_t frames = 600);
-
-    static constexpr int PAGE_SIZE = 2048;
-    static constexpr int MAX_PACKED = 512;  // larger rasters get a texture of their own
-    static constexpr int PADDING = 2;
+    // Drops rasters unused for `frames` frames (half a minute at 60 fps by default: an effect that plays
+    // now and then keeps its rasters).
+    static void Trim(uint64_t frames = 1800);
 };
 
 }  // namespace engine

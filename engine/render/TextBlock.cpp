@@ -73,11 +73,11 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
 
 namespace {
 
-std::shared_ptr<Texture> Upload(SDL_Surface* s) {
+std::shared_ptr<const AtlasRegion> Upload(SDL_Surface* s) {
     if (!s) return nullptr;
-    auto t = Texture::FromSurface(s);
+    auto region = AtlasPages::Upload(s);
     SDL_FreeSurface(s);
-    return t;
+    return region;
 }
 }  // namespace
 
@@ -110,8 +110,8 @@ bool TextBlock::Set(const std::string& text, const TextStyle& st) {
     if (fillSurface && st.outline > 0)
         outlineTex = Upload(DilateCoverage(fillSurface, std::min(st.outline, 32)));
     fillTex = Upload(fillSurface);
-    const Texture* big = outlineTex ? outlineTex.get() : fillTex.get();
-    if (big) size = {static_cast<float>(big->width()), static_cast<float>(big->height())};
+    const AtlasRegion* big = outlineTex ? outlineTex.get() : fillTex.get();
+    if (big) size = {static_cast<float>(big->width), static_cast<float>(big->height)};
     return true;
 }
 

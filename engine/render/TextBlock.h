@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Font.h"
-#include "engine/render/Texture.h"
 
 struct SDL_Surface;
 
@@ -26,7 +26,7 @@ struct TextStyle {
 // r pixels larger on every side).
 SDL_Surface* DilateCoverage(SDL_Surface* src, int r);
 
-// A text rasterized white (tinted when drawn) with an optional outline texture behind it.
+// A text rasterized white (tinted when drawn) with an optional outline picture behind it.
 // Rebuilds only when the text or the style changes.
 class TextBlock {
   public:
@@ -39,20 +39,23 @@ class TextBlock {
     }
     // Pixel size of the block including the outline.
     Vec2 pixelSize() const { return size; }
-    const Texture* fill() const { return fillTex.get(); }
-    const Texture* outline() const { return outlineTex.get(); }
+    // Each on a shared atlas page (or its own texture when large).
+    const AtlasRegion* fill() const { return fillTex.get(); }
+    const AtlasRegion* outline() const { return outlineTex.get(); }
     int outlineWidth() const { return outlineTex ? std::min(style.outline, 32) : 0; }
     bool empty() const { return !fillTex; }
     const std::string& text() const { return shown; }
 
   private:
     // The textures still belong to the current renderer.
-    bool Live() const { return (!fillTex || fillTex->live()) && (!outlineTex || outlineTex->live()); }
+    bool Live() const {
+        return (!fillTex || fillTex->texture->live()) && (!outlineTex || outlineTex->texture->live());
+    }
 
     std::string shown;
     TextStyle style;
     bool built = false;
-    std::shared_ptr<Texture> fillTex, outlineTex;
+    std::shared_ptr<const AtlasRegion> fillTex, outlineTex;
     Vec2 size;
 };
 

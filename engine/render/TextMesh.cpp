@@ -13,12 +13,12 @@ namespace {
 // Raster sizes move in steps of 1/8 octave so zooming reuses them.
 float Quantize(float px) { return std::exp2(std::ceil(std::log2(std::max(px, 1.0f)) * 8.0f - 1e-3f) / 8.0f); }
 
-void DrawTexture(const Texture* t, const Affine2D& m, Vec2 origin, float scale, SDL_Color col) {
+void DrawTexture(const AtlasRegion* t, const Affine2D& m, Vec2 origin, float scale, SDL_Color col) {
     if (!t) return;
-    float w = t->width() * scale, h = t->height() * scale;
+    float w = static_cast<float>(t->width) * scale, h = static_cast<float>(t->height) * scale;
     Vec2 c[4] = {m.Apply({origin.x, origin.y}), m.Apply({origin.x + w, origin.y}),
                  m.Apply({origin.x + w, origin.y - h}), m.Apply({origin.x, origin.y - h})};
-    Graphics::batch().DrawQuad(t->sdl(), c, Rect{0, 0, 1, 1}, col);
+    Graphics::batch().DrawQuad(t->texture->sdl(), c, t->uv, col);
 }
 
 // One glyph region of the atlas, its top-left corner at origin (local units).

@@ -17,12 +17,12 @@ TextAlign HorizontalOf(TextAnchor a) {
     return col == 0 ? TextAlign::LEFT : (col == 1 ? TextAlign::CENTER : TextAlign::RIGHT);
 }
 
-void Quad(const Texture* t, const Affine2D& m, Vec2 topLeft, float unitsPerPixel, SDL_Color c) {
+void Quad(const AtlasRegion* t, const Affine2D& m, Vec2 topLeft, float unitsPerPixel, SDL_Color c) {
     if (!t) return;
-    float w = t->width() * unitsPerPixel, h = t->height() * unitsPerPixel;
+    float w = static_cast<float>(t->width) * unitsPerPixel, h = static_cast<float>(t->height) * unitsPerPixel;
     Vec2 q[4] = {m.Apply(topLeft), m.Apply({topLeft.x + w, topLeft.y}),
                  m.Apply({topLeft.x + w, topLeft.y - h}), m.Apply({topLeft.x, topLeft.y - h})};
-    Graphics::batch().DrawQuad(t->sdl(), q, Rect{0, 0, 1, 1}, c);
+    Graphics::batch().DrawQuad(t->texture->sdl(), q, t->uv, c);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/WorldRenderer.h"
 #include "tests/engine/render/HeadlessGraphics.h"
 
@@ -180,6 +181,30 @@ TEST_F(AtlasDrawingTest, ArtOfAScreenDrawsInOneCallAndTrimmedRastersFreeTheirPag
     ArtCache::Trim(10);
     EXPECT_EQ(ArtCache::size(), 0u);
     EXPECT_EQ(ArtCache::pages(), 0u);
+}
+
+// Texts share the pages with the art: labels between sprites do not split the batch.
+TEST_F(AtlasDrawingTest, TextsAndArtShareAPage) {
+    DrawAll(true);
+    TextMesh* last = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("label");
+        go->transform()->SetPosition({-0.6f + 0.6f * static_cast<float>(i), 0.9f, 0});
+        auto* t = go->AddComponent<TextMesh>();
+        t->text = i == 1 ? "NEXT" : "LEVEL";
+        t->fontSize = 4;
+        t->outlineWidth = 0.1f;
+        t->sortingOrder = 2 * i + 1;  // between the sprites
+        last = t;
+    }
+    Graphics::BeginFrame();
+    WorldRenderer::RenderCameras();
+    Graphics::batch().Flush();
+    EXPECT_EQ(Graphics::batch().drawCalls(), 1);
+    EXPECT_EQ(ArtCache::pages(), 1u);
+    const AtlasRegion* fill = last->textBlock().fill();
+    ASSERT_NE(fill, nullptr) << "the text was drawn";
+    EXPECT_LT(fill->uv.width, 1.0f) << "on a page, not a texture of its own";
 }
 
 }  // namespace
