@@ -42,7 +42,9 @@ int RunBench(const Options& opt) {
     }
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) {
-        return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))];
+        return ms.empty()
+                   ? 0.0
+                   : ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
     };
     std::printf("frames %d  median %.3f ms  p99 %.3f ms  max %.3f ms\n", opt.bench, at(0.5), at(0.99),
                 ms.empty() ? 0.0 : ms.back());

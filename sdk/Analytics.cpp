@@ -19,7 +19,8 @@ std::atomic<bool>& CollectionEnabled() {
 
 bool Analytics::IsValidName(const std::string& name) {
     if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
-    for (unsigned char c : name) {
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
         if (!std::isalnum(c) && c != '_') return false;
     }
     return true;

@@ -45,7 +45,8 @@ void Device::Vibrate() {
 
 bool Device::IsAllowedUrl(const std::string& url) {
     if (url.size() > 2048) return false;
-    for (unsigned char c : url) {
+    for (char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c <= ' ' || c == 0x7f) return false;
     }
     std::string lower(url.substr(0, 16));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "engine/render/Screen.h"
@@ -37,7 +38,7 @@ struct TouchState {
     bool changed = false;
 };
 
-constexpr int KEY_COUNT = static_cast<int>(KeyCode::COUNT);
+constexpr size_t KEY_COUNT = static_cast<size_t>(KeyCode::COUNT);
 constexpr int MOUSE_BUTTONS = 3;
 
 struct State {
@@ -46,7 +47,7 @@ struct State {
     std::vector<TouchState> sources;
     std::vector<int64_t> ignoredSources;
     std::array<bool, KEY_COUNT> keyHeld{}, keyDown{}, keyUp{};
-    std::array<bool, MOUSE_BUTTONS> mouseHeld{}, mouseDown{}, mouseUp{};
+    std::array<bool, static_cast<size_t>(MOUSE_BUTTONS)> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mousePos;
     bool multiTouch = true;
 };
@@ -57,6 +58,9 @@ State& S() {
 }
 
 int Index(KeyCode key) { return static_cast<int>(key); }
+size_t Slot(KeyCode key) { return static_cast<size_t>(key); }
+// Callers check the button is one of MOUSE_BUTTONS.
+size_t Slot(int button) { return static_cast<size_t>(button); }
 
 Vec2 FromWindowPoint(float x, float y) { return Screen::FromWindowPoint({x, y}); }
 
@@ -64,11 +68,11 @@ Vec2 FromNormalized(float x, float y) {
     return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
 }
 
-int FindTouch(bool mouse, int64_t source) {
+std::optional<size_t> FindTouch(bool mouse, int64_t source) {
     State& s = S();
     for (size_t i = 0; i < s.sources.size(); ++i)
-        if (s.sources[i].mouse == mouse && s.sources[i].source == source) return static_cast<int>(i);
-    return -1;
+        if (s.sources[i].mouse == mouse && s.sources[i].source == source) return i;
+    return std::nullopt;
 }
 
 int LowestFreeFingerId() {
@@ -90,7 +94,7 @@ void Unignore(int64_t source) {
     v.erase(std::remove(v.begin(), v.end(), source), v.end());
 }
 
-bool ChangedPhase(int i) {
+bool ChangedPhase(size_t i) {
     State& s = S();
     TouchPhase p = s.touches[i].phase;
     return s.sources[i].changed && p != TouchPhase::MOVED;
@@ -99,7 +103,7 @@ bool ChangedPhase(int i) {
 // Each Apply returns false when the event must wait for the next frame.
 bool ApplyDown(const RawEvent& e) {
     State& s = S();
-    if (FindTouch(e.mouse, e.source) >= 0) return true;
+    if (FindTouch(e.mouse, e.source)) return true;
     if (!s.multiTouch && !s.touches.empty()) {
         if (!e.mouse) s.ignoredSources.push_back(e.source);
         return true;
@@ -116,8 +120,9 @@ bool ApplyDown(const RawEvent& e) {
 bool ApplyMove(const RawEvent& e) {
     State& s = S();
     if (e.mouse) s.mousePos = e.position;
-    int i = FindTouch(e.mouse, e.source);
-    if (i < 0) return true;
+    const auto found = FindTouch(e.mouse, e.source);
+    if (!found) return true;
+    const size_t i = *found;
     if (ChangedPhase(i)) return false;
     Touch& t = s.touches[i];
     t.deltaPosition += e.position - t.position;
@@ -129,11 +134,12 @@ bool ApplyMove(const RawEvent& e) {
 
 bool ApplyUp(const RawEvent& e) {
     State& s = S();
-    int i = FindTouch(e.mouse, e.source);
-    if (i < 0) {
+    const auto found = FindTouch(e.mouse, e.source);
+    if (!found) {
         Unignore(e.source);
         return true;
     }
+    const size_t i = *found;
     if (ChangedPhase(i)) return false;
     Touch& t = s.touches[i];
     t.deltaPosition += e.position - t.position;
@@ -155,7 +161,7 @@ void ApplyCancelAll() {
 
 bool ApplyKey(const RawEvent& e, bool down) {
     State& s = S();
-    int k = Index(e.key);
+    const size_t k = Slot(e.key);
     if (s.keyDown[k] || s.keyUp[k]) return false;
     if (down == s.keyHeld[k]) return true;
     s.keyHeld[k] = down;
@@ -165,7 +171,7 @@ bool ApplyKey(const RawEvent& e, bool down) {
 
 bool ApplyMouseButton(const RawEvent& e, bool down) {
     State& s = S();
-    int b = e.button;
+    const size_t b = Slot(e.button);
     if (s.mouseDown[b] || s.mouseUp[b]) return false;
     if (down == s.mouseHeld[b]) return true;
     s.mouseHeld[b] = down;
@@ -333,16 +339,16 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 
 static bool ValidButton(int button) { return button >= 0 && button < MOUSE_BUTTONS; }
 
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().mouseUp[button]; }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[button]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[Slot(button)]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().mouseUp[Slot(button)]; }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[Slot(button)]; }
 Vec3 Input::mousePosition() { return Vec3(S().mousePos); }
 
 static bool ValidKey(KeyCode key) { return key > KeyCode::NONE && key < KeyCode::COUNT; }
 
-bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().keyDown[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().keyUp[Index(key)]; }
-bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().keyHeld[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().keyDown[Slot(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().keyUp[Slot(key)]; }
+bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().keyHeld[Slot(key)]; }
 
 bool Input::anyKeyDown() {
     const State& s = S();
