@@ -4,15 +4,16 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
-#include "game/core/SingletonClaim.h"
+#include "game/core/SingletonSlot.h"
 #include "game/core/TypeName.h"
 
 // A manager created on first use from the template registered under its class name.
 template <class T>
-class SingletonResource : public engine::Behaviour {
+class SingletonResource : public SingletonSlot<T> {
   public:
     static T* Instance() {
-        if (!instance) {
+        auto& slot = SingletonSlot<T>::instance;
+        if (!slot) {
             engine::GameObject* tmpl = engine::Resources::Load(TypeName<T>());
             if (!tmpl) {
                 engine::Debug::LogError("[SINGLETON] The prefab " + TypeName<T>() +
@@ -20,20 +21,10 @@ class SingletonResource : public engine::Behaviour {
                 return nullptr;
             }
             engine::GameObject* go = engine::Instantiate(tmpl);
-            if (!instance && go) instance = go->GetComponent<T>();
+            if (!slot && go) slot = go->GetComponent<T>();
         }
-        return instance.Get();
+        return slot.Get();
     }
-    static bool HasInstance() { return static_cast<bool>(instance); }
-
-    void Awake() final {
-        if (ClaimSingletonSlot<T>(instance, static_cast<T*>(this))) OnAwake();
-    }
-    virtual void OnAwake() {}
-    void OnDestroy() override {
-        if (instance.Get() == static_cast<T*>(this)) instance = nullptr;
-    }
-
-  protected:
-    static inline engine::Handle<T> instance;
+    // Every resource singleton starts through OnAwake.
+    void Awake() final { SingletonSlot<T>::Awake(); }
 };
