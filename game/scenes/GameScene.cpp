@@ -17,6 +17,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/scenes/NativeAdTemplates.h"
 
 namespace {
 using engine::GameObject;
@@ -73,6 +74,7 @@ void GameScene::Build(engine::Scene&) {
     GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     auto* effects = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
     effects->effectThunder = CastRigs::Effect(ParticleBurst::Kind::THUNDER);
+    NativeAdTemplates::InGameDisplay();
 }
 
 void RegisterGameScene() {

@@ -6,6 +6,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/scenes/AdsScriptState.h"
 #include "game/scenes/FrameScriptCommands.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneScreens.h"
@@ -38,6 +39,7 @@ void RegisterGameScenes() {
         return out;
     });
     engine::ScriptRunner::RegisterStateField("daily", DailyFrame::State);
+    engine::ScriptRunner::RegisterStateField("ads", AdsScriptState::State);
     engine::ScriptRunner::RegisterStateField("spin", SpinFrame::State);
     FrameScriptCommands::Register();
     engine::ScriptRunner::RegisterStateField("inventory", [] {

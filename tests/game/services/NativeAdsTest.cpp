@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/EventKey.h"
+#include "game/level/LevelGame.h"
+#include "game/level/Room.h"
+#include "game/scenes/NativeAdTemplates.h"
+#include "game/services/BannerAdManager.h"
+#include "game/services/NativeAdManager.h"
+#include "game/services/native/ImageOne_DisplayField.h"
+#include "game/services/native/Image_DisplayField.h"
+#include "game/services/native/NativeAdInGameDisplay.h"
+#include "game/services/native/Star_DisplayView.h"
+#include "game/services/native/UINativeAdView.h"
+#include "sdk/MobileAds.h"
+#include "tests/game/services/ServicesTest.h"
+
+namespace {
+class NativeAdsTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Knobs().adNetwork.initLatency = 0.1;
+        Knobs().adNetwork.loadLatency = 0.5;
+        sdk::MobileAds::SetRaiseAdEventsOnMainThread(true);
+        native = root->AddComponent<NativeAdManager>();
+    }
+    void TearDown() override {
+        BannerAdManager::Reset();
+        ServicesTest::TearDown();
+    }
+    // Started and every loader holding an advertisement.
+    void StartNetwork() {
+        native->Init();
+        Step(1);
+    }
+    int Loading() const {
+        int n = 0;
+        for (const auto& f : native->nativeAds) n += f->IsLoading();
+        return n;
+    }
+    static UINativeAdView* Shown(UINativeAdView* view) {
+        view->Show();
+        return view;
+    }
+    static bool Filled(const UINativeAdView* v) { return v->HasAd() && v->root->activeSelf(); }
+    NativeAdManager* native = nullptr;
+};
+}  // namespace
+
+TEST_F(NativeAdsTest, TwoViewsTakeOneAdvertisementEachAndBothLoadersLoadAgain) {
+    StartNetwork();
+    ASSERT_EQ(native->nativeAds.size(), 2u);
+    ASSERT_EQ(Loading(), 0);
+    UINativeAdView* first = Shown(NativeAdTemplates::TallView());
+    UINativeAdView* second = Shown(NativeAdTemplates::WideView());
+    ASSERT_TRUE(Filled(first));
+    ASSERT_TRUE(Filled(second));
+    EXPECT_NE(first->nativeAd, second->nativeAd);
+    EXPECT_EQ(Loading(), 2);
+    // Each advertisement was handed out once: nothing is left until the loaders answer.
+    std::shared_ptr<sdk::NativeAd> none;
+    EXPECT_FALSE(native->TryGetNativeAd(none));
+    EXPECT_FALSE(none);
+}
+
+TEST_F(NativeAdsTest, AViewEnabledBeforeTheSdkStartsFillsItselfWithinASecondOfTheFirstLoad) {
+    UINativeAdView* view = Shown(NativeAdTemplates::TallView());
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_FALSE(view->HasAd());
+    EXPECT_FALSE(view->root->activeSelf());  // an empty view shows nothing of an advertisement
+    EXPECT_TRUE(view->placeholder->activeSelf());
+    native->Init();
+    Step(0.1f + 0.5f);  // start-up, then the first load
+    Frames(2);
+    ASSERT_TRUE(native->nativeAds[0]->IsReady());
+    Step(1.0f);
+    EXPECT_TRUE(Filled(view));
+    EXPECT_FALSE(view->placeholder->activeSelf());
+}
+
+TEST_F(NativeAdsTest, AViewSwapsInAFreshAdvertisementEveryTwentySecondsAndKeepsTheOldOneUntilThen) {
+    StartNetwork();
+    UINativeAdView* view = Shown(NativeAdTemplates::TallView());
+    const auto shown = view->nativeAd;
+    ASSERT_TRUE(shown);
+    Step(19);
+    EXPECT_EQ(view->nativeAd, shown);
+    Step(1.5f);
+    EXPECT_TRUE(view->HasAd());
+    EXPECT_NE(view->nativeAd, shown);
+}
+
+TEST_F(NativeAdsTest, FailedLoadsLeaveViewsEmptyAndRetryTwoSecondsLongerEachTimeUpToTwelve) {
+    Knobs().adNetwork.native.loadFailureRate = 1;
+    Knobs().adNetwork.native.loadLatency = 0;
+    native->nativeAdIds = {"unit-a"};
+    engine::LogCapture log;
+    StartNetwork();
+    UINativeAdView* view = Shown(NativeAdTemplates::TallView());
+    std::vector<int> retryAt;
+    const auto& factory = native->nativeAds[0];
+    for (int s = 0; s < 60; ++s) {
+        const int before = factory->Retry();
+        Step(1);
+        if (factory->Retry() != before) retryAt.push_back(s + 1);
+    }
+    // After the first failure: 2, 4, 6, 8, 10, 12, then 12 seconds apart.
+    EXPECT_EQ(retryAt, (std::vector<int>{2, 6, 12, 20, 30, 42, 54}));
+    for (int retry = 1; retry <= 7; ++retry) {
+        const int delay = 2 * std::min(6, retry);
+        EXPECT_TRUE(log.Contains("retry " + std::to_string(retry) + " in " + std::to_string(delay) + " s"));
+    }
+    EXPECT_FALSE(view->HasAd());
+    EXPECT_FALSE(view->root->activeSelf());
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+}
+
+TEST_F(NativeAdsTest, NativeSwitchedOffRemotelyGivesNothing) {
+    StartNetwork();
+    ConfigAds c = GameServices::ConfigAds();
+    c.TurnOnNative = false;
+    GameServices::SetConfigAds(c);
+    std::shared_ptr<sdk::NativeAd> ad;
+    engine::LogCapture log;
+    EXPECT_FALSE(native->TryGetNativeAd(ad));
+    EXPECT_FALSE(ad);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "TurnOnNative"));
+    EXPECT_FALSE(Shown(NativeAdTemplates::TallView())->HasAd());
+}
+
+TEST_F(NativeAdsTest, FieldsFillFromTheAdvertisementAndLogTheirRegistration) {
+    StartNetwork();
+    engine::LogCapture log;
+    UINativeAdView* view = Shown(NativeAdTemplates::WideView());
+    ASSERT_TRUE(view->HasAd());
+    for (const char* line :
+         {"Headline_DisplayField register completed", "Body_DisplayField register completed",
+          "CallToAction_DisplayField register completed", "Icon_DisplayField register completed",
+          "Image_DisplayField register completed 2/2"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    auto* stars = view->gameObject()->GetComponentInChildren<Star_DisplayView>(true);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FLOAT_EQ(stars->fill, Star_DisplayView::FillFor(view->nativeAd->starRating));
+
+    // Image slots beyond the advertisement's images are hidden.
+    auto* images = view->gameObject()->GetComponentInChildren<Image_DisplayField>(true);
+    ASSERT_NE(images, nullptr);
+    engine::GameObject* extra = engine::GameObject::Create("Picture2", view->root->transform());
+    images->imgs.emplace_back(extra);
+    images->OnUpdate(*view->nativeAd);
+    EXPECT_FALSE(extra->activeSelf());
+    EXPECT_TRUE(images->imgs[1]->activeSelf());
+}
+
+TEST(NativeAdFieldRules, StarFillAndImageWidth) {
+    struct Case {
+        double rating;
+        float fill;
+    };
+    for (const Case& c : {Case{4.5, 0.9f}, Case{5, 1}, Case{7.2, 1}, Case{0, 0}, Case{-1, 0}})
+        EXPECT_FLOAT_EQ(Star_DisplayView::FillFor(c.rating), c.fill) << c.rating;
+    ImageOne_DisplayField one;
+    EXPECT_FLOAT_EQ(one.WidthScale(382, 200), 1.91f);
+    EXPECT_FLOAT_EQ(one.WidthScale(1000, 100), 4.0f);  // capped at percentMax
+    EXPECT_FLOAT_EQ(NativeAdFactory::RetryDelay(1), 2);
+    EXPECT_FLOAT_EQ(NativeAdFactory::RetryDelay(6), 12);
+    EXPECT_FLOAT_EQ(NativeAdFactory::RetryDelay(9), 12);
+}
+
+namespace {
+// A level with advertisement slots and rooms at known places, announced as the play controller does.
+class InGameNativeTest : public NativeAdsTest {
+  protected:
+    ::Room* RoomAt(engine::Vec2 at) {
+        engine::GameObject* go = engine::GameObject::Create("Room", level->transform());
+        go->transform()->SetLocalPosition({at.x, at.y, 0});
+        return go->AddComponent<::Room>();
+    }
+    void Announce(StatusLoadLevel status) {
+        EventKey::LoadLevel e;
+        e.LevelGame = level;
+        e.StatusLevel = status;
+        EventDispatcher::Dispatch(e);
+    }
+    void Enter(::Room* room) {
+        EventKey::EventHeroChangeRoom e;
+        e.room = room;
+        EventDispatcher::Dispatch(e);
+    }
+    const UINativeAdView* Shown(TypeInGameNativeAds type) const {
+        for (const InGameNativeAds& a : display->lstNativeAds)
+            if (a.Type() == type && a.uiNative->gameObject()->activeSelf()) return a.uiNative.Get();
+        return nullptr;
+    }
+    void SetUp() override {
+        NativeAdsTest::SetUp();
+        StartNetwork();
+        level = engine::GameObject::Create("Level")->AddComponent<LevelGame>();
+        display = NativeAdTemplates::InGameDisplay();
+        Frames(1);
+    }
+    LevelGame* level = nullptr;
+    NativeAdInGameDisplay* display = nullptr;
+};
+}  // namespace
+
+TEST_F(InGameNativeTest, TheViewMovesToTheFittingSlotNearestTheHerosRoom) {
+    level->lstNativeAdsSlot = {{1, {-7.5f, 0}}, {2, {10, 3}}, {1, {7.5f, -3}}};
+    ::Room* left = RoomAt({-2.5f, 0});
+    ::Room* right = RoomAt({7.5f, 3});
+    ::Room* low = RoomAt({7.5f, -6});
+    Announce(StatusLoadLevel::START);
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+    Enter(left);
+    const UINativeAdView* tall = Shown(TypeInGameNativeAds::NATIVE_00_01);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_10_01_11), nullptr);
+    EXPECT_EQ(tall->transform()->position(), engine::Vec3(-7.5f, 0, 0));
+    EXPECT_TRUE(tall->HasAd());
+    Enter(right);
+    const UINativeAdView* wide = Shown(TypeInGameNativeAds::NATIVE_00_10_01_11);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+    EXPECT_EQ(wide->transform()->position(), engine::Vec3(10, 3, 0));
+    Enter(low);
+    ASSERT_NE(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01)->transform()->position(), engine::Vec3(7.5f, -3, 0));
+    display->TurnOnOff(false);
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+}
+
+TEST_F(InGameNativeTest, SlotsOfTheTallShapeOnlyNeverShowTheWideView) {
+    level->lstNativeAdsSlot = {{1, {-7.5f, 0}}, {1, {7.5f, 0}}};
+    Announce(StatusLoadLevel::START);
+    for (engine::Vec2 at : {engine::Vec2{-10, 5}, {0, 0}, {10, -5}, {30, 30}}) {
+        Enter(RoomAt(at));
+        EXPECT_NE(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+        EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_10_01_11), nullptr);
+    }
+    // The next level has no slots: nothing shows wherever the hero goes.
+    level->lstNativeAdsSlot.clear();
+    Announce(StatusLoadLevel::START);
+    Enter(RoomAt({0, 0}));
+    EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+}
