@@ -97,9 +97,18 @@ void BuildAd(AdOverlay& overlay, RectTransform* canvas) {
     auto* click = creative->gameObject()->AddComponent<Button>();
     click->onClick.AddListener([] { AdMediation::ClickAd(); });
     overlay.txtKind =
-        Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 60}, {800, 120}), "", 64, gold));
-    Label(Box("Sample", creative, {0.5f, 0.5f}, {0, -70}, {800, 80}), "Sample advertisement", 44, muted,
-          false);
+        Handle<Text>(Label(Box("Kind", creative, {0.5f, 0.5f}, {0, 350}, {800, 70}), "", 40, gold));
+    // The campaign: icon, name, pitch and its button, as the network's full-screen creatives show them.
+    overlay.adIcon = Handle<Image>(
+        Fill(Box("Icon", creative, {0.5f, 0.5f}, {0, 160}, {260, 260}), nullptr, Color::White()));
+    overlay.adHeadline =
+        Handle<Text>(Label(Box("Headline", creative, {0.5f, 0.5f}, {0, -30}, {800, 90}), "", 68, light));
+    overlay.adBody =
+        Handle<Text>(Label(Box("Body", creative, {0.5f, 0.5f}, {0, -150}, {740, 130}), "", 38, muted, false));
+    RectTransform* cta = Box("CallToAction", creative, {0.5f, 0.5f}, {0, -320}, {460, 120});
+    overlay.adCtaFill = Handle<Image>(Fill(cta, Rounded(Color::White(), Color::White(), 36), Color::White()));
+    overlay.adCta =
+        Handle<Text>(Label(Box("Label", cta, {0.5f, 0.5f}, {}, {440, 110}), "", 50, Color::White()));
     overlay.txtCountdown =
         Handle<Text>(Label(Box("Countdown", panel, {0.5f, 0}, {0, 260}, {1000, 90}), "", 56, light));
     ButtonAt(panel, "Close", {1, 1}, {-80, -80}, {120, 120}, "X", Color::FromHex("3A4270"), [] {
@@ -215,6 +224,14 @@ void AdOverlay::RefreshBanner() {
     if (Image* i = bannerCtaFill.Get()) i->color = creative->primary;
 }
 
+void AdOverlay::ShowCreative(const AdCreative& creative) {
+    if (Image* i = adIcon.Get()) i->sprite = AdCreatives::Icon(creative);
+    if (Text* t = adHeadline.Get()) t->SetText(creative.headline);
+    if (Text* t = adBody.Get()) t->SetText(creative.body);
+    if (Text* t = adCta.Get()) t->SetText(creative.callToAction);
+    if (Image* i = adCtaFill.Get()) i->color = creative.primary;
+}
+
 int AdOverlay::BannerCanvasHeight(const BannerView& banner) {
     return banner.size().height * 1080 / std::max(1, banner.size().width);
 }
@@ -234,9 +251,14 @@ void AdOverlay::Refresh() {
                                                                              : "Privacy options");
     }
     shownConsentKind = consentKind;
-    if (!ad || (state == shownState && seconds == shownSeconds && ad->placement() == shownPlacement)) return;
+    if (!ad) {
+        shownState = 0;  // the next advertisement, even of the same kind and placement, is drawn anew
+        return;
+    }
+    if (state == shownState && seconds == shownSeconds && ad->placement() == shownPlacement) return;
     if (state != shownState || ad->placement() != shownPlacement) {
         shownPlacement = ad->placement();
+        ShowCreative(AdCreatives::All()[static_cast<size_t>(adsShown++) % AdCreatives::All().size()]);
         if (Text* t = txtPlacement.Get())
             t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
         if (Text* t = txtKind.Get())

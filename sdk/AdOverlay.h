@@ -35,6 +35,8 @@ class AdOverlay : public engine::Behaviour {
     engine::Handle<engine::RectTransform> bannerContent;
     engine::Handle<engine::Image> bannerIcon, bannerCtaFill;
     engine::Handle<engine::Text> bannerHeadline, bannerBody, bannerCta;
+    engine::Handle<engine::Image> adIcon, adCtaFill;
+    engine::Handle<engine::Text> adHeadline, adBody, adCta;
 
     // Height of the banner's content as laid out; it is scaled to the banner's height on the canvas.
     static constexpr float BANNER_DESIGN_HEIGHT = 162;
@@ -46,12 +48,14 @@ class AdOverlay : public engine::Behaviour {
   private:
     void Refresh();
     void RefreshBanner();
+    void ShowCreative(const AdCreative& creative);
     int shownSeconds = -1;
     std::string shownPlacement;
     int shownState = -1;
     int shownConsentKind = -1;
     int shownBannerHeight = -1;
     const AdCreative* shownCreative = nullptr;
+    int adsShown = 0;
 };
 
 }  // namespace sdk
