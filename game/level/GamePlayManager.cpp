@@ -18,7 +18,19 @@
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"
 #include "game/presentation/rig/HeroRig.h"
+#include "game/screens/VictoryFrame.h"
 #include "game/services/GameServices.h"
+
+namespace {
+constexpr int REVIVE_POWER = 5;
+
+void BagRewards(const HeroMain* hero, std::optional<CharStack>& coin, std::optional<CharStack>& gem) {
+    const HeroBag* bag = hero ? hero->Hr_Bag() : nullptr;
+    if (!bag) return;
+    if (const CharStack* s = bag->GetCharStackByCharID(CharID::COIN)) coin = *s;
+    if (const CharStack* s = bag->GetCharStackByCharID(CharID::GEM)) gem = *s;
+}
+}  // namespace
 
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
     : Singleton<GamePlayManager>(other), levelLoad(other.levelLoad) {}
@@ -48,10 +60,14 @@ void GamePlayManager::OnApplicationFocus(bool focused) {
     if (!focused) SaveGameLevelSave();
 }
 
-void GamePlayManager::OnApplicationQuit() { SaveGameLevelSave(); }
+void GamePlayManager::OnApplicationQuit() {
+    PayPendingVictory();
+    SaveGameLevelSave();
+}
 
 void GamePlayManager::OnDestroy() {
     winDelay.Kill(false);
+    PayPendingVictory();
     SaveGameLevelSave();
     Singleton<GamePlayManager>::OnDestroy();
 }
@@ -81,6 +97,8 @@ bool GamePlayManager::BuildLevel(LevelGame* levelTemplate) {
 
 void GamePlayManager::PlayGame() {
     winDelay.Kill(false);
+    PayPendingVictory();
+    revivePowerOwed = 0;
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
@@ -237,6 +255,10 @@ void GamePlayManager::SetUpWin() {
     if (h) h->SetUpWin();
     // Recorded at once: leaving or restarting during the victory pause must not lose the win.
     if (DataManager* data = DataManager::Instance()) data->PlayerData().PassLevel(levelLoad);
+    std::optional<CharStack> bagCoin, bagGem;
+    BagRewards(h, bagCoin, bagGem);
+    pendingVictory = {VictoryFrame::CoinReward(levelLoad, bagCoin ? bagCoin->Amount() : 0),
+                      bagGem ? bagGem->Amount() : 0};
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
         2.0f,
@@ -244,12 +266,10 @@ void GamePlayManager::SetUpWin() {
             GamePlayManager* manager = self.Get();
             DataManager* data = DataManager::Instance();
             if (!manager || !data) return;
+            manager->pendingVictory.reset();  // the screen pays from here
             if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_win");
             std::optional<CharStack> coin, gem;
-            if (HeroMain* current = manager->Hero(); current && current->Hr_Bag()) {
-                if (const CharStack* s = current->Hr_Bag()->GetCharStackByCharID(CharID::COIN)) coin = *s;
-                if (const CharStack* s = current->Hr_Bag()->GetCharStackByCharID(CharID::GEM)) gem = *s;
-            }
+            BagRewards(manager->Hero(), coin, gem);
             PlayHooks::VictoryFrame(manager->levelLoad, coin, gem);
             const ConfigRate rate = GameServices::ConfigRate();
             if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
@@ -259,6 +279,17 @@ void GamePlayManager::SetUpWin() {
         },
         true);
     winDelay.SetTarget(this);
+}
+
+void GamePlayManager::PayPendingVictory() {
+    const std::optional<std::pair<int, int>> reward = std::exchange(pendingVictory, std::nullopt);
+    DataManager* data = DataManager::Instance();
+    if (!reward || !data) return;
+    engine::Debug::Log("[GamePlay] the victory pause of level " + std::to_string(levelLoad) +
+                       " was cut short: its reward is credited at once");
+    data->PlayerData().AddItem(ItemStack(ItemID::COIN, reward->first));
+    if (reward->second > 0) data->PlayerData().AddItem(ItemStack(ItemID::GEM, reward->second));
+    data->SaveData();
 }
 
 void GamePlayManager::SetUpLoser() {
@@ -271,13 +302,18 @@ void GamePlayManager::Revive(bool addPower) {
     HeroMain* h = Hero();
     if (!addPower || !h) return;
     h->SetStatus(HeroMain::Status::ACTION);
+    // Paid for: from here a save holds the revived hero, even while it walks back.
+    revivePowerOwed = REVIVE_POWER;
+    CreateLevelSave();
+    store.Write();
     engine::Handle<HeroMain> heroHandle(h);
-    auto powered = [heroHandle]() {
+    auto powered = [heroHandle, self = engine::Handle<GamePlayManager>(this)]() {
         HeroMain* current = heroHandle.Get();
         if (!current) return;
+        if (GamePlayManager* manager = self.Get()) manager->revivePowerOwed = 0;
         current->SetStatus(HeroMain::Status::IDLE);
         if (HeroRig* rig = current->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
-        current->AddPower(5);
+        current->AddPower(REVIVE_POWER);
     };
     auto arrived = [heroHandle, powered]() {
         HeroMain* current = heroHandle.Get();
@@ -300,6 +336,7 @@ std::optional<LevelSaveStore::HeroState> GamePlayManager::HeroState() const {
     state.weaponID = h->WeaponID();
     state.bag = h->LstItemBag();
     state.finished = h->STTHero() == HeroMain::Status::WIN || h->STTHero() == HeroMain::Status::DIE;
+    state.powerOwed = revivePowerOwed;
     return state;
 }
 

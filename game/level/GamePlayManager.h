@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/object/Handle.h"
 #include "engine/tween/Tween.h"
@@ -69,7 +70,13 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     bool HeroSettled() const;
     bool ResumableSave();
 
+    // Credits the level's reward when the victory pause ends before its screen opened.
+    void PayPendingVictory();
+
     LevelSaveStore store;
     engine::TweenHandle winDelay;
     bool settleDue = false;
+    int revivePowerOwed = 0;
+    // The reward the victory screen will show, until it opens.
+    std::optional<std::pair<int, int>> pendingVictory;  // coins, gems
 };

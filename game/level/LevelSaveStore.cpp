@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "game/actors/CharBase.h"
 #include "game/actors/CharQuest.h"
+#include "game/core/Counter.h"
 #include "game/data/SaveFileIO.h"
 #include "game/level/LevelGame.h"
 
@@ -66,7 +67,7 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
         CellData cell(CellDataType::NORMAL);
         if (room) {
             if (const CharBase* heroChar = room->HeroMain.Get())
-                cell.Add(CharData(CharID::HERO, heroChar->Power()));
+                cell.Add(CharData(CharID::HERO, Counter::Add(heroChar->Power(), hero.powerOwed)));
             for (const auto& c : room->LstCharBase()) {
                 const CharBase* charBase = c.Get();
                 if (!charBase) continue;

@@ -23,6 +23,8 @@ class LevelSaveStore {
         std::vector<CharStack> bag;
         // WIN or DIE: the record is invalidated rather than snapshotted.
         bool finished = false;
+        // Power granted but not yet added (a revive's, while the hero walks back): saved as added.
+        int powerOwed = 0;
     };
 
     // The record, read from the file on first use.

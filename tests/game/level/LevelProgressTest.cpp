@@ -6,6 +6,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/script/ScriptSteps.h"
 #include "game/actors/PrincessCS.h"
+#include "game/screens/VictoryFrame.h"
 #include "tests/game/level/PlayFixture.h"
 
 namespace {
@@ -197,6 +198,77 @@ TEST_F(LevelProgressTest, AWinIsPassedAtOnceWhateverThePlayerDoesInTheVictoryPau
         if (then == Then::WAIT || then == Then::REPLAY) {
             EXPECT_EQ(victories, std::vector<int>{0});
         }
+        Fresh();
+    }
+}
+
+// A revive is paid for: a quit while the revived hero walks back resumes it alive and 5 stronger in the
+// room where it fell, with the enemy that beat it still there.
+TEST_F(LevelProgressTest, AQuitDuringTheReviveResumesTheRevivedHero) {
+    for (int frame : {0, 1, 10, 30, 50, 80, 120}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 12}}),
+                          Cell(N, {{CharID::ENEMY0_0, 1}})}});
+        Start(&layout);
+        defeats = 0;
+        TapRoom(1, 0);
+        Settle();
+        SettleDefeat();
+        ASSERT_EQ(defeats, 1);
+        ASSERT_EQ(Status(), HeroMain::Status::DIE);
+        Play()->Revive(true);
+        Frames(frame);
+        engine::Runtime::BroadcastApplicationQuit();
+        const LevelGameSave saved = SavedFile();
+        EXPECT_EQ(saved.Level, 0) << "resumable";
+        const Snapshot s = Read(saved);
+        EXPECT_EQ(s.heroCell, 1);
+        EXPECT_EQ(s.heroPower, 15);
+        EXPECT_EQ(s.chars, 2);
+        Restart();
+        ASSERT_NE(Hero(), nullptr);
+        EXPECT_EQ(Status(), HeroMain::Status::IDLE);
+        EXPECT_EQ(Hero()->Room(), RoomAt(1, 0));
+        EXPECT_EQ(Hero()->Power(), 15);
+        TapRoom(1, 0);
+        Settle();
+        EXPECT_EQ(Hero()->Power(), 27) << "15 beats the 12 that won before";
+        Fresh();
+    }
+}
+
+// The level's coins and gems are the player's once it is won, whatever ends the victory pause: handed to
+// the victory screen when it opens, else credited at once, never both.
+TEST_F(LevelProgressTest, TheVictoryRewardIsPaidOnceWhateverEndsTheVictoryPause) {
+    enum class Then { WAIT, REPLAY, LEAVE, QUIT_AND_COME_BACK };
+    for (Then then : {Then::WAIT, Then::REPLAY, Then::LEAVE, Then::QUIT_AND_COME_BACK}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        layout =
+            Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 3}, {CharID::COIN, 4}})}});
+        Start(&layout);
+        victories.clear();
+        const int coins = manager->PlayerData().GetItemSaveByItemId(ItemID::COIN).Amount();
+        TapRoom(1, 0);
+        Settle();
+        TapRoom(1, 0);
+        Settle();
+        ASSERT_EQ(Status(), HeroMain::Status::WIN);
+        const CharStack* bagCoins = Hero()->Hr_Bag()->GetCharStackByCharID(CharID::COIN);
+        ASSERT_NE(bagCoins, nullptr) << "the room's coin is in the bag";
+        const int reward = VictoryFrame::CoinReward(0, bagCoins->Amount());
+        Step(0.5f);
+        if (then == Then::REPLAY) Play()->Replay();
+        if (then == Then::LEAVE) engine::Object::Destroy(Play()->gameObject());
+        if (then == Then::QUIT_AND_COME_BACK) {
+            engine::Runtime::BroadcastApplicationQuit();
+            Restart();
+        }
+        Step(3);
+        const int credited = manager->PlayerData().GetItemSaveByItemId(ItemID::COIN).Amount() - coins;
+        const int handed =
+            victories.empty() ? 0 : VictoryFrame::CoinReward(0, victoryCoin ? victoryCoin->Amount() : 0);
+        EXPECT_EQ(credited + handed, reward)
+            << "credited " << credited << ", handed to the screen " << handed;
         Fresh();
     }
 }
