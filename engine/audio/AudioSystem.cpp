@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -59,6 +61,8 @@ void AudioSystem::InitInBackground() {
     S().opening = std::async(std::launch::async, [] {
         Opened o;
         o.backend = MixerAudioBackend::Open(o.error);
+        // SDL keeps per-thread error state for threads it did not create; free it before this one ends.
+        SDL_TLSCleanup();
         return o;
     });
 }
