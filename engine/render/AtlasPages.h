@@ -27,7 +27,7 @@ class AtlasPages {
     static void Clear();
     static size_t pages();
 
-    static constexpr int PAGE_SIZE = 1024;
+    static constexpr int PAGE_SIZE = 2048;
     static constexpr int MAX_PACKED = 512;  // larger pictures get a texture of their own
     static constexpr int PADDING = 2;
 };
