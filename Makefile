@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench asan fuzz dist clean
+.PHONY: deps configure build run test bench asan fuzz dist clean web serve-web test-web
 
 deps:
 	@bash scripts/install-deps
@@ -32,6 +32,16 @@ asan:
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz --target fuzz_all -j $(JOBS)
 	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# The browser build (emscripten), its local server and its test in headless Chromium.
+web:
+	@bash scripts/web/build
+
+serve-web:
+	@python3 scripts/web/serve $(if $(PORT),--port $(PORT))
+
+test-web: web
+	@bash scripts/web/test
 
 clean:
 	rm -rf build

@@ -22,6 +22,10 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebHost.h"
+#endif
+
 namespace {
 
 std::filesystem::path DefaultDataDir() {
@@ -88,6 +92,9 @@ int main(int argc, char** argv) {
     else
         engine::AudioSystem::InitInBackground();
 
+#ifdef __EMSCRIPTEN__
+    WebHost::Prepare();
+#endif
     StartSdk(opt);
     RegisterScenes(opt);
     std::unique_ptr<engine::ScriptRunner> script;
@@ -110,6 +117,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Autoplay> autoplay;
     if (opt.autoplay > 0) autoplay = std::make_unique<Autoplay>(opt.autoplay, opt.checkBoard, opt.shots);
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames, one per animation frame; main returns and the game lives on.
+    WebHost::Start(std::move(script), std::move(autoplay));
+    return 0;
+#endif
     int code = opt.bench > 0 ? RunBench(opt) : RunLoop(opt, script.get(), autoplay.get());
     if (autoplay) {
         autoplay->PrintSummary();

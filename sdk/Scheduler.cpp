@@ -21,6 +21,12 @@ struct Item {
     std::function<void()> action;
 };
 
+#ifdef __EMSCRIPTEN__
+constexpr bool HAS_THREADS = false;  // the browser build runs without threads: callbacks run in place
+#else
+constexpr bool HAS_THREADS = true;
+#endif
+
 void RunGuarded(const std::function<void()>& fn) {
     if (fn) engine::Guarded("[SDK] callback failed", fn);
 }
@@ -30,7 +36,7 @@ class Worker {
     ~Worker() { Stop(); }
 
     void Run(const std::function<void()>& fn) {
-        if (std::this_thread::get_id() == threadId) {
+        if (std::this_thread::get_id() == threadId || !HAS_THREADS) {
             RunGuarded(fn);
             return;
         }

@@ -10,6 +10,11 @@
 
 #include "engine/log/Debug.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser keeps files in memory; its page copies them to persistent storage when told.
+extern "C" void engine_files_written(void);
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -57,6 +62,9 @@ bool FileUtil::WriteAtomic(const fs::path& path, std::string_view content) {
         return false;
     }
     SyncFolder(path.parent_path());
+#ifdef __EMSCRIPTEN__
+    engine_files_written();
+#endif
     return true;
 }
 

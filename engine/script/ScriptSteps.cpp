@@ -14,13 +14,24 @@ namespace {
 
 constexpr SDL_FingerID SCRIPT_FINGER = 1;
 
+ScriptSteps::FingerSink& Sink() {
+    static ScriptSteps::FingerSink sink;
+    return sink;
+}
+
 Vec2 ScreenVec() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 }  // namespace
 
 Vec2 ScriptSteps::CanvasToScreen(Vec2 canvas) { return CanvasScaler::CanvasToScreen(canvas, ScreenVec()); }
 
+void ScriptSteps::SetFingerSink(FingerSink sink) { Sink() = std::move(sink); }
+
 void ScriptSteps::InjectFinger(unsigned type, Vec2 screen) {
+    if (Sink()) {
+        Sink()(type, screen);
+        return;
+    }
     Vec2 size = ScreenVec();
     SDL_Event e{};
     e.type = type;

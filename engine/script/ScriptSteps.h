@@ -34,8 +34,12 @@ class ScriptSteps {
 
     // Canvas pixels of the 1080x1920 reference (origin top left) to screen pixels, by the canvas rule.
     static Vec2 CanvasToScreen(Vec2 canvas);
-    // A synthetic finger through Input's normal event path.
+    // A synthetic finger through Input's normal event path, or to the sink while one is set.
     static void InjectFinger(unsigned type, Vec2 screen);
+    // Takes the synthetic fingers instead of Input: a host that plays them with real touches (the
+    // browser test) learns where a command would touch. An empty sink gives them back to Input.
+    using FingerSink = std::function<void(unsigned type, Vec2 screen)>;
+    static void SetFingerSink(FingerSink sink);
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ScriptSteps.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -191,6 +193,29 @@ TEST_F(ScriptRunnerTest, DragMovesTheFingerOverTime) {
     EXPECT_GE(frames, 30);
     EXPECT_THAT(Events(), testing::ElementsAre("down@50,460", "begin", "up@450,460", "end@450,460"));
     EXPECT_GE(surface->drags, 25);
+}
+
+TEST_F(ScriptRunnerTest, AFingerSinkTakesTheFingersAndGivesThemBack) {
+    MakeSurface();
+    std::vector<std::string> taken;
+    ScriptSteps::SetFingerSink([&taken](unsigned type, Vec2 at) {
+        taken.push_back(std::to_string(type) + "@" + std::to_string(std::lround(at.x)) + "," +
+                        std::to_string(std::lround(at.y)));
+    });
+    ASSERT_TRUE(runner.LoadText("tap 540 960\ndrag 100 1000 900 1000 0.2\n"));
+    Run();
+    ScriptSteps::SetFingerSink(nullptr);
+    EXPECT_TRUE(Events().empty()) << "the game saw none of the sunk fingers";
+    ASSERT_GE(taken.size(), 5u);
+    const std::string down = std::to_string(SDL_FINGERDOWN), up = std::to_string(SDL_FINGERUP);
+    EXPECT_EQ(taken[0], down + "@270,480");
+    EXPECT_EQ(taken[1], up + "@270,480");
+    EXPECT_EQ(taken[2], down + "@50,460");
+    EXPECT_EQ(taken.back(), up + "@450,460");
+
+    ASSERT_TRUE(runner.LoadText("tap 540 960\n"));
+    Run();
+    EXPECT_THAT(Events(), testing::ElementsAre("down@270,480", "up@270,480", "click@270,480"));
 }
 
 TEST_F(ScriptRunnerTest, GameCommandsPlugIn) {

@@ -1,0 +1,15 @@
+// Calls from the game into its page (linked with --js-library).
+mergeInto(LibraryManager.library, {
+  // SDL's audio and timers call these from their inline JavaScript; a dependency keeps them linked.
+  parapet_page_first_frame__deps: ["$autoResumeAudioContext", "$dynCall"],
+  parapet_page_first_frame: function () {
+    if (Module.parapetFirstFrame) Module.parapetFirstFrame();
+  },
+  // Saves were written to the in-memory folder: copy it to the browser's storage soon.
+  engine_files_written: function () {
+    if (Module.parapetPersist) Module.parapetPersist();
+  },
+  parapet_page_persist: function () {
+    if (Module.parapetPersist) Module.parapetPersist(true);
+  },
+});

@@ -1,0 +1,47 @@
+# The browser build (emscripten): the libraries come from scripts/web/build-deps' prefix instead of
+# pkg-config, the toolchain's library gets our <coroutine>, and the game links into a page.
+set(PARAPET_WEB_PREFIX "$ENV{HOME}/.cache/parapet-web/prefix" CACHE PATH "Libraries built for the browser")
+set(P ${PARAPET_WEB_PREFIX})
+foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer freetype cairo pixman-1)
+  if(NOT EXISTS ${P}/lib/lib${lib}.a)
+    message(FATAL_ERROR "${P}/lib/lib${lib}.a is missing: run scripts/web/build-deps (make web does)")
+  endif()
+endforeach()
+
+add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/cmake/web/include)
+
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${P}/include/SDL2 ${P}/include)
+target_link_libraries(PkgConfig::SDL2 INTERFACE ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2_ttf.a
+                      ${P}/lib/libSDL2_mixer.a ${P}/lib/libfreetype.a ${P}/lib/libSDL2.a)
+add_library(PkgConfig::CAIRO INTERFACE IMPORTED)
+target_include_directories(PkgConfig::CAIRO INTERFACE ${P}/include/cairo ${P}/include/pixman-1)
+target_link_libraries(PkgConfig::CAIRO INTERFACE ${P}/lib/libcairo.a ${P}/lib/libpixman-1.a)
+target_compile_definitions(PkgConfig::CAIRO INTERFACE CAIRO_WIN32_STATIC_BUILD)
+
+# nlohmann/json is header-only: the host's headers, without the rest of the host's include folder.
+set(PARAPET_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${PARAPET_WEB_INCLUDE})
+file(CREATE_LINK /usr/include/nlohmann ${PARAPET_WEB_INCLUDE}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PARAPET_WEB_INCLUDE})
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# parapet_web_page(target): the page (html, js, wasm, data) in ${CMAKE_BINARY_DIR}/site.
+function(parapet_web_page target)
+  set(web ${CMAKE_SOURCE_DIR}/app/web)
+  file(GLOB sources CONFIGURE_DEPENDS ${web}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
+                                             OUTPUT_NAME parapet)
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main,_parapet_web_pause,_parapet_web_back,_parapet_web_run,_parapet_web_result
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
+    --js-library ${web}/library.js
+    --preload-file ${CMAKE_BINARY_DIR}/assets@/assets)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/library.js)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${web}/page.js ${CMAKE_BINARY_DIR}/site/)
+endfunction()
