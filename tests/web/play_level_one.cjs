@@ -96,9 +96,25 @@ async function main() {
       const s = await state();
       return s.hero && s.hero.status === "WIN" ? s : null;
     }, 15);
-    await new Promise((r) => setTimeout(r, 3000));
-    await shot("6-victory.png");
     console.log(`web test: level 1 won (power ${won.hero.power}, level counter ${won.level})`);
+    if (won.level !== 1) fail(`the level counter is ${won.level} after the win, expected 1`);
+    // The interstitial after a win closes on its own; then the victory screen shows.
+    await new Promise((r) => setTimeout(r, 8000));
+    await shot("6-victory.png");
+
+    // The save went to the browser's storage: a new load of the page goes on from level 2.
+    await page.reload({ waitUntil: "load" });
+    await until("the first frame after the reload", () => page.evaluate(() => window.parapet && window.parapet.firstFrameMs), 60);
+    // A second start passes the loading screen to Home.
+    const again = await until("the first screen after the reload", async () => {
+      const s = await state();
+      return s.scene !== "Logo" ? s : null;
+    }, 60);
+    await new Promise((r) => setTimeout(r, 1500));
+    fs.writeFileSync(path.join(outDir, "state-after-reload.json"), JSON.stringify(again, null, 1));
+    await shot("7-after-reload.png");
+    if (again.level !== 1) fail(`the level counter is ${again.level} after a reload, expected 1 (the save was lost)`);
+    console.log("web test: the win was kept in the browser's storage across a reload");
   } catch (e) {
     console.error(log.slice(-40).join("\n"));
     throw e;
