@@ -17,7 +17,7 @@
 extern "C" {
 // From the page's library (library.js).
 void parapet_page_first_frame(void);
-void parapet_page_persist(void);
+void parapet_page_quit(void);
 }
 
 namespace {
@@ -84,7 +84,7 @@ void Stop() {
     emscripten_cancel_main_loop();
     engine::Runtime::BroadcastApplicationQuit();
     engine::PlayerPrefs::Save();
-    parapet_page_persist();
+    parapet_page_quit();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ mergeInto(LibraryManager.library, {
   engine_files_written: function () {
     if (Module.parapetPersist) Module.parapetPersist();
   },
-  parapet_page_persist: function () {
+  // The game quit (the player said yes to quitting): its saves go out now; a page cannot close itself.
+  parapet_page_quit: function () {
     if (Module.parapetPersist) Module.parapetPersist(true);
+    if (Module.parapetQuit) Module.parapetQuit();
   },
 });

@@ -93,6 +93,12 @@
       parapet.firstFrameMs = performance.now();
       document.getElementById("boot").classList.add("gone");
     },
+    parapetQuit: function () {
+      const boot = document.getElementById("boot");
+      boot.textContent = "Tap to play again";
+      boot.classList.remove("gone");
+      boot.addEventListener("click", function () { location.reload(); }, { once: true });
+    },
     parapetPersist: function (now) {
       clearTimeout(timer);
       if (now) persistNow(); else timer = setTimeout(persistNow, 250);

@@ -115,6 +115,27 @@ async function main() {
     await shot("7-after-reload.png");
     if (again.level !== 1) fail(`the level counter is ${again.level} after a reload, expected 1 (the save was lost)`);
     console.log("web test: the win was kept in the browser's storage across a reload");
+
+    // The browser's back gesture is the back key: on Home it asks before quitting, again closes that.
+    const frames = async () => (await state()).frames.join(",");
+    await page.goBack();
+    await until("the quit question after a back gesture", async () => (await frames()) === "HomeFrame,ConfirmFrame", 10);
+    await shot("8-back-gesture.png");
+    await page.goBack();
+    await until("Home again after a second back gesture", async () => (await frames()) === "HomeFrame", 10);
+    console.log("web test: the back gesture asked before quitting and closed the question");
+
+    // A mouse click works as a tap: Play opens level 2.
+    const play = await run("press Play", true);
+    const at = play.fingers.length ? play.fingers[0].at : null;
+    if (play.exit !== 0 || !at) fail(`press Play: no gesture (${JSON.stringify(play)})`);
+    await page.mouse.click(at[0], at[1]);
+    await until("level 2 after a mouse click on Play", async () => {
+      const st = await state();
+      return st.scene === "Game" && st.hero && st.hero.status === "IDLE";
+    }, 60);
+    await shot("9-level-2.png");
+    console.log("web test: a mouse click on Play opened level 2");
   } catch (e) {
     console.error(log.slice(-40).join("\n"));
     throw e;
