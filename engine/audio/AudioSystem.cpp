@@ -57,6 +57,9 @@ bool AudioSystem::Init(bool allowDevice) {
 }
 
 void AudioSystem::InitInBackground() {
+#ifdef __EMSCRIPTEN__
+    Init(true);  // the browser build has no threads, and its device opens at once
+#else
     Shutdown();
     S().opening = std::async(std::launch::async, [] {
         Opened o;
@@ -65,6 +68,7 @@ void AudioSystem::InitInBackground() {
         SDL_TLSCleanup();
         return o;
     });
+#endif
 }
 
 void AudioSystem::Poll() {
