@@ -122,8 +122,15 @@ constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) < 1e-5f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
 }
-// Rounds half to even (banker's rounding), so .5 steps do not drift upwards.
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+// Rounds half to even (banker's rounding), so .5 steps do not drift upwards. Beyond int range (where the
+// cast is undefined) it gives the nearest end of the range, and NaN gives 0.
+inline int RoundToInt(float v) {
+    const float r = std::nearbyint(v);
+    if (std::isnan(r)) return 0;
+    if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (r < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
 // The float a double becomes, or nothing when it is not finite or beyond float range (casting such a value
 // is undefined behaviour).
 inline std::optional<float> ToFloat(double v) {
