@@ -57,7 +57,8 @@ AdMediation::AdInfo DrawInfo(Format format, const std::string& adUnitId) {
     AdMediation::AdInfo info;
     info.adUnitIdentifier = adUnitId;
     info.adFormat = format == Format::REWARDED ? "REWARDED" : "INTER";
-    info.networkName = networks.empty() ? "AppLovin" : networks[Sdk::Index(networks.size())];
+    info.networkName =
+        networks.empty() ? "AppLovin" : networks[static_cast<size_t>(Sdk::Index(networks.size()))];
     info.revenue = std::round(Sdk::Range(knobs.revenueMin, knobs.revenueMax) * 1e6) / 1e6;
     return info;
 }
