@@ -419,13 +419,30 @@ void HeroMain::MutiblePower(int mutible) {
     ShowPower();
 }
 
+void HeroMain::LateUpdate() {
+    TextNumber* label = TxtPower();
+    HeroRig* rig = Hr_Rig();
+    if (!label || !rig) return;
+    engine::Transform* t = label->transform();
+    if (!labelRestKnown) {
+        labelRest = t->localPosition();
+        labelRestKnown = true;
+    }
+    const engine::Vec3 offset = rig->MoveOffset(), s = transform()->lossyScale();
+    const engine::Vec3 local =
+        labelRest + engine::Vec3(s.x != 0 ? offset.x / s.x : 0, s.y != 0 ? offset.y / s.y : 0, 0);
+    if (t->localPosition() != local) t->SetLocalPosition(local);
+}
+
 void HeroMain::AddItemOnBag(const std::optional<CharStack>& charStack) {
     if (!charStack) return;
     if (charStack->CharID() == ::CharID::COIN || charStack->CharID() == ::CharID::GEM) {
-        if (HeroNotifySpawner* notify = hr_Notify.Get()) {
-            notify->Spawner(transform()->position() + engine::Vec3(0, 2.1f, 0), *charStack,
-                            HeroNotify::TypeTextShow::UP);
-        }
+        // From just above the hero's number, so the rise never covers it.
+        const TextNumber* label = TxtPower();
+        const engine::Vec3 start = label ? label->transform()->position() + engine::Vec3(0, 0.75f, 0)
+                                         : transform()->position() + engine::Vec3(0, 2.1f, 0);
+        if (HeroNotifySpawner* notify = hr_Notify.Get())
+            notify->Spawner(start, *charStack, HeroNotify::TypeTextShow::UP);
     }
     if (HeroBag* bag = Hr_Bag()) bag->InPut(charStack);
 }

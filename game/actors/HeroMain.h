@@ -55,6 +55,9 @@ class HeroMain : public CharBase, public IHeroLook {
 
     void OnEnable() override;
     void OnDisable() override;
+    // The number rides with the body through a jump, whose animation moves the body before the
+    // transform.
+    void LateUpdate() override;
     void OnSkinChange(const EventKey::EventSkinChange& evt);
 
     void SetStatus(Status s);
@@ -82,6 +85,8 @@ class HeroMain : public CharBase, public IHeroLook {
     int powerDownPlays = 0;
 
   private:
+    engine::Vec3 labelRest;
+    bool labelRestKnown = false;
     Callback Guarded(Callback next);
     void AfferHandleChar();
     void Action_Attack(EnemyNormal* enemy, Callback callback);

@@ -39,7 +39,24 @@ void TextNumber::SetColor(engine::Color color) {
     if (engine::TextMesh* text = txtNumber.Get()) text->SetColor(colorDisplay);
 }
 
+void TextNumber::SetTint(engine::Color color) {
+    if (colorDisplay.r == color.r && colorDisplay.g == color.g && colorDisplay.b == color.b) return;
+    colorDisplay = {color.r, color.g, color.b, 1};
+    colorUndisplay = {color.r, color.g, color.b, 0};
+    if (engine::TextMesh* text = txtNumber.Get()) text->SetColor({color.r, color.g, color.b, text->alpha()});
+}
+
 void TextNumber::OnDisable() { tween.Kill(false); }
+
+engine::Rect TextNumber::Box(const engine::TextMesh& text) {
+    const engine::Vec3 scale = text.transform()->lossyScale(), at = text.transform()->position();
+    const float em = text.fontSize / 10;
+    const float drawn = text.renderedSize().x;
+    const float w =
+        (drawn > 0 ? drawn : em * 0.6f * static_cast<float>(text.text.size())) * std::abs(scale.x);
+    const float h = em * 0.85f * std::abs(scale.y);
+    return {at.x - w * text.pivot.x, at.y - h * 0.5f, w, h};
+}
 
 void TextNumber::LateUpdate() {
     engine::TextMesh* text = txtNumber.Get();

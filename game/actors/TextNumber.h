@@ -38,6 +38,12 @@ class TextNumber : public engine::Behaviour {
     void TurnOnOff(bool display);
     // The label text colour (before the display alpha); used by pick-ups for blue and red labels.
     void SetColor(engine::Color color);
+    // Changes the label's hue and keeps whether it is shown (its alpha).
+    void SetTint(engine::Color color);
+
+    // The world box the digits cover (the drawn width, the digits' height, without the text block's line
+    // spacing); estimated from the text before it is first drawn.
+    static engine::Rect Box(const engine::TextMesh& text);
 
     // "{0:#,##0}": thousands grouped with commas, a leading minus for negatives.
     static std::string Format(int number);

@@ -48,6 +48,7 @@ void InputHero::OnDrag(engine::PointerEventData& eventData) {
         Drag(ScreenToWorld(eventData.position));
 }
 void InputHero::OnDisable() {
+    MarkDropTarget(nullptr);
     gestureActive = false;
     gestureFromIdle = false;
 }
@@ -72,6 +73,7 @@ void InputHero::Drag(engine::Vec2 world) {
     if (!isSelectHero || !h) return;
     if (h->STTHero() == HeroMain::Status::SELECT) {
         h->transform()->SetPosition(engine::Vec3(world.x + offset.x, world.y + offset.y, 0));
+        MarkDropTarget(GetRoomByPoint(world));
         return;
     }
     // Only a hero waiting for input is picked up; a drop still settling or a fight is left alone.
@@ -80,7 +82,16 @@ void InputHero::Drag(engine::Vec2 world) {
         h->SetupSelect(true, nullptr);
 }
 
+void InputHero::MarkDropTarget(Room* room) {
+    Room* old = dropTarget.Get();
+    if (old == room) return;
+    if (old) old->SetDropTarget(false);
+    if (room) room->SetDropTarget(true);
+    dropTarget = room;
+}
+
 void InputHero::PointerUp(engine::Vec2 world) {
+    MarkDropTarget(nullptr);
     pointCurrentPosition = world;
     HeroMain* h = hero();
     if (!h) return;

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/object/Component.h"
+#include "engine/object/Handle.h"
 #include "game/input/WayInRoom.h"
 #include "game/level/Direction.h"
 
@@ -53,6 +54,9 @@ class InputHero : public engine::Behaviour,
 
   private:
     bool Ready() const;
+    // Lights the room under the finger while the hero is dragged (none: nullptr).
+    void MarkDropTarget(Room* room);
+    engine::Handle<Room> dropTarget;
     // The finger whose gesture is running; other fingers are ignored until it lifts.
     bool gestureActive = false;
     int gesturePointer = 0;

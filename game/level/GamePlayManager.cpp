@@ -306,6 +306,8 @@ void GamePlayManager::Revive(bool addPower) {
     revivePowerOwed = REVIVE_POWER;
     CreateLevelSave();
     store.Write();
+    // The enemy that won stood on the hero's spot and the rest were hidden for the fight.
+    if (Room* room = h->Room()) room->ActiveCB();
     engine::Handle<HeroMain> heroHandle(h);
     auto powered = [heroHandle, self = engine::Handle<GamePlayManager>(this)]() {
         HeroMain* current = heroHandle.Get();

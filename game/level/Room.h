@@ -41,6 +41,9 @@ class Room : public engine::Behaviour {
 
     void Start() override;
     void OnDestroy() override;
+    // Keeps the power labels of the room's characters (and of the hero in it) apart and tints the
+    // enemies' numbers by whether the hero beats them now.
+    void LateUpdate() override;
 
     engine::Vec2 Border() const { return border; }
     bool IsUnLock() const { return isUnLock; }
@@ -57,7 +60,14 @@ class Room : public engine::Behaviour {
     void SetIndexRoom(Vector2Int value) { indexRoom = value; }
 
     void Show(const CellData& cellData);
+    // Where the k-th of n characters stands (room-local): one line right of the hero's spot, in the
+    // order the room resolves them, so it reads left to right and nobody stands where the hero does.
+    engine::Vec2 SlotPosition(int k, int n) const;
+    // Puts every character of the room on its slot.
+    void LayoutLine();
     void SetUnLock(bool UnLock);
+    // Lights the room while a dragged hero would land in it.
+    void SetDropTarget(bool on);
     virtual void SetUpHeroPosition(CharBase* hero, std::function<void()> callback);
     void HeroComeIn(CharBase* heroMain, std::function<void()> callback);
     void HeroComeOut();

@@ -1,6 +1,7 @@
 #include "game/scenes/BoardCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/object/Instantiate.h"
@@ -109,10 +110,9 @@ std::vector<BoardCheck::Named> BoardCheck::PowerLabels() {
         const TextNumber* label = ch->TxtPower();
         const engine::TextMesh* text = label ? label->TxtNumber() : nullptr;
         if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->alpha() < 0.5f) continue;
-        const engine::Vec2 size = text->renderedSize();
-        if (size.x <= 0 || size.y <= 0) continue;
-        const engine::Vec3 at = text->transform()->position();
-        const engine::Vec3 low(at.x - size.x * text->pivot.x, at.y - size.y * text->pivot.y, 0);
+        const engine::Rect box = TextNumber::Box(*text);
+        const engine::Vec3 low(box.x, box.y, 0);
+        const engine::Vec2 size(box.width, box.height);
         const std::string owner = ch->Room() ? RoomName(ch->Room()) : "no room";
         out.push_back({owner + " " + text->text, WorldToCanvas(low, low + engine::Vec3(size.x, size.y, 0))});
     }

@@ -174,6 +174,9 @@ float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animation
     // The overlay may still hold the last frame of its previous move: pose it before measuring.
     if (engine::SkeletonAnimation* sa = overlay->Anim()) sa->Tick(0);
     boundPos_Start = TrackedBonePosition(cacheX, cacheY);
+    overlayMoving = cacheX || cacheY;
+    movingX = cacheX;
+    movingY = cacheY;
     overlay->SetSkin("Coppy", SkinNames());
     overlay->SetSkeletonAlpha(1);
     SetSkeletonAlpha(0);
@@ -205,8 +208,15 @@ float HeroRig::SetAnimCachePosition(int trackIndex, const std::string& animation
                                 timeScale, mixDuration, cacheX, cacheY, die);
 }
 
+engine::Vec3 HeroRig::MoveOffset() {
+    if (!overlayMoving) return {};
+    const engine::Vec3 d = TrackedBonePosition(movingX, movingY) - boundPos_Start;
+    return {movingX ? d.x : 0, movingY ? d.y : 0, 0};
+}
+
 void HeroRig::OnOverlayDone(bool cacheX, bool cacheY, const Callback& callBack) {
     boundPos_End = TrackedBonePosition(cacheX, cacheY);
+    overlayMoving = false;
     if (RigBase* overlay = rigSp.Get()) {
         overlay->SetSkeletonAlpha(0);
         overlay->RigBase::SetAnim(0, AnimIdle(), true, nullptr);

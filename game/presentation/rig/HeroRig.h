@@ -28,6 +28,7 @@ class HeroRig : public RigBase {
     engine::Handle<ParticleBurst> blinkEffect;
     engine::Handle<EffectAnimSp> effectAnimSp;
     engine::Vec3 boundPos_Start, boundPos_End;
+    bool overlayMoving = false, movingX = false, movingY = false;
     // The look used when there is no hero (screens, tests).
     ItemID skinID = ItemID::Skin_00;
     CharID weaponID = CharID::NONE;
@@ -74,6 +75,10 @@ class HeroRig : public RigBase {
     void SetOrder(int order) override;
 
     void Start() override;
+
+    // How far the overlay move playing now (a jump, a fight step) has carried the body from where the
+    // hero's transform still stands; zero when none plays. What follows the body (its number) adds it.
+    engine::Vec3 MoveOffset();
 
   private:
     const IHeroLook* Look() const;

@@ -133,6 +133,27 @@ TEST_F(HeroInputTest, ShortDragIsATapNotADrop) {
     EXPECT_EQ(Status(), HeroMain::Status::SELECT);
 }
 
+TEST_F(HeroInputTest, TheRoomUnderTheFingerLightsUpWhileTheHeroIsDragged) {
+    Board({{CharID::ENEMY0_0, 5}});
+    auto lit = [this](int x, int y) { return RoomAt(x, y)->glow.Get()->activeSelf(); };
+    const engine::Vec3 h = Hero()->transform()->position();
+    const engine::Vec2 from{h.x, h.y + 1.25f};
+    Input()->PointerDown(from);
+    Input()->Drag(from + engine::Vec2(1, 0));
+    ASSERT_EQ(Status(), HeroMain::Status::SELECT);
+    const engine::Vec3 target = RoomAt(1, 0)->transform()->position();
+    Input()->Drag({target.x, target.y});
+    EXPECT_TRUE(lit(1, 0)) << "the drop target";
+    EXPECT_FALSE(lit(0, 0));
+    const engine::Vec3 back = RoomAt(0, 0)->transform()->position();
+    Input()->Drag({back.x, back.y});
+    EXPECT_FALSE(lit(1, 0)) << "the finger moved on";
+    EXPECT_TRUE(lit(0, 0));
+    Input()->PointerUp({back.x, back.y});
+    Step(1.5f);
+    EXPECT_FALSE(lit(0, 0)) << "after the drop only the arrival's short light, then none";
+}
+
 TEST_F(HeroInputTest, ReleaseWhileBusyIsIgnored) {
     Board({{CharID::ENEMY0_0, 5}});
     TapRoom(1, 0);

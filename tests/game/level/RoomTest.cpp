@@ -16,13 +16,18 @@ class RoomTest : public LevelFixture {
     static engine::Vec2 At(const CharBase* c) { return c->transform()->localPosition().xy(); }
 };
 
-TEST_F(RoomTest, EnemiesLineUpFromTheHeroPointOthersFromTheNormalPoint) {
-    Room* room = Single({{CharID::ENEMY0_0, 1}, {CharID::ENEMY1_0, 2}, {CharID::COIN, 3}});
+TEST_F(RoomTest, CharactersLineUpRightOfTheHerosSpotInResolveOrder) {
+    Room* room = Single({{CharID::COIN, 3}, {CharID::ENEMY0_0, 1}, {CharID::ENEMY1_0, 2}});
     ASSERT_EQ(room->AmountCharBase(), 3);
-    EXPECT_EQ(At(room->LstCharBase()[0].Get()), room->posHero);
-    EXPECT_EQ(At(room->LstCharBase()[1].Get()), room->posHero + room->posSpace);
-    EXPECT_EQ(At(room->LstCharBase()[2].Get()), room->posNormal + room->posSpace * 2);
-    EXPECT_EQ(room->LstCharBase()[1]->Power(), 2);
+    float x = room->posHero.x;
+    for (const auto& c : room->LstCharBase()) {
+        const engine::Vec2 at = At(c.Get());
+        EXPECT_GT(at.x, x + 0.5f) << "left to right, the hero's spot kept free";
+        EXPECT_LE(at.x, room->posOpenRight.x) << "inside the room";
+        EXPECT_FLOAT_EQ(at.y, room->posNormal.y);
+        x = at.x;
+    }
+    EXPECT_EQ(room->LstCharBase()[2]->Power(), 2);
     EXPECT_EQ(room->LstCharBase()[1]->Room(), room);
 }
 
@@ -31,8 +36,8 @@ TEST_F(RoomTest, HeroFirstDoesNotCountAsASlot) {
     ASSERT_EQ(heroes.size(), 1u);
     EXPECT_EQ(At(heroes[0]), room->posHero);
     EXPECT_EQ(heroes[0]->Power(), 9);
-    EXPECT_EQ(At(room->LstCharBase()[0].Get()), room->posNormal);
-    EXPECT_EQ(At(room->LstCharBase()[1].Get()), room->posNormal + room->posSpace);
+    EXPECT_EQ(At(room->LstCharBase()[0].Get()), room->SlotPosition(0, 2));
+    EXPECT_EQ(At(room->LstCharBase()[1].Get()), room->SlotPosition(1, 2));
 }
 
 TEST_F(RoomTest, UnknownCharacterIsSkippedAndTheRestCreated) {
@@ -40,7 +45,7 @@ TEST_F(RoomTest, UnknownCharacterIsSkippedAndTheRestCreated) {
     Room* room = Single({{CharID::PRINCESS, 1}, {CharID::COIN, 2}});
     EXPECT_TRUE(log.Contains("PRINCESS"));
     ASSERT_EQ(room->AmountCharBase(), 1);
-    EXPECT_EQ(At(room->CharFace()), room->posNormal);
+    EXPECT_EQ(At(room->CharFace()), room->SlotPosition(0, 1));
 }
 
 TEST_F(RoomTest, RemovingHidingAndShowingCharacters) {
@@ -50,14 +55,29 @@ TEST_F(RoomTest, RemovingHidingAndShowingCharacters) {
     room->UnActiveCBOther(last);
     EXPECT_FALSE(first->gameObject()->activeSelf());
     EXPECT_TRUE(last->gameObject()->activeSelf());
+    last->transform()->SetLocalPosition(engine::Vec3(room->posHero));  // where a fight puts it
     room->RemoveChase(first);
     room->ActiveCB();
     EXPECT_TRUE(room->CharFace()->gameObject()->activeSelf());
-    EXPECT_EQ(At(last), room->posHero) << "enemies close ranks";
-    EXPECT_EQ(At(room->CharFace()), room->posNormal + room->posSpace) << "others keep their place";
+    EXPECT_EQ(At(room->CharFace()), room->SlotPosition(0, 2)) << "the line closes ranks to the left";
+    EXPECT_EQ(At(last), room->SlotPosition(1, 2)) << "off the hero's spot again";
     room->RemoveChase(room->CharFace());
     room->RemoveChase(last);
     EXPECT_EQ(room->CharFace(), nullptr);
+}
+
+TEST_F(RoomTest, SlotsSpreadOverTheRoomAndNeverReachTheHerosSpot) {
+    Room* room = Single({{CharID::COIN, 1}});
+    for (int n = 1; n <= 6; ++n) {
+        for (int k = 0; k < n; ++k) {
+            const engine::Vec2 p = room->SlotPosition(k, n);
+            EXPECT_GE(p.x - room->posHero.x, room->posSpace.x) << n << " characters, slot " << k;
+            EXPECT_LE(p.x, room->posOpenRight.x - 0.4f);
+            if (k > 0) {
+                EXPECT_GT(p.x, room->SlotPosition(k - 1, n).x);
+            }
+        }
+    }
 }
 
 TEST_F(RoomTest, LeavingABigRoomDependsOnTheHalfTheHeroStandsIn) {
