@@ -1,5 +1,8 @@
 #include "game/scenes/ConfirmTemplates.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/input/TutorialManager.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/screens/ConfirmFrame.h"
 
@@ -9,6 +12,12 @@ using Style = UIKit::Style;
 FrameBase* ConfirmTemplates::ConfirmFrame() {
     return FrameTemplate::Cached<::ConfirmFrame>("ConfirmFrame", [](engine::GameObject* go,
                                                                     ::ConfirmFrame* f) {
+        // A question asked during a first-level guide draws, and takes touches, above the guide's overlay.
+        auto* onTop = go->AddComponent<engine::Canvas>();
+        onTop->overrideSorting = true;
+        onTop->SetSortingLayerName(TutorialManager::SORTING_LAYER_NAME);
+        onTop->sortingOrder = 10;
+        go->AddComponent<engine::GraphicRaycaster>();
         FrameTemplate::Dimmer(go);
         RectTransform* card =
             UIKit::Card(go->transform(), "ARE YOU SURE?", {0, 60}, {860, 620}, Style::VIOLET);

@@ -1,10 +1,12 @@
 #include "game/scenes/FrameScriptCommands.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/screens/FrameManager.h"
 
 namespace {
@@ -76,7 +78,20 @@ nlohmann::ordered_json FrameScriptCommands::ButtonsState() {
     return out;
 }
 
+nlohmann::json FrameScriptCommands::OverflowState() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+        if (!text->enabled() || !text->Overflows()) continue;
+        std::string path = text->gameObject()->name;
+        for (const engine::Transform* t = text->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name + "/" + path;
+        out.push_back(path + ": " + text->text());
+    }
+    return out;
+}
+
 void FrameScriptCommands::Register() {
     ScriptRunner::RegisterCommand("press", &Press);
     ScriptRunner::RegisterStateField("buttons", [] { return nlohmann::json(ButtonsState()); });
+    ScriptRunner::RegisterStateField("overflow", &OverflowState);
 }

@@ -22,6 +22,7 @@ void Island(VectorArt& a, Vec2 c, float rx, float ry, Color top, Color bottom, i
     std::vector<PathCommand> path;
     const int n = 10;
     auto point = [&](int i) {
+        i %= n;  // the last curve ends where the first began, so the shore closes without a step
         float ang = static_cast<float>(i) / n * 2 * engine::Mathf::PI;
         float wob = 0.82f + 0.18f * std::sin(static_cast<float>(i * (seed + 3)) * 1.7f);
         return Vec2{c.x + rx * wob * std::cos(ang), c.y + ry * wob * std::sin(ang)};
@@ -68,8 +69,9 @@ std::shared_ptr<engine::Sprite> SceneArt::Sky() {
             a.AddEllipse({x, y, r * 2, r * 2},
                          Paint::Solid(Color(1, 1, 1, 0.5f + 0.15f * static_cast<float>(i % 3))));
         }
-        a.AddEllipse({190, 40, 46, 46},
-                     Paint::Radial({213, 63}, 30, Stops(Color::FromHex("FFF8DC"), Color::FromHex("FFE29A"))));
+        // High in the corner, clear of the titles under it.
+        a.AddEllipse({200, 14, 42, 42},
+                     Paint::Radial({221, 35}, 28, Stops(Color::FromHex("FFF8DC"), Color::FromHex("FFE29A"))));
     });
     return s;
 }
@@ -176,11 +178,11 @@ const std::vector<SceneArt::Land>& SceneArt::Continents() {
             Color top, bottom;
         };
         const Def defs[] = {
-            {"EMERALD ISLES", {-250, -240}, Color::FromHex("6EE08A"), Color::FromHex("2E8A4E")},
-            {"SUNSTONE SANDS", {250, -420}, Color::FromHex("FFD37A"), Color::FromHex("D08A2E")},
-            {"FROST PEAKS", {-250, -700}, Color::FromHex("E6F4FF"), Color::FromHex("8FB8E0")},
-            {"EMBER COAST", {250, -900}, Color::FromHex("FF9A6E"), Color::FromHex("B8452E")},
-            {"SKY CITADEL", {-120, -1200}, Color::FromHex("D9B8FF"), Color::FromHex("7A4FC2")},
+            {"EMERALD ISLES", {-250, -210}, Color::FromHex("6EE08A"), Color::FromHex("2E8A4E")},
+            {"SUNSTONE SANDS", {250, -400}, Color::FromHex("FFD37A"), Color::FromHex("D08A2E")},
+            {"FROST PEAKS", {-250, -620}, Color::FromHex("E6F4FF"), Color::FromHex("8FB8E0")},
+            {"EMBER COAST", {250, -810}, Color::FromHex("FF9A6E"), Color::FromHex("B8452E")},
+            {"SKY CITADEL", {-160, -1030}, Color::FromHex("D9B8FF"), Color::FromHex("7A4FC2")},
         };
         std::vector<Land> out;
         int seed = 0;
@@ -188,7 +190,7 @@ const std::vector<SceneArt::Land>& SceneArt::Continents() {
             Color top = d.top, bottom = d.bottom;
             int s = seed++;
             out.push_back({d.name, d.pos, Make(200, 170, [top, bottom, s](VectorArt& a) {
-                               Island(a, {100, 85}, 92, 74, top, bottom, s);
+                               Island(a, {100, 85}, 84, 66, top, bottom, s);
                                Tower(a, 84, 104, 32, 46, Color::FromHex("8D93C9"), Color::FromHex("D9485F"));
                            })});
         }

@@ -44,7 +44,10 @@ using FrameTemplate::Dimmer;
 engine::Text* Ribbon(engine::Transform* parent, const std::string& text, Vec2 pos, float width, Style style) {
     RectTransform* band = UIKit::Rect("Ribbon", parent, {0.5f, 1}, {0.5f, 0.5f}, pos, {width, 150});
     UIKit::AddImage(band, UIKit::Pill(style));
-    return UIKit::Label(band, text, UIKit::HEADING, UIPalette::Text());
+    engine::Text* t = UIKit::Label(band, text, UIKit::HEADING, UIPalette::Text());
+    t->wrap = false;
+    static_cast<RectTransform*>(t->transform())->Stretch(40, 10, 40, 0);
+    return t;
 }
 
 ItemStackView* StackView(engine::Transform* parent, const std::string& name, ItemID id, Vec2 pos) {
@@ -108,7 +111,7 @@ void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) 
         int& r = row[e.left ? 0 : 1];
         RectTransform* column = UIKit::Rect(
             std::string(e.name) + "Slot", go->transform(), {e.left ? 0.0f : 1.0f, 1}, {0.5f, 0.5f},
-            {e.left ? 120.0f : -120.0f, -430.0f - 250.0f * static_cast<float>(r++)}, {170, 170});
+            {e.left ? 120.0f : -120.0f, -590.0f - 230.0f * static_cast<float>(r++)}, {170, 170});
         engine::Button* b =
             UIKit::IconButton(column, e.name, e.icon, e.caption, e.style, {0.5f, 0.5f}, {0, 0});
         *e.field = b;
@@ -154,7 +157,7 @@ FrameBase* ScreenTemplates::HomeFrame() {
         RewardTemplates::HomeBadges(f);
 
         RectTransform* playSlot =
-            UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {640, 330});
+            UIKit::Rect("PlaySlot", root, {0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 200}, {600, 330});
         RectTransform* levelBand = UIKit::Rect("Level", playSlot, {0.5f, 1}, {0.5f, 1}, {0, 0}, {420, 110});
         UIKit::AddImage(levelBand,
                         UIKit::Panel(UIPalette::PanelDark(), UIPalette::Night(), UIPalette::Gold(), 40));
@@ -164,7 +167,7 @@ FrameBase* ScreenTemplates::HomeFrame() {
         f->textLevel =
             UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
         f->btn_Play =
-            UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {640, 200}, "play");
+            UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {600, 200}, "play");
         anim->lstRig.push_back(CastRigs::BuildMenuGlint(*f->btn_Play->gameObject(), 230, {-150, 0}));
         f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "link", "RATE", Style::TEAL, {1, 0},
                                             {-120, UIKit::BANNER_HEIGHT + 150}, 130);
@@ -201,7 +204,8 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
         f->FitScrollView(1920);
         view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
         UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
-        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1500});
+        // The five kingdoms fit a tall screen whole and scroll a little on a 16:9 one.
+        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1300});
         auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
         scroll->content = content;
         scroll->viewport = view;
@@ -293,7 +297,8 @@ FrameBase* ScreenTemplates::GameFrame() {
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
                                             {0, UIKit::BANNER_HEIGHT + 140}, {640, 170}, "back");
-        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -270}, {700, 100});
+        // Between the left column and the minimap, under the level title.
+        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -262}, {600, 90});
         UIKit::AddImage(warn, UIKit::Pill(Style::CORAL));
         UIKit::Label(warn, "OVERVIEW - DRAG TO LOOK", UIKit::SMALL, UIPalette::Text());
         f->iconZoomWaring = warn->gameObject();
@@ -342,19 +347,19 @@ FrameBase* ScreenTemplates::VictoryFrame() {
     return Cached<::VictoryFrame>("VictoryFrame", [](engine::GameObject* go, ::VictoryFrame* f) {
         Dimmer(go);
         RectTransform* card = UIKit::Card(go->transform(), "VICTORY!", {0, 40}, {940, 1240}, Style::GOLD);
-        RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {620, 620});
+        RectTransform* rays = UIKit::Rect("Rays", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {620, 620});
         UIKit::AddImage(rays, SceneArt::Rays());
         // The chest skeleton stands on its feet; its body sits 0.4 units above them.
         RectTransform* chest =
-            UIKit::Rect("Chest", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -330 - 0.4f * 300}, {10, 10});
+            UIKit::Rect("Chest", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -300 - 0.4f * 300}, {10, 10});
         f->rigChestGem =
             CastRigs::BuildUI(*chest->gameObject(), "ui_rewards", RigNames::Name("chest", "animCoin"), 300);
         f->animCoin = RigNames::Name("chest", "animCoin");
         f->animGem = RigNames::Name("chest", "animGem");
-        f->itemStackCoinView = StackView(card, "CoinReward", ItemID::COIN, {-170, -40});
-        f->itemStackGemView = StackView(card, "GemReward", ItemID::GEM, {170, -40});
+        f->itemStackCoinView = StackView(card, "CoinReward", ItemID::COIN, {-170, 20});
+        f->itemStackGemView = StackView(card, "GemReward", ItemID::GEM, {170, 20});
         f->btn_Ads =
-            UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 350}, {640, 180});
+            UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 330}, {640, 180});
         RectTransform* badge =
             UIKit::Rect("AdIcon", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {40, 4}, {110, 110});
         f->iconAds = UIKit::AddImage(badge, UIKit::Icon("ads"));
@@ -363,8 +368,9 @@ FrameBase* ScreenTemplates::VictoryFrame() {
         UIKit::AddImage(free, UIKit::Pill(Style::TEAL));
         UIKit::Label(free, "FREE", UIKit::SMALL, UIPalette::Text());
         f->txtNoAds = free->gameObject();
+        Narrow(f->btn_Ads.Get(), 185, 40);
         f->btn_BtnNextLevel =
-            UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 150}, {520, 140});
+            UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 140}, {520, 140});
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Victory");
         UIAnimation *show = nullptr, *hide = nullptr;
@@ -393,7 +399,7 @@ FrameBase* ScreenTemplates::LoserFrame() {
             UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
         UIKit::AddImage(power, UIKit::Pill(Style::CORAL));
         f->txtPower = UIKit::Label(power, "+5", UIKit::BODY, UIPalette::Text());
-        Narrow(f->btnRevive.Get(), 150, 210);
+        Narrow(f->btnRevive.Get(), 200, 205);
         f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190},
                                           {660, 170}, "replay");
         RectTransform* gem =
@@ -401,7 +407,7 @@ FrameBase* ScreenTemplates::LoserFrame() {
         UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}),
                         UIKit::Icon("icons/gem"));
         f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
-        Narrow(f->btnRestart.Get(), 130, 210);
+        Narrow(f->btnRestart.Get(), 190, 215);
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Defeat");
         UIAnimation *show = nullptr, *hide = nullptr;

@@ -19,7 +19,7 @@ class ContinentsFrame : public FrameBase {
     int selectIndex = -1;
     bool runSkip = false;
     float topBanner = 200;
-    float botBanner = 800;
+    float botBanner = 700;
     engine::TweenHandle tween;
     engine::TweenHandle tweenSkip;
 

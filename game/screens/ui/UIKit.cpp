@@ -319,6 +319,9 @@ engine::Text* UIKit::Label(engine::Transform* parent, const std::string& text, f
     t->font = bold ? engine::Font::Bold() : engine::Font::Default();
     t->outlineWidth = bold ? std::max(2.0f, size * 0.06f) : 0;
     t->outlineColor = UIPalette::Outline();
+    // Every label fits its box on every screen shape: long texts and translations shrink, never spill.
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = std::min(size, SMALL * 0.6f);
     return t;
 }
 
@@ -415,7 +418,9 @@ engine::RectTransform* UIKit::Card(engine::Transform* parent, const std::string&
     engine::RectTransform* band =
         Rect("Ribbon", card, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {size.x * 0.78f, 150});
     AddImage(band, Pill(ribbon));
-    Label(band, title, HEADING, UIPalette::Text());
+    engine::Text* t = Label(band, title, HEADING, UIPalette::Text());
+    t->wrap = false;
+    static_cast<engine::RectTransform*>(t->transform())->Stretch(40, 10, 40, 0);
     return card;
 }
 
