@@ -270,8 +270,8 @@ TEST_F(WorldMapTest, TallScreensKeepTheBannerAreasAtTheirReferenceSize) {
     ContinentsFrame* map = Open();
     map->FitScrollView(2400);
     RectTransform* view = map->rectScrollView.Get();
-    EXPECT_NEAR(view->anchorMin().y, 800.0f / 2400, 1e-6);
-    EXPECT_NEAR(view->anchorMax().y, 1 - 200.0f / 2400, 1e-6);
+    EXPECT_NEAR(view->anchorMin().y, map->botBanner / 2400, 1e-6);
+    EXPECT_NEAR(view->anchorMax().y, 1 - map->topBanner / 2400, 1e-6);
     EXPECT_EQ(view->sizeDelta(), (Vec2{0, 0}));
 }
 
