@@ -16,16 +16,6 @@ using engine::Rect;
 using engine::Vec2;
 using engine::VectorArt;
 
-std::vector<Vec2> Star(Vec2 c, float outer, float inner) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -1.5707963f + static_cast<float>(i) * 0.62831853f;
-        const float r = i % 2 ? inner : outer;
-        points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return points;
-}
-
 // The emblem in a box of 160 units centred at c (y down).
 void Emblem(VectorArt& art, int kind, Vec2 c, Color ink) {
     const Paint p = Paint::Solid(ink);
@@ -133,12 +123,22 @@ std::shared_ptr<engine::Sprite> AdCreatives::Image(const AdCreative& c, int inde
         art.AddEllipse({-80 + shift, 130, 300, 160}, Paint::Solid(c.primary.WithAlpha(0.75f)));
         art.AddEllipse({160 - shift * 0.5f, 146, 320, 150}, Paint::Solid(c.primary));
         for (int i = 0; i < 3; ++i)
-            art.AddPolygon(
-                Star({40 + static_cast<float>(i) * 60 + shift * 0.3f, 40 + static_cast<float>(i % 2) * 24},
-                     10, 4),
-                Paint::Solid(Color(1, 1, 1, 0.8f)));
+            art.AddPolygon(AdCreatives::StarPoints({40 + static_cast<float>(i) * 60 + shift * 0.3f,
+                                                    40 + static_cast<float>(i % 2) * 24},
+                                                   10, 4),
+                           Paint::Solid(Color(1, 1, 1, 0.8f)));
         Emblem(art, c.emblem, {w * 0.5f, h * 0.52f}, Color::White());
     });
+}
+
+std::vector<Vec2> AdCreatives::StarPoints(Vec2 c, float outer, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707963f + static_cast<float>(i) * 0.62831853f;
+        const float r = i % 2 ? inner : outer;
+        points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return points;
 }
 
 }  // namespace sdk

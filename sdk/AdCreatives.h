@@ -28,6 +28,8 @@ class AdCreatives {
     // Landscape picture of the campaign, 1.91 : 1 (the native format's main image); index varies it.
     static std::shared_ptr<engine::Sprite> Image(const AdCreative& c, int index);
     static constexpr float IMAGE_ASPECT = 1.91f;
+    // Outline of a five-pointed star, point up (the rating stars of every ad view).
+    static std::vector<engine::Vec2> StarPoints(engine::Vec2 c, float outer, float inner);
 };
 
 }  // namespace sdk

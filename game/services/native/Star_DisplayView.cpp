@@ -7,19 +7,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Image.h"
+#include "sdk/AdCreatives.h"
 
 namespace {
 using engine::Vec2;
-
-std::vector<Vec2> Star(Vec2 c, float outer, float inner) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -1.5707963f + static_cast<float>(i) * 0.62831853f;
-        const float r = i % 2 ? inner : outer;
-        points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return points;
-}
 
 // The part of a polygon left of x = cut (Sutherland-Hodgman against one edge).
 std::vector<Vec2> LeftOf(const std::vector<Vec2>& poly, float cut) {
@@ -49,7 +40,7 @@ std::shared_ptr<engine::Sprite> Star_DisplayView::StarsArt(float value) {
     art->size = {500, 100};
     const float cut = 500.0f * static_cast<float>(key) / 100.0f;
     for (int i = 0; i < 5; ++i) {
-        const auto star = Star({50.0f + static_cast<float>(i) * 100, 54}, 46, 19);
+        const auto star = sdk::AdCreatives::StarPoints({50.0f + static_cast<float>(i) * 100, 54}, 46, 19);
         art->AddPolygon(star, engine::Paint::Solid(engine::Color::FromHex("4A5694")));
         const auto gold = LeftOf(star, cut);
         if (gold.size() >= 3) art->AddPolygon(gold, engine::Paint::Solid(engine::Color::FromHex("F5B324")));
