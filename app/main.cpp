@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     engine::DataFolder::Set(opt.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opt.dataDir));
+    // Saves are written (and synced) beside the frames; pause, focus loss and quit wait for them.
+    engine::FileWriter::SetBackground(true);
     if (opt.seed) engine::Random::Seed(*opt.seed);
     engine::Time::SetVirtualClock(opt.virtualTime);
 
@@ -137,5 +140,6 @@ int main(int argc, char** argv) {
     engine::Resources::Clear();
     engine::AudioSystem::Shutdown();
     engine::Application::Shutdown();
+    engine::FileWriter::SetBackground(false);
     return code;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Runtime.h"
@@ -153,6 +154,7 @@ bool Start() {
     char dir[] = "/tmp/parapet-bench-game-frame-XXXXXX";
     if (!mkdtemp(dir)) return false;
     engine::DataFolder::Set(dir);
+    engine::FileWriter::SetBackground(true);
     engine::Time::SetVirtualClock(true);
     engine::Random::Seed(3);
     engine::ApplicationOptions options;
@@ -221,6 +223,7 @@ void BM_GameFrame(benchmark::State& state) {
     engine::Resources::Clear();
     engine::AudioSystem::Shutdown();
     engine::Application::Shutdown();
+    engine::FileWriter::SetBackground(false);
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_GameFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/io/FileWriter.h"
 #include "engine/log/Debug.h"
 
 #ifdef __EMSCRIPTEN__
@@ -44,22 +45,29 @@ void SyncFolder(const fs::path& dir) {
 }
 }  // namespace
 
-bool FileUtil::WriteAtomic(const fs::path& path, std::string_view content) {
+bool FileUtil::WriteAtomic(const fs::path& path, std::string_view content, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        const std::string why = what + path.string() + ": " + std::strerror(errno);
+        if (error) {
+            *error = why;
+        } else {
+            Debug::LogError("[IO] " + why);
+        }
+        return false;
+    };
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::string tmpl = path.string() + ".tmp.XXXXXX";
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        Debug::LogError("[IO] cannot create a temp file for " + path.string() + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return fail("cannot create a temp file for ");
     bool ok = WriteFd(fd, content) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {
-        Debug::LogError("[IO] write failed for " + path.string() + ": " + std::strerror(errno));
+        const int cause = errno;
         ::unlink(tmpl.c_str());
-        return false;
+        errno = cause;
+        return fail("write failed for ");
     }
     SyncFolder(path.parent_path());
 #ifdef __EMSCRIPTEN__
@@ -166,6 +174,7 @@ fs::path& DataDir() {
 void DataFolder::Set(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
+    FileWriter::Flush();  // a write under way has a temp file of its own
     DataDir() = dir;
     FileUtil::RemoveStaleTemps(dir);
 }

@@ -12,7 +12,9 @@ class FileUtil {
   public:
     static constexpr size_t MAX_READ_BYTES = 64u << 20;
 
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+    // With `error` given, a failure is told there instead of logged (safe off the main thread).
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view content,
+                            std::string* error = nullptr);
     // The whole file, only when it is a regular file (a FIFO or a device would block or never end) of at
     // most maxBytes; otherwise nothing, and `error` (when given) says why.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,

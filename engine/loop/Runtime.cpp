@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileWriter.h"
 #include "engine/log/Guarded.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
@@ -105,6 +106,7 @@ void Runtime::Frame(float unscaledDelta) {
     RunHooks(FramePhase::LAYOUT);
     RunHooks(FramePhase::RENDER);
     Lifecycle::FlushDestroyed();
+    FileWriter::Poll();
     RunHooks(FramePhase::POST_FRAME);
 }
 
@@ -119,12 +121,15 @@ void Runtime::StepFrames(int frames) {
 
 void Runtime::BroadcastApplicationPause(bool paused) {
     Broadcast("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+    FileWriter::Flush();  // the system may stop a paused application without a word
 }
 void Runtime::BroadcastApplicationFocus(bool focused) {
     Broadcast("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
+    FileWriter::Flush();
 }
 void Runtime::BroadcastApplicationQuit() {
     Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    FileWriter::Flush();
 }
 
 void Runtime::Reset() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
@@ -175,18 +176,31 @@ bool DataManager::SaveData() {
 
 bool DataManager::SaveIfChanged() {
     if (!playerData || saveBlocked) return false;
+    NoteLateFailure();
     std::string text = playerData->ToJson().dump(2);
     if (text == savedText) return false;
     const float now = engine::Time::unscaledTime();
     const bool urgent = playerData->Level != savedLevel && !writeFailed;
     if (!urgent && now - savedAt < SAVE_COALESCE_SECONDS) return false;
-    return WriteRecord(std::move(text));
+    const bool written = WriteRecord(std::move(text));
+    // A level won is on the disk before the game goes on, as if the write had been made in the frame.
+    if (urgent) {
+        engine::FileWriter::Flush();
+        NoteLateFailure();
+    }
+    return written && !writeFailed;
+}
+
+void DataManager::NoteLateFailure() {
+    if (!std::exchange(*failedLater, false)) return;
+    writeFailed = true;
+    savedText.clear();  // what is on the disk is not known: the next change writes again
 }
 
 bool DataManager::WriteRecord(std::string text) {
     // A failed write is retried no sooner than the next coalescing window.
     savedAt = engine::Time::unscaledTime();
-    writeFailed = !SaveFileIO::Write(pathFlie(), text, "");
+    writeFailed = !SaveFileIO::Write(pathFlie(), text, "", [failed = failedLater] { *failed = true; });
     if (writeFailed) return false;
     RememberSaved(std::move(text));
     return true;

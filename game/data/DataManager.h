@@ -92,6 +92,7 @@ class DataManager : public Singleton<DataManager> {
     std::vector<engine::Handle<CharBase>> lstCharBase;
     bool WriteRecord(std::string text);
     void RememberSaved(std::string text);
+    void NoteLateFailure();
     void BlockSaving();
 
     bool initialized = false;
@@ -99,6 +100,8 @@ class DataManager : public Singleton<DataManager> {
     int savedLevel = -1;
     float savedAt = -1e9f;
     bool writeFailed = false;
+    // Set by a write that failed after it was handed to the background writer.
+    std::shared_ptr<bool> failedLater = std::make_shared<bool>(false);
     bool saveBlocked = false;
     bool saveWarning = false;
 };

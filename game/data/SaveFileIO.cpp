@@ -1,9 +1,9 @@
 #include "game/data/SaveFileIO.h"
 
-#include <cerrno>
-#include <cstring>
+#include <memory>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
@@ -15,6 +15,7 @@ void LogReadError(const std::filesystem::path& path, std::string_view error) {
 }  // namespace
 
 SaveFileIO::State SaveFileIO::Read(const std::filesystem::path& path, nlohmann::json& doc) {
+    engine::FileWriter::Flush();  // what was asked to be written is what is read
     if (!engine::FileUtil::Present(path)) {
         engine::Debug::Log("[DATA] Read file no found.\n <path>: " + path.string());
         return State::MISSING;
@@ -40,12 +41,14 @@ std::optional<nlohmann::json> SaveFileIO::Read(const std::filesystem::path& path
 }
 
 void SaveFileIO::Reject(const std::filesystem::path& path, std::string_view error) {
+    engine::FileWriter::Flush();
     LogReadError(path, error);
     const auto aside = engine::FileUtil::KeepAside(path, ".bad");
     if (!aside.empty()) engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + aside.string());
 }
 
 bool SaveFileIO::KeepCopy(const std::filesystem::path& path, int problems) {
+    engine::FileWriter::Flush();
     const auto aside = engine::FileUtil::KeepAside(path, ".bad", true);
     if (aside.empty()) return false;
     engine::Debug::LogWarning("[DATA] " + std::to_string(problems) + " value(s) of " + path.string() +
@@ -53,16 +56,22 @@ bool SaveFileIO::KeepCopy(const std::filesystem::path& path, int problems) {
     return true;
 }
 
-bool SaveFileIO::Write(const std::filesystem::path& path, const std::string& text, std::string_view what) {
+bool SaveFileIO::Write(const std::filesystem::path& path, const std::string& text, std::string_view what,
+                       Failed failed) {
     const std::string name = what.empty() ? "" : " " + std::string(what);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (!engine::FileUtil::WriteAtomic(path, text)) {
-        engine::Debug::LogError("[DATA] Write file" + name + " failed.\n <path>: " + path.string() +
-                                "\n <error>: " + std::strerror(errno));
-        return false;
-    }
-    engine::Debug::Log("[DATA] Write file" + name + " completed.\n <path>: " + path.string() +
-                       "\n <content>: " + text);
-    return true;
+    // Told at once when the write is made inline; a background one is counted as written until it fails.
+    auto written = std::make_shared<bool>(true);
+    engine::FileWriter::Write(
+        path, text, [written, name, path, text, failed](bool ok, const std::string& error) {
+            *written = ok;
+            if (!ok) {
+                engine::Debug::LogError("[DATA] Write file" + name + " failed.\n <path>: " + path.string() +
+                                        "\n <error>: " + error);
+                if (failed) failed();
+                return;
+            }
+            engine::Debug::Log("[DATA] Write file" + name + " completed.\n <path>: " + path.string() +
+                               "\n <content>: " + text);
+        });
+    return *written;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -22,8 +23,12 @@ class SaveFileIO {
     static State Read(const std::filesystem::path& path, nlohmann::json& doc);
     // The parsed document, or nothing (logged) when the file is missing, unreadable or not JSON.
     static std::optional<nlohmann::json> Read(const std::filesystem::path& path);
-    // Atomic write; `what` names the record in the log lines ("" or "LevelSave").
-    static bool Write(const std::filesystem::path& path, const std::string& text, std::string_view what);
+    // Atomic write, off the frame once the writer runs in the background (engine::FileWriter); `what` names
+    // the record in the log lines ("" or "LevelSave"). False when it failed at once; a failure found
+    // later is logged and calls `failed` on this thread.
+    using Failed = std::function<void()>;
+    static bool Write(const std::filesystem::path& path, const std::string& text, std::string_view what,
+                      Failed failed = {});
     // For a file that parsed but does not hold a record at all: moved aside.
     static void Reject(const std::filesystem::path& path, std::string_view error);
     // For a record read only in part: a copy is kept aside before the repaired record replaces it.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
@@ -83,6 +84,53 @@ TEST_F(SaveOnChangeTest, StaleTempFilesAreRemovedWhenTheDataFolderIsSet) {
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_TRUE(std::filesystem::exists(dataDir / DataManager::FILE_DATA_NAME));
+}
+
+// As the game runs it: writes go to the background writer, a level passed is on disk at once.
+class SaveInBackgroundTest : public SaveOnChangeTest {
+  protected:
+    void SetUp() override {
+        engine::FileWriter::SetBackground(true);
+        SaveOnChangeTest::SetUp();
+    }
+    void TearDown() override {
+        engine::FileWriter::SetBackground(false);
+        SaveOnChangeTest::TearDown();
+    }
+    std::filesystem::path SavePath() const { return dataDir / DataManager::FILE_DATA_NAME; }
+};
+
+TEST_F(SaveInBackgroundTest, APassedLevelIsOnDiskAfterItsFrameWithoutWaiting) {
+    manager->PlayerData().PassLevel(0);
+    Frames(1);
+    EXPECT_EQ(engine::FileWriter::pending(), 0u);
+    EXPECT_EQ(OnDisk().value("Level", -1), 1);
+}
+
+TEST_F(SaveInBackgroundTest, CreditsReachTheDiskAndTheLogOnceWritten) {
+    Step(1.0f);
+    engine::LogCapture log;
+    manager->PlayerData().AddItem(ItemStack(ItemID::COIN, 5));
+    Step(DataManager::SAVE_COALESCE_SECONDS + 0.1f);
+    engine::FileWriter::Flush();
+    EXPECT_EQ(CoinsOnDisk(), 15);
+    EXPECT_EQ(log.Count("[DATA] Write file completed."), 1);
+}
+
+TEST_F(SaveInBackgroundTest, AWriteThatFailsLaterIsLoggedAndMadeAgain) {
+    Step(1.0f);
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath());  // the write cannot replace a folder
+    engine::LogCapture log;
+    manager->PlayerData().AddItem(ItemStack(ItemID::COIN, 5));
+    Step(DataManager::SAVE_COALESCE_SECONDS + 0.1f);
+    engine::FileWriter::Flush();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "[DATA] Write file failed."));
+    std::filesystem::remove(SavePath());
+    // No further change: the record is written again because the last write is not known to be there.
+    Step(2 * DataManager::SAVE_COALESCE_SECONDS + 0.1f);
+    engine::FileWriter::Flush();
+    EXPECT_EQ(CoinsOnDisk(), 15);
 }
 
 }  // namespace
