@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -159,7 +160,9 @@ void Application::Render() {
     SDL_Renderer* r = A().renderer;
     if (!r) return;
     Graphics::BeginFrame();
-    if (Graphics::frame() % 300 == 0) ArtCache::Trim();
+    // Rasters stay while their textures fit the budget: art seen again (a zoom, an effect) makes nothing new.
+    constexpr uint64_t kTextureBudgetBytes = 64ull << 20;
+    if (Graphics::frame() % 300 == 0 && Texture::liveBytes() > kTextureBudgetBytes) ArtCache::Trim();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);

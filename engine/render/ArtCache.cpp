@@ -22,6 +22,7 @@ struct CacheState {
     std::unordered_map<uint64_t, std::vector<Entry>> byArt;
     int budget = 12;
     bool atlas = true;
+    bool warming = false;
     int made = 0;
     uint64_t frame = ~0ull;
     uint64_t epoch = 0;  // renderer the rasters were uploaded to
@@ -65,8 +66,25 @@ Entry* FindLarger(std::vector<Entry>& list, int sx, int sy) {
     return best;
 }
 
-bool Growing(const std::vector<Entry>& list, int sx, int sy) {
-    return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.sx <= sx && e.sy <= sy; });
+// Art drawn larger a frame ago is shrinking (an effect fading out, a zoom out): its raster serves down
+// to half its size for as long as that goes on, instead of one new raster per step.
+constexpr int kShrinkingSteps = 6;
+
+Entry* FindShrinking(std::vector<Entry>& list, int sx, int sy, uint64_t frame) {
+    Entry* best = nullptr;
+    for (Entry& e : list) {
+        if (e.lastUsed + 1 < frame || e.sx < sx || e.sy < sy) continue;
+        if (e.sx > sx + kShrinkingSteps || e.sy > sy + kShrinkingSteps) continue;
+        if (!best || e.sx + e.sy < best->sx + best->sy) best = &e;
+    }
+    return best;
+}
+
+// The smallest raster (what an effect popping up from nothing starts on) says nothing of the direction.
+bool Growing(const std::vector<Entry>& list, int sx, int sy, int smallest) {
+    return std::any_of(list.begin(), list.end(), [&](const Entry& e) {
+        return e.sx <= sx && e.sy <= sy && (e.sx > smallest || e.sy > smallest);
+    });
 }
 
 ArtRaster Raster(const Entry& e) {
@@ -86,12 +104,13 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     std::vector<Entry>& list = c.byArt[art.id()];
     Entry* found = Find(list, sx, sy, false);
     if (!found) found = FindLarger(list, sx, sy);
-    if (!found && c.made >= c.budget) found = Find(list, sx, sy, true);
+    if (!found && !c.warming) found = FindShrinking(list, sx, sy, c.frame);
+    if (!found && !c.warming && c.made >= c.budget) found = Find(list, sx, sy, true);
     if (found) {
         found->lastUsed = c.frame;
         return Raster(*found);
     }
-    if (Growing(list, sx, sy)) sx += kLargerSteps, sy += kLargerSteps;
+    if (Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
     SDL_Surface* s = ArtRasterizer::Rasterize(art, FromStep(sx), FromStep(sy));
     if (!s) return {};
     Entry e{AtlasPages::Upload(s, c.atlas), c.frame, sx, sy};
@@ -103,6 +122,7 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
 }
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }
+void ArtCache::SetWarming(bool on) { C().warming = on; }
 void ArtCache::SetAtlas(bool enabled) {
     Clear();
     C().atlas = enabled;

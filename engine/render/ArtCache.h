@@ -27,6 +27,8 @@ class ArtCache {
   public:
     static ArtRaster Get(const VectorArt& art, float scaleX, float scaleY);
     static void SetBudget(int perFrame);
+    // While on, every raster asked for is made as asked: no budget, nothing borrowed (preparing a scene).
+    static void SetWarming(bool on);
     // Off: every raster gets a texture of its own, as before atlases (comparisons, debugging).
     static void SetAtlas(bool enabled);
     static void Clear();

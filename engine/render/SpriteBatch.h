@@ -21,6 +21,8 @@ class SpriteBatch {
     void SetClip(const SDL_Rect* clip);
     void Flush();
     void Reset();
+    // While on, triangles are dropped: renderers run (and prepare their textures) without drawing.
+    void SetDiscard(bool on) { discard = on; }
 
     int drawCalls() const { return calls; }
     int quads() const { return quadCount; }
@@ -34,6 +36,7 @@ class SpriteBatch {
     std::vector<int> indices;
     SDL_Texture* current = nullptr;
     int calls = 0, quadCount = 0;
+    bool discard = false;
 };
 
 }  // namespace engine

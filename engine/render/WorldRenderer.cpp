@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -70,6 +71,25 @@ void WorldRenderer::RenderCamera(Camera& camera) {
     for (Renderer* r : list) r->Draw(view);
     batch.SetClip(nullptr);
     SDL_SetRenderTarget(sdl, nullptr);
+}
+
+void WorldRenderer::Warm(Camera& camera, float orthographicSize) {
+    if (!Graphics::renderer()) return;
+    const float kept = camera.orthographicSize;
+    camera.orthographicSize = orthographicSize;
+    RenderView view = camera.BuildView();
+    camera.orthographicSize = kept;
+    constexpr float kEverywhere = 1e9f;
+    view.pixelViewport = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
+    SpriteBatch& batch = Graphics::batch();
+    batch.Flush();
+    batch.SetDiscard(true);
+    ArtCache::SetWarming(true);
+    auto& list = Scratch();
+    Collect(camera, list);
+    for (Renderer* r : list) r->Draw(view);
+    ArtCache::SetWarming(false);
+    batch.SetDiscard(false);
 }
 
 void WorldRenderer::RenderCameras() {

@@ -15,6 +15,9 @@ class WorldRenderer {
     static void RenderCamera(Camera& camera);
     // Fills `out` (reused) with the renderers a camera draws, in drawing order.
     static void Collect(const Camera& camera, std::vector<Renderer*>& out);
+    // Prepares, without drawing, what the camera would draw anywhere in the world at this orthographic
+    // size (art rasters, texts), so moving or zooming there later makes nothing new.
+    static void Warm(Camera& camera, float orthographicSize);
 };
 
 }  // namespace engine

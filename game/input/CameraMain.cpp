@@ -1,11 +1,15 @@
 #include "game/input/CameraMain.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/actors/HeroMain.h"
 #include "game/core/EventDispatcher.h"
@@ -232,8 +236,38 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
     return static_cast<float>(ViewFor(a.width, a.height).size);
 }
 
+void CameraMain::WarmArt(const LevelGameData& levelData) {
+    engine::Camera* cam = Cam();
+    const GamePlayManager* play = GamePlayManager::Current();
+    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
+    if (!cam || !level) return;
+    float smallest = SizeCameraFromLevelGame(levelData), largest = smallest;
+    const RoomFraming::View keptView = roomView;
+    for (const auto& handle : level->LstRoom()) {
+        const Room* room = handle.Get();
+        if (!room) continue;
+        engine::Vec3 centre;
+        float size = 0;
+        GetInfoCameraByRoom(room, levelData, centre, size);
+        if (size > 0) smallest = std::min(smallest, size), largest = std::max(largest, size);
+    }
+    roomView = keptView;
+    // Rasters come in steps of a sixth of an octave and serve up to two steps smaller: a zoom finds one
+    // when the sizes warmed are a little under two steps apart.
+    const float ratio = std::exp2(1.95f / 6.0f);
+    const auto t0 = std::chrono::steady_clock::now();
+    int passes = 0;
+    for (float size = smallest; size < largest * ratio; size *= ratio, ++passes)
+        engine::WorldRenderer::Warm(*cam, std::min(size, largest));
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    engine::Debug::Log("[CameraMain] art prepared for " + std::to_string(passes) + " zooms in " +
+                       std::to_string(static_cast<int>(ms)) + " ms");
+}
+
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
                               std::function<void()> callback) {
+    WarmArt(levelData);
     if (engine::Camera* cam = Cam()) {
         const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
         const RoomFraming::View v = ViewFor(a.width, a.height);

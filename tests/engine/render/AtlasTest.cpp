@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
 #include "tests/engine/render/HeadlessGraphics.h"
 
@@ -181,6 +182,32 @@ TEST_F(AtlasDrawingTest, ArtOfAScreenDrawsInOneCallAndTrimmedRastersFreeTheirPag
     ArtCache::Trim(10);
     EXPECT_EQ(ArtCache::size(), 0u);
     EXPECT_EQ(ArtCache::pages(), 0u);
+}
+
+// A zoom warmed beforehand makes nothing new when the camera gets there, even for art far off screen,
+// and warming draws nothing.
+TEST_F(AtlasDrawingTest, AWarmedZoomUploadsNothingAndWarmingDrawsNothing) {
+    const auto before = DrawAll(true);
+    GameObject* far = GameObject::Create("far");
+    far->transform()->SetPosition({40, 0, 0});
+    far->AddComponent<SpriteRenderer>()->sprite = Sprite::FromArt(Arts()[2]);
+    for (float size : {0.6f, 0.45f}) WorldRenderer::Warm(*camera, size);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.2f) << "the camera is left as it was";
+    Graphics::batch().Flush();
+    std::vector<uint32_t> after(240 * 240);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, after.data(), 240 * 4);
+    EXPECT_EQ(after, before);
+    const uint64_t uploads = Texture::uploads();
+    for (float size : {0.6f, 0.45f}) {
+        camera->orthographicSize = size;
+        for (Vec3 at : {Vec3{0, 0, -10}, Vec3{40, 0, -10}}) {
+            camera->transform()->SetPosition(at);
+            Graphics::BeginFrame();
+            WorldRenderer::RenderCameras();
+            Graphics::batch().Flush();
+        }
+    }
+    EXPECT_EQ(Texture::uploads(), uploads);
 }
 
 // Texts share the pages with the art: labels between sprites do not split the batch.

@@ -123,10 +123,23 @@ TEST_F(ArtCacheTest, OverBudgetFramesBorrowTheClosestRaster) {
     EXPECT_EQ(borrowed, big);
     EXPECT_EQ(ArtCacheTest::art.id(), art.id());
     Graphics::BeginFrame();
+    Graphics::BeginFrame();  // the larger raster is no longer in use: nothing is shrinking
     auto fresh = ArtCache::Get(art, 3.0f, 3.0f);
-    EXPECT_NE(fresh, big) << "the next frame rasterizes the exact scale";
+    EXPECT_NE(fresh, big) << "a later frame rasterizes the exact scale";
     ArtCache::SetBudget(12);
     (void)small;
+}
+
+// An effect that pops up from nothing and then shrinks to half its size makes two rasters: none per step.
+TEST_F(ArtCacheTest, AShrinkingEffectKeepsItsRaster) {
+    Graphics::BeginFrame();
+    ASSERT_TRUE(ArtCache::Get(art, 0.01f, 0.01f));
+    for (int f = 0; f <= 60; ++f) {
+        Graphics::BeginFrame();
+        const float s = 4.0f - 2.0f * static_cast<float>(f) / 60.0f;
+        ASSERT_TRUE(ArtCache::Get(art, s, s));
+    }
+    EXPECT_EQ(ArtCache::size(), 2u);
 }
 
 // A camera zooming smoothly from one scale to twice it rasterizes each piece of art a handful of times,
