@@ -42,9 +42,11 @@ GameObject* Cached(const std::string& name, const std::function<void(GameObject*
     return engine::Resources::AddTemplate(path, std::move(tmpl));
 }
 
+using Builder = std::function<void(GameObject*)>;
+
 template <class T>
-GameObject* Plain(const std::string& name) {
-    return Cached(name, [](GameObject* go) { go->AddComponent<T>(); });
+void Plain(GameObject* go) {
+    go->AddComponent<T>();
 }
 
 GameObject* SceneLoader() {
@@ -81,81 +83,84 @@ void Counter(RectTransform* bar, CollectionController* cc, ItemID id, float x) {
         UIKit::Label(amount, "0", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
 }
 
-GameObject* Collection() {
-    return Cached("CollectionController", [](GameObject* go) {
-        auto* cc = go->AddComponent<CollectionController>();
-        RectTransform* canvas = UIKit::ManagerCanvas("CollectionCanvas", go->transform(), 500);
-        cc->rectTransform = canvas;
-        RectTransform* dim = UIKit::Fill("Dim", canvas);
-        UIKit::AddImage(dim, nullptr, UIPalette::Dim());
-        cc->backGround = dim->gameObject();
-        RectTransform* bar = UIKit::Rect("CurrencyBar", canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 130});
-        cc->areaViewInfo = bar;
-        cc->posShow = {0, -30};
-        cc->posHide = {0, 260};
-        // Out of sight until a scene with the counters loads.
-        bar->SetAnchoredPosition(cc->posHide);
-        cc->speedMove = 1400;
-        Counter(bar, cc, ItemID::COIN, -230);
-        Counter(bar, cc, ItemID::GEM, 230);
-        cc->coinAmount = bar;
-        cc->fRandom = 70;
-        RectTransform* item = UIKit::Rect("FlyingIcon", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 120});
-        auto* fly = item->gameObject()->AddComponent<CollectionItem>();
-        fly->img = UIKit::AddImage(item, UIKit::Icon("icons/coin"));
-        fly->timeTarget = 0.6f;
-        fly->audioClip = SoundCatalog::Get("Coin");
-        RectTransform* spark = UIKit::Rect("Spark", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {170, 170});
-        UIKit::AddImage(spark, UIKit::Icon("star"), engine::Color(1, 0.95f, 0.7f, 1));
-        spark->gameObject()->AddComponent<CollectionSpark>();
-        spark->gameObject()->SetActive(false);
-        fly->parPref = spark->gameObject();
-        item->gameObject()->SetActive(false);
-        cc->collecItemPref = fly;
-    });
+void BuildCollection(GameObject* go) {
+    auto* cc = go->AddComponent<CollectionController>();
+    RectTransform* canvas = UIKit::ManagerCanvas("CollectionCanvas", go->transform(), 500);
+    cc->rectTransform = canvas;
+    RectTransform* dim = UIKit::Fill("Dim", canvas);
+    UIKit::AddImage(dim, nullptr, UIPalette::Dim());
+    cc->backGround = dim->gameObject();
+    RectTransform* bar = UIKit::Rect("CurrencyBar", canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 130});
+    cc->areaViewInfo = bar;
+    cc->posShow = {0, -30};
+    cc->posHide = {0, 260};
+    // Out of sight until a scene with the counters loads.
+    bar->SetAnchoredPosition(cc->posHide);
+    cc->speedMove = 1400;
+    Counter(bar, cc, ItemID::COIN, -230);
+    Counter(bar, cc, ItemID::GEM, 230);
+    cc->coinAmount = bar;
+    cc->fRandom = 70;
+    RectTransform* item = UIKit::Rect("FlyingIcon", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 120});
+    auto* fly = item->gameObject()->AddComponent<CollectionItem>();
+    fly->img = UIKit::AddImage(item, UIKit::Icon("icons/coin"));
+    fly->timeTarget = 0.6f;
+    fly->audioClip = SoundCatalog::Get("Coin");
+    RectTransform* spark = UIKit::Rect("Spark", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {170, 170});
+    UIKit::AddImage(spark, UIKit::Icon("star"), engine::Color(1, 0.95f, 0.7f, 1));
+    spark->gameObject()->AddComponent<CollectionSpark>();
+    spark->gameObject()->SetActive(false);
+    fly->parPref = spark->gameObject();
+    item->gameObject()->SetActive(false);
+    cc->collecItemPref = fly;
 }
 
-GameObject* Notice() {
-    return Cached("TextNotify", [](GameObject* go) {
-        auto* notify = go->AddComponent<TextNotify>();
-        RectTransform* canvas = UIKit::ManagerCanvas("NoticeCanvas", go->transform(), 600);
-        RectTransform* holder = UIKit::Rect("Anchor", canvas, {0.5f, 0.58f}, {0.5f, 0.5f}, {}, {1000, 10});
-        RectTransform* label = UIKit::Rect("Notice", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 140});
-        engine::Text* t = UIKit::Label(label, "", UIKit::HEADING, UIPalette::Gold());
-        t->outlineWidth = 8;
-        static_cast<RectTransform*>(t->transform())->Stretch();
-        notify->txt_Notify = t;
-        notify->hightMore = 260;
-        notify->timeDisapear = 1.8f;
-    });
+void BuildNotice(GameObject* go) {
+    auto* notify = go->AddComponent<TextNotify>();
+    RectTransform* canvas = UIKit::ManagerCanvas("NoticeCanvas", go->transform(), 600);
+    RectTransform* holder = UIKit::Rect("Anchor", canvas, {0.5f, 0.58f}, {0.5f, 0.5f}, {}, {1000, 10});
+    RectTransform* label = UIKit::Rect("Notice", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 140});
+    engine::Text* t = UIKit::Label(label, "", UIKit::HEADING, UIPalette::Gold());
+    t->outlineWidth = 8;
+    static_cast<RectTransform*>(t->transform())->Stretch();
+    notify->txt_Notify = t;
+    notify->hightMore = 260;
+    notify->timeDisapear = 1.8f;
 }
 
-GameObject* Sound() {
-    if (GameObject* t = engine::Resources::Load("Managers/SoundManager")) return t;
-    return engine::Resources::AddTemplate("Managers/SoundManager",
-                                          SoundManager::CreateTemplate(SoundCatalog::Get("Click")));
+void BuildSound(GameObject* go) { SoundManager::Build(go, SoundCatalog::Get("Click")); }
+
+// Managers that need nothing of each other's set-up come in one template, each on its own child: the
+// driver takes a frame per template, so fewer templates open the game sooner.
+GameObject* Group(const std::string& name, const std::vector<std::pair<std::string, Builder>>& members) {
+    return Cached(name, [&members](GameObject* go) {
+        for (const auto& [memberName, build] : members)
+            build(GameObject::Create(memberName, go->transform()));
+    });
 }
 
 }  // namespace
 
+GameObject* ManagerTemplates::Collection() { return Cached("CollectionController", BuildCollection); }
+GameObject* ManagerTemplates::Notice() { return Cached("TextNotify", BuildNotice); }
+
 std::vector<GameObject*> ManagerTemplates::All() {
     return {
-        // Listens before the player record is loaded (managers come one a frame), so the first login
-        // reaches the quests.
-        Plain<ListenerManager>("ListenerManager"),
-        Plain<DataManager>("DataManager"),
+        // The listeners come first so the first login of the player record reaches the quests.
+        Group("CoreManagers", {{"ListenerManager", Plain<ListenerManager>},
+                               {"DataManager", Plain<DataManager>},
+                               {"PoolManager", Plain<PoolManager>},
+                               {"SoundManager", BuildSound}}),
         SceneLoader(),
-        Plain<PoolManager>("PoolManager"),
-        Sound(),
-        Plain<GameServices>("GameServices"),
-        Plain<GameAttribution>("GameAttribution"),
-        Plain<GameAds>("GameAds"),
-        Plain<MainThreadDispatcher>("MainThreadDispatcher"),
-        Plain<NativeAdManager>("NativeAdManager"),
-        // Consent runs once the advertisement manager exists, since its answer starts it.
-        Plain<GDPRScript>("GDPRScript"),
-        Collection(),
-        Notice(),
-        Plain<GameMobileNotifications>("GameMobileNotifications"),
+        Group("ServiceManagers", {{"GameServices", Plain<GameServices>},
+                                  {"GameAttribution", Plain<GameAttribution>},
+                                  {"GameAds", Plain<GameAds>},
+                                  {"MainThreadDispatcher", Plain<MainThreadDispatcher>},
+                                  {"NativeAdManager", Plain<NativeAdManager>}}),
+        // Consent runs once the advertisement manager has set up, since its answer starts it.
+        Group("ScreenManagers", {{"GDPRScript", Plain<GDPRScript>},
+                                 {"CollectionController", BuildCollection},
+                                 {"TextNotify", BuildNotice},
+                                 {"GameMobileNotifications", Plain<GameMobileNotifications>}}),
     };
 }

@@ -64,9 +64,10 @@ class SoundManager : public Singleton<SoundManager> {
     // live under parent, or as a template for the start-up driver.
     static SoundManager* Create(engine::Transform* parent, std::shared_ptr<engine::AudioClip> click);
     static std::unique_ptr<engine::GameObject> CreateTemplate(std::shared_ptr<engine::AudioClip> click);
+    // The same on an object of a template (a group of managers).
+    static SoundManager* Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click);
 
   private:
-    static SoundManager* Build(engine::GameObject* root, std::shared_ptr<engine::AudioClip> click);
     // Stops the running fade without its completion.
     void StopFade();
     engine::Routine FadeRoutine(engine::Handle<engine::AudioSource> audio, float from, float to,

@@ -24,8 +24,7 @@ class DailyFrameTest : public testing_support::EngineFixture {
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
         GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        for (GameObject* t : ManagerTemplates::All())
-            if (t->name == "CollectionController") Instantiate(t);
+        Instantiate(ManagerTemplates::Collection());
     }
     void TearDown() override {
         EventDispatcher::Clear();

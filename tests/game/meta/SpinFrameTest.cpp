@@ -44,8 +44,8 @@ class SpinFrameTest : public testing_support::EngineFixture {
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
         GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        for (GameObject* t : ManagerTemplates::All())
-            if (t->name == "CollectionController" || t->name == "TextNotify") Instantiate(t);
+        Instantiate(ManagerTemplates::Collection());
+        Instantiate(ManagerTemplates::Notice());
         listener = GameObject::Create("ListenerManager")->AddComponent<ListenerManager>();
         EventDispatcher::AddListener(&CountSpin);
         EventDispatcher::AddListener(&CountNews);

@@ -52,8 +52,7 @@ class PayOnceTest : public testing_support::EngineFixture, public testing::WithP
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
         GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        ManagerTemplates::All();
-        Instantiate(Resources::Load("Managers/CollectionController"));
+        Instantiate(ManagerTemplates::Collection());
         RectTransform* canvas = UIKit::ScreenCanvas("GameCanvas", 10);
         frames = ScreenScene::BuildFrames(canvas, nullptr,
                                           {ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),

@@ -321,8 +321,7 @@ TEST_F(ScreensTest, ZoomAndPowerOnlyTellTheNoticeWhileTheHeroIsBusy) {
 
 TEST_F(ScreensTest, ClaimsCreditOnlyWhenTheFlightsLandAndTheBonusCreditsWhatItFlies) {
     GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-    ManagerTemplates::All();
-    GameObject* overlay = Instantiate(Resources::Load("Managers/CollectionController"));
+    GameObject* overlay = Instantiate(ManagerTemplates::Collection());
     ASSERT_NE(overlay, nullptr);
     FrameManager* m = MakeFrames({ScreenTemplates::VictoryFrame()});
     data->PlayerData().PassLevel(0);

@@ -8,6 +8,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/CollectionController.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/scenes/ManagerTemplates.h"
+#include "game/screens/TextNotify.h"
+#include "game/services/GameAds.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/LoadingManager.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -193,4 +198,20 @@ TEST_F(StartupTest, SceneChangeFadesThenLoadsThenClears) {
     Step(SceneManagerLoad::FADE_IN_SECONDS);
     EXPECT_FALSE(loader->fade->gameObject()->activeSelf());
     EXPECT_EQ(loader->fade->color, Color(0, 0, 0, 0));
+}
+
+// The game's own managers come in a few templates of independent ones: all are there, set up, a handful
+// of frames after start-up begins, and the scene changer is still one of the driver's children.
+TEST_F(StartupTest, TheGamesManagersAreReadyWithinAFewFrames) {
+    const std::vector<GameObject*> templates = ManagerTemplates::All();
+    GameManager* gm = MakeDriver(templates);
+    int frames = 0;
+    while (gm->State() != GameManager::States::Started && frames < 60) Frames(1), ++frames;
+    EXPECT_EQ(frames, static_cast<int>(templates.size()) + 2);
+    EXPECT_LE(frames, 6);
+    EXPECT_TRUE(DataManager::HasInstance() && SoundManager::HasInstance() && GameAds::HasInstance() &&
+                CollectionController::HasInstance() && TextNotify::HasInstance());
+    ASSERT_TRUE(SceneManagerLoad::HasInstance());
+    EXPECT_EQ(SceneManagerLoad::Instance()->transform()->parent(), gm->transform());
+    EXPECT_EQ(finals.count, 1);
 }
