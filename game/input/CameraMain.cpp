@@ -241,7 +241,7 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     const GamePlayManager* play = GamePlayManager::Current();
     const LevelGame* level = play ? play->CurrentLevel() : nullptr;
     if (!cam || !level) return;
-    float smallest = SizeCameraFromLevelGame(levelData), largest = smallest;
+    std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
     const RoomFraming::View keptView = roomView;
     for (const auto& handle : level->LstRoom()) {
         const Room* room = handle.Get();
@@ -249,16 +249,20 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         engine::Vec3 centre;
         float size = 0;
         GetInfoCameraByRoom(room, levelData, centre, size);
-        if (size > 0) smallest = std::min(smallest, size), largest = std::max(largest, size);
+        if (size > 0) sizes.push_back(size);
     }
     roomView = keptView;
-    // Rasters come in steps of a sixth of an octave and serve up to two steps smaller: a zoom finds one
-    // when the sizes warmed are a little under two steps apart.
-    const float ratio = std::exp2(1.95f / 6.0f);
+    // Framings a few percent apart share their rasters (steps of a sixth of an octave).
+    std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
     int passes = 0;
-    for (float size = smallest; size < largest * ratio; size *= ratio, ++passes)
-        engine::WorldRenderer::Warm(*cam, std::min(size, largest));
+    float last = 0;
+    for (float size : sizes) {
+        if (last > 0 && size < last * 1.05f) continue;
+        engine::WorldRenderer::Warm(*cam, size);
+        last = size;
+        ++passes;
+    }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     engine::Debug::Log("[CameraMain] art prepared for " + std::to_string(passes) + " zooms in " +
@@ -267,7 +271,7 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
                               std::function<void()> callback) {
-    WarmArt(levelData);
+    if (!getenv("NOWARM")) WarmArt(levelData);
     if (engine::Camera* cam = Cam()) {
         const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
         const RoomFraming::View v = ViewFor(a.width, a.height);

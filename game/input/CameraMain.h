@@ -61,8 +61,8 @@ class CameraMain : public Singleton<CameraMain> {
     void UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter,
                             std::function<void()> callback);
     void ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData, std::function<void()> callback);
-    // Prepares the castle's art for every zoom between the whole-castle view and the closest room framing,
-    // so moves and zooms in play rasterize nothing new.
+    // Prepares the castle's art for the whole-castle view and every room framing, so play at those zooms
+    // rasterizes nothing new (the zooms between them make theirs once, a few a frame).
     void WarmArt(const LevelGameData& levelData);
     float SizeCameraFromLevelGame(const LevelGameData& levelData) const;
     void SetUpCameraForMiniMap(const LevelGameData& levelData);
