@@ -15,6 +15,15 @@ void SnapGrid(Vec2 p[4][4], const Affine2D& m) {
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) p[j][i] = {std::round(p[j][i].x), std::round(p[j][i].y)};
 }
+// Borders of half the picture each leave a middle of no texels; a quad sampling one point is drawn in
+// its vertex colour by the software renderer, so the middle spans one texel instead.
+void WidenEmptyMiddle(SDL_Texture* texture, float us[4], float vs[4]) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const float du = 0.5f / static_cast<float>(w), dv = 0.5f / static_cast<float>(h);
+    if (std::fabs(us[2] - us[1]) < du) us[1] -= du, us[2] += du;
+    if (std::fabs(vs[2] - vs[1]) < dv) vs[1] -= dv, vs[2] += dv;
+}
 }  // namespace
 
 void NineSlice::Draw(SDL_Texture* texture, const Rect& r, const float b[4], const float ub[4], const Rect& uv,
@@ -26,7 +35,8 @@ void NineSlice::Draw(SDL_Texture* texture, const Rect& r, const float b[4], cons
     const float ys[4] = {r.yMax(), r.yMax() - b[3] * sy, r.y + b[1] * sy, r.y};  // top to bottom
     float us[4] = {uv.x, uv.x + ub[0] * uv.width, uv.xMax() - ub[2] * uv.width, uv.xMax()};
     if (flipX) std::swap(us[0], us[3]), std::swap(us[1], us[2]);
-    const float vs[4] = {uv.y, uv.y + ub[3] * uv.height, uv.yMax() - ub[1] * uv.height, uv.yMax()};
+    float vs[4] = {uv.y, uv.y + ub[3] * uv.height, uv.yMax() - ub[1] * uv.height, uv.yMax()};
+    WidenEmptyMiddle(texture, us, vs);
     Vec2 p[4][4];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) p[j][i] = m.Apply({xs[i], ys[j]});

@@ -47,7 +47,9 @@ void Image::DrawUI(const UIDrawContext& ctx) {
     float pxX = m.ApplyVector({1, 0}).Length(), pxY = m.ApplyVector({0, 1}).Length();
     if (sprite) {
         Vec2 ss = sprite->size();
-        bool sliced = type == Type::SLICED && sprite->hasBorder();
+        // A bordered sprite filled along a line stays sliced: a progress bar keeps its round ends.
+        bool linearFill = type == Type::FILLED && fillMethod != FillMethod::RADIAL_360;
+        bool sliced = (type == Type::SLICED || linearFill) && sprite->hasBorder();
         float k = sliced ? std::max(pxX, pxY) / std::max(pixelsPerUnitMultiplier, 1e-3f) : 0;
         float sx = sliced ? k : r.width * pxX / std::max(ss.x, 1e-3f);
         float sy = sliced ? k : r.height * pxY / std::max(ss.y, 1e-3f);
@@ -62,11 +64,25 @@ void Image::DrawUI(const UIDrawContext& ctx) {
                 local[i] = b[i] / std::max(pixelsPerUnitMultiplier, 1e-3f);
                 ub[i] = b[i] / std::max(i % 2 == 0 ? ss.x : ss.y, 1e-3f);
             }
+            if (linearFill) r = FilledPart(r);
+            if (r.width <= 0 || r.height <= 0) return;
             NineSlice::Draw(tex, r, local, ub, uv, m, SpriteBatch::ToSdl(col));
             return;
         }
     }
     DrawFilled(tex, r, uv, m, SpriteBatch::ToSdl(col));
+}
+
+Rect Image::FilledPart(const Rect& full) const {
+    Rect r = full;
+    if (fillMethod == FillMethod::HORIZONTAL) {
+        r.width *= fill;
+        if (fillOrigin == 1) r.x = full.xMax() - r.width;
+    } else {
+        r.height *= fill;
+        if (fillOrigin == 1) r.y = full.yMax() - r.height;
+    }
+    return r;
 }
 
 void Image::DrawFilled(SDL_Texture* tex, const Rect& full, const Rect& uvFull, const Affine2D& m,

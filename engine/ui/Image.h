@@ -35,6 +35,8 @@ class Image : public Graphic {
   private:
     static Rect CropCentre(const Rect& uv, float fx, float fy);
     Rect DrawRect() const;
+    // The part of the rectangle a linear fill covers.
+    Rect FilledPart(const Rect& full) const;
     void DrawFilled(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;
     void DrawRadial(SDL_Texture* tex, const Rect& r, const Rect& uv, const Affine2D& m, SDL_Color c) const;
     float fill = 1;

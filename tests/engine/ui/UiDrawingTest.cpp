@@ -127,6 +127,26 @@ TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
     EXPECT_TRUE(Near(PixelAt(-372, 172), kRed)) << PixelAt(-372, 172);
 }
 
+// A progress bar: a pill (borders of half its size) filled along its length keeps its round ends.
+TEST_F(UiDrawingTest, ALinearFillOfABorderedSpriteKeepsItsRoundEnds) {
+    auto art = std::make_shared<VectorArt>();
+    art->size = {120, 120};
+    art->border[0] = art->border[1] = art->border[2] = art->border[3] = 60;
+    art->AddRoundedRect({0, 0, 120, 120}, 60, Paint::Solid(Color(1, 0, 0)));
+    Image* img = MakeImage("Bar", canvas->transform(), {0.5f, 0.5f}, {}, {800, 120});
+    img->sprite = Sprite::FromArt(art);
+    img->type = Image::Type::FILLED;
+    img->SetFillAmount(1);
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(0, 52), kRed)) << "full height in the middle, not an ellipse";
+    EXPECT_TRUE(Near(PixelAt(-396, 56), kBlack)) << "the end is round";
+    img->SetFillAmount(0.5f);
+    DrawUi();
+    EXPECT_TRUE(Near(PixelAt(-200, 52), kRed)) << PixelAt(-200, 52);
+    EXPECT_TRUE(Near(PixelAt(-4, 56), kBlack)) << "the filled part ends round";
+    EXPECT_TRUE(Near(PixelAt(200, 0), kBlack)) << "nothing past the fill";
+}
+
 TEST_F(UiDrawingTest, TextDrawsInItsColourInsideItsRect) {
     auto* rt = MakeRect("Label", canvas->transform(), {0.5f, 0.5f}, {}, {800, 200});
     Text* t = rt->gameObject()->AddComponent<Text>();
