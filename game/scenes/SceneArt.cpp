@@ -95,12 +95,13 @@ std::shared_ptr<engine::Sprite> SceneArt::Sea() {
 
 std::shared_ptr<engine::Sprite> SceneArt::CastleView() {
     static auto s = Make(540, 540, [](VectorArt& a) {
+        // Hills whole inside the picture: cut by its edges they would end in straight lines.
         a.AddEllipse(
-            {-120, 360, 780, 320},
-            Paint::Linear({0, 360}, {0, 540}, Stops(Color::FromHex("3B2F6B"), Color::FromHex("1B1740"))));
+            {0, 372, 540, 164},
+            Paint::Linear({0, 372}, {0, 536}, Stops(Color::FromHex("3B2F6B"), Color::FromHex("1B1740"))));
         a.AddEllipse(
-            {-60, 400, 660, 260},
-            Paint::Linear({0, 400}, {0, 540}, Stops(Color::FromHex("2F6B4F"), Color::FromHex("173828"))));
+            {36, 404, 468, 132},
+            Paint::Linear({0, 404}, {0, 536}, Stops(Color::FromHex("2F6B4F"), Color::FromHex("173828"))));
         Color stone = Color::FromHex("8D93C9"), dark = Color::FromHex("5C6199"),
               roof = Color::FromHex("D9485F");
         a.AddRoundedRect({120, 230, 300, 200}, 6, Paint::Linear({0, 230}, {0, 430}, Stops(stone, dark)));
@@ -162,6 +163,7 @@ std::shared_ptr<engine::Sprite> SceneArt::BarTrack() {
 
 std::shared_ptr<engine::Sprite> SceneArt::BarFill() {
     static auto s = Make(120, 44, [](VectorArt& a) {
+        for (float& b : a.border) b = 22;  // a pill at any fill
         a.AddRoundedRect(
             {0, 0, 120, 44}, 20,
             Paint::Linear({0, 0}, {0, 44}, Stops(Color::FromHex("FFE27A"), UIPalette::GoldDark())));
