@@ -111,13 +111,18 @@ TEST_F(UiDrawingTest, MaskClipsChildrenAndGroupAlphaFades) {
     EXPECT_NEAR(p.r, 128, 3) << p;
 }
 
-TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
+// A red 120-unit square with round corners of `radius`, its borders as wide as the corners.
+std::shared_ptr<Sprite> RoundedRed(float radius) {
     auto art = std::make_shared<VectorArt>();
     art->size = {120, 120};
-    art->border[0] = art->border[1] = art->border[2] = art->border[3] = 40;
-    art->AddRoundedRect({0, 0, 120, 120}, 40, Paint::Solid(Color(1, 0, 0)));
+    for (float& b : art->border) b = radius;
+    art->AddRoundedRect({0, 0, 120, 120}, radius, Paint::Solid(Color(1, 0, 0)));
+    return Sprite::FromArt(art);
+}
+
+TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
     Image* img = MakeImage("Panel", canvas->transform(), {0.5f, 0.5f}, {}, {800, 400});
-    img->sprite = Sprite::FromArt(art);
+    img->sprite = RoundedRed(40);
     img->type = Image::Type::SLICED;
     DrawUi();
     EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
@@ -129,12 +134,8 @@ TEST_F(UiDrawingTest, SlicedPanelKeepsRoundCornersAtAnySize) {
 
 // A progress bar: a pill (borders of half its size) filled along its length keeps its round ends.
 TEST_F(UiDrawingTest, ALinearFillOfABorderedSpriteKeepsItsRoundEnds) {
-    auto art = std::make_shared<VectorArt>();
-    art->size = {120, 120};
-    art->border[0] = art->border[1] = art->border[2] = art->border[3] = 60;
-    art->AddRoundedRect({0, 0, 120, 120}, 60, Paint::Solid(Color(1, 0, 0)));
     Image* img = MakeImage("Bar", canvas->transform(), {0.5f, 0.5f}, {}, {800, 120});
-    img->sprite = Sprite::FromArt(art);
+    img->sprite = RoundedRed(60);
     img->type = Image::Type::FILLED;
     img->SetFillAmount(1);
     DrawUi();
