@@ -145,19 +145,20 @@ SDL_Surface* ArtRasterizer::Rasterize(const VectorArt& art, float scaleX, float 
     PixelSize(art, scaleX, scaleY, w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * h);
+    SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * static_cast<size_t>(h));
     cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                               CAIRO_FORMAT_ARGB32, w, h, surface->pitch);
     cairo_t* cr = cairo_create(cs);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    cairo_scale(cr, w / art.size.x, h / art.size.y);
+    cairo_scale(cr, static_cast<float>(w) / art.size.x, static_cast<float>(h) / art.size.y);
     for (const VectorShape& s : art.shapes) DrawShape(cr, s);
     cairo_destroy(cr);
     cairo_surface_flush(cs);
     cairo_surface_destroy(cs);
     for (int y = 0; y < h; ++y)
-        Unpremultiply(
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch), w);
+        Unpremultiply(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                  static_cast<ptrdiff_t>(y) * surface->pitch),
+                      static_cast<size_t>(w));
     return surface;
 }
 

@@ -44,9 +44,9 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
     std::vector<float> disk;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            disk.push_back(
-                std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
-    std::vector<uint8_t> alpha(static_cast<size_t>(out->w) * out->h, 0);
+            disk.push_back(std::clamp(
+                static_cast<float>(r) + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
+    std::vector<uint8_t> alpha(static_cast<size_t>(out->w) * static_cast<size_t>(out->h), 0);
     for (int y = 0; y < src->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
@@ -55,7 +55,7 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
             if (a <= 0) continue;
             const float* d = disk.data();
             for (int dy = 0; dy <= 2 * r; ++dy) {
-                uint8_t* dst = alpha.data() + static_cast<size_t>(y + dy) * out->w + x;
+                uint8_t* dst = alpha.data() + static_cast<size_t>((y + dy) * out->w + x);
                 for (int dx = 0; dx <= 2 * r; ++dx, ++d) {
                     auto v = static_cast<uint8_t>(a * *d);
                     if (v > dst[dx]) dst[dx] = v;
@@ -66,7 +66,7 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
     for (int y = 0; y < out->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < out->w; ++x)
-            row[x] = (static_cast<uint32_t>(alpha[static_cast<size_t>(y) * out->w + x]) << 24) | 0xFFFFFFu;
+            row[x] = (static_cast<uint32_t>(alpha[static_cast<size_t>(y * out->w + x)]) << 24) | 0xFFFFFFu;
     }
     return out;
 }

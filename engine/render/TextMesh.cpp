@@ -67,15 +67,16 @@ void TextMesh::Draw(const RenderView& view) {
     st.wrapWidth = wrapWidth > 0 ? static_cast<int>(wrapWidth / em * rasterPx) : 0;
     st.align = alignment;
     if (st.wrapWidth == 0 && GlyphAtlas::Covers(text)) {
-        if (const GlyphAtlas* atlas = GlyphAtlas::For(st)) return DrawFromAtlas(*atlas, m, em / st.pixelSize);
+        if (const GlyphAtlas* atlas = GlyphAtlas::For(st))
+            return DrawFromAtlas(*atlas, m, em / static_cast<float>(st.pixelSize));
     }
     TextBlock& block = BlockFor(text, st);
     if (block.empty()) return;
-    float scale = em / st.pixelSize;  // local units per raster pixel
+    float scale = em / static_cast<float>(st.pixelSize);  // local units per raster pixel
     Vec2 size = block.pixelSize() * scale;
     lastSize = size;
     Vec2 topLeft{-pivot.x * size.x, (1 - pivot.y) * size.y};
-    float o = block.outlineWidth() * scale;
+    float o = static_cast<float>(block.outlineWidth()) * scale;
     if (block.outline())
         DrawTexture(block.outline(), m, topLeft, scale,
                     SpriteBatch::ToSdl(outlineColor * Color(1, 1, 1, color.a)));

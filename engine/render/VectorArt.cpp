@@ -141,7 +141,7 @@ void Header(VectorArt& art, const json& j) {
     }
     if (j.contains("border")) {
         auto b = Nums(j["border"], 4, "border");
-        for (int i = 0; i < 4; ++i) art.border[i] = std::max(0.0f, b[i]);
+        for (size_t i = 0; i < 4; ++i) art.border[i] = std::max(0.0f, b[i]);
     }
 }
 }  // namespace

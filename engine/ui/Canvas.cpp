@@ -46,9 +46,11 @@ void Canvas::Enlist() {
 }
 Canvas::~Canvas() {
     auto& list = List();
-    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != this) return;
-    list[slot] = list.back();
-    list[slot]->slot = slot;
+    if (slot < 0) return;
+    auto i = static_cast<size_t>(slot);
+    if (i >= list.size() || list[i] != this) return;
+    list[i] = list.back();
+    list[i]->slot = slot;
     list.pop_back();
 }
 
@@ -83,7 +85,7 @@ void Canvas::UpdateRootLayout() {
     float k = scaleFactor();
     if (rt->sizeDelta() != ref || rt->anchorMin() != Vec2{0.5f, 0.5f} || rt->pivot() != Vec2{0.5f, 0.5f})
         rt->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, ref);
-    Vec3 pos{Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+    Vec3 pos{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0};
     if (rt->localPosition() != pos) rt->SetLocalPosition(pos);
     if (rt->localScale() != Vec3{k, k, 1}) rt->SetLocalScale({k, k, 1});
     if (rt->localEulerAngles() != Vec3{}) rt->SetLocalEulerAngles({});

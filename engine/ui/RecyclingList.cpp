@@ -133,9 +133,11 @@ void RecyclingList::UpdateVisible() {
     float top = c->anchoredPosition().y, bottom = top + ViewHeight();
     int first = 0, last = -1;
     int n = numberOfCells();
-    while (first < n && offsets[first] + sizes[first] <= top) ++first;
+    auto size = [&](int i) { return sizes[static_cast<size_t>(i)]; };
+    auto offset = [&](int i) { return offsets[static_cast<size_t>(i)]; };
+    while (first < n && offset(first) + size(first) <= top) ++first;
     last = first - 1;
-    while (last + 1 < n && offsets[last + 1] < bottom) ++last;
+    while (last + 1 < n && offset(last + 1) < bottom) ++last;
     if (first == firstShown && last == lastShown &&
         static_cast<int>(active.size()) == std::max(0, last - first + 1))
         return;
@@ -158,8 +160,8 @@ void RecyclingList::UpdateVisible() {
             if (rt->parent() != c) rt->SetParent(c, false);
             rt->SetAnchors({0, 1}, {1, 1});
             rt->SetPivot({0.5f, 1});
-            rt->SetSizeDelta({0, sizes[i]});
-            rt->SetAnchoredPosition({0, -offsets[i]});
+            rt->SetSizeDelta({0, size(i)});
+            rt->SetAnchoredPosition({0, -offset(i)});
         }
         active.push_back(Handle<RecyclingListCell>(v));
     }

@@ -105,7 +105,7 @@ void Text::DrawUI(const UIDrawContext& ctx) {
     float x = colIdx == 0 ? r.x : (colIdx == 1 ? r.x + (r.width - size.x) * 0.5f : r.xMax() - size.x);
     float y = row == 0 ? r.yMax() : (row == 1 ? r.y + (r.height + size.y) * 0.5f : r.y + size.y);
     Affine2D m = ctx.worldToPixel * transform()->localToWorld();
-    float o = block.outlineWidth() * upp;
+    float o = static_cast<float>(block.outlineWidth()) * upp;
     if (block.outline()) {
         Color oc = outlineColor;
         oc.a *= col.a;

@@ -74,7 +74,9 @@ void QuestView::Redraw() {
         t->SetText(std::to_string(quest->Amount) + "/" + std::to_string(tier.amount));
     if (engine::Image* bar = imgProgress.Get())
         bar->SetFillAmount(
-            tier.amount > 0 ? std::clamp(static_cast<float>(quest->Amount) / tier.amount, 0.f, 1.f) : 1.f);
+            tier.amount > 0
+                ? std::clamp(static_cast<float>(quest->Amount) / static_cast<float>(tier.amount), 0.f, 1.f)
+                : 1.f);
     if (engine::Image* img = icon.Get()) {
         const QuestData* data = quest->Data();
         // The generated quest art; a kind without one keeps the row's scroll.

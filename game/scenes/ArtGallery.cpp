@@ -49,8 +49,9 @@ std::vector<GalleryPage> Pages() {
         const int count = static_cast<int>((names.size() + per - 1) / per);
         for (int i = 0; i < count; ++i) {
             GalleryPage p{group, {}, i + 1, count};
-            auto from = names.begin() + static_cast<long>(i * per);
-            p.names.assign(from, names.begin() + static_cast<long>(std::min(names.size(), (i + 1) * per)));
+            const auto page = static_cast<size_t>(i);
+            auto from = names.begin() + static_cast<long>(page * per);
+            p.names.assign(from, names.begin() + static_cast<long>(std::min(names.size(), (page + 1) * per)));
             pages.push_back(std::move(p));
         }
     }
@@ -126,12 +127,13 @@ void Preview(RectTransform* grid) {
     RectTransform* ribbon = At("Ribbon", grid, {0, -230}, {860, 200}, "ui/ribbon_victory");
     Caption(ribbon, "VICTORY", 84, Color::FromHex("FFF6C2"), {0, 18}, 6);
     for (int i = 0; i < 3; ++i)
-        At("Star", board, {-150.0f + 150.0f * i, i == 1 ? -150.0f : -175.0f},
+        At("Star", board, {-150.0f + 150.0f * static_cast<float>(i), i == 1 ? -150.0f : -175.0f},
            i == 1 ? Vec2{170, 170} : Vec2{140, 140}, i < 2 ? "ui/star" : "ui/star_empty", false);
     const char* packs[] = {"ui/coin_pile", "ui/chest_open", "ui/gem_pile"};
     const char* counts[] = {"x250", "", "x12"};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* slot = At("Slot", board, {-290.0f + 290.0f * i, -400}, {250, 250}, "ui/panel_inner");
+        RectTransform* slot =
+            At("Slot", board, {-290.0f + 290.0f * static_cast<float>(i), -400}, {250, 250}, "ui/panel_inner");
         At("Pack", slot, {0, -110}, {210, 170}, packs[i], false);
         if (*counts[i]) Caption(slot, counts[i], 44, kText, {0, -86});
     }
@@ -148,13 +150,14 @@ void Preview(RectTransform* grid) {
     Caption(defeat, "DEFEAT", 34, kText, {0, 8}, 3);
     const char* tabs[] = {"SKINS", "WEAPONS", "ITEMS"};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* tab =
-            At("Tab", grid, {-330.0f + 230.0f * i, -1090}, {220, 100}, i == 0 ? "ui/tab_on" : "ui/tab_off");
+        RectTransform* tab = At("Tab", grid, {-330.0f + 230.0f * static_cast<float>(i), -1090}, {220, 100},
+                                i == 0 ? "ui/tab_on" : "ui/tab_off");
         Caption(tab, tabs[i], 30, i == 0 ? kGold : kMuted, {0, 6}, 2);
     }
     RectTransform* shop = At("Shop", grid, {-130, -1330}, {700, 340}, "ui/panel");
     for (int i = 0; i < 2; ++i) {
-        RectTransform* row = At("Row", shop, {0, -110.0f - 120.0f * i}, {620, 100}, "ui/panel_row");
+        RectTransform* row =
+            At("Row", shop, {0, -110.0f - 120.0f * static_cast<float>(i)}, {620, 100}, "ui/panel_row");
         At("Icon", row, {-250, -50}, {84, 84}, i == 0 ? "icons/quest_kill" : "icons/quest_spin", false);
         Caption(row, i == 0 ? "Defeat 20 enemies" : "Spin the wheel 3 times", 30, kText, {-10, 0}, 2);
         At("Done", row, {260, -50}, {72, 72}, i == 0 ? "ui/check" : "ui/lock_badge", false);

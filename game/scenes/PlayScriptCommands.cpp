@@ -143,7 +143,8 @@ std::optional<ScriptStep> Swipe(const ScriptRunner::Args& args, std::string& err
 
 std::optional<ScriptStep> WaitIdle(const ScriptRunner::Args& args, std::string& error) {
     float limit = 30;
-    if (args.size() > 1 || (args.size() == 1 && !(limit = std::strtof(args[0].c_str(), nullptr)))) {
+    if (args.size() == 1) limit = std::strtof(args[0].c_str(), nullptr);
+    if (args.size() > 1 || limit == 0.0f) {
         error = "expects an optional number of seconds";
         return std::nullopt;
     }

@@ -105,7 +105,8 @@ std::shared_ptr<engine::Sprite> SceneArt::CastleView() {
         Color stone = Color::FromHex("8D93C9"), dark = Color::FromHex("5C6199"),
               roof = Color::FromHex("D9485F");
         a.AddRoundedRect({120, 230, 300, 200}, 6, Paint::Linear({0, 230}, {0, 430}, Stops(stone, dark)));
-        for (int i = 0; i < 7; ++i) a.AddRoundedRect({120 + 44.0f * i, 212, 26, 24}, 3, Paint::Solid(stone));
+        for (int i = 0; i < 7; ++i)
+            a.AddRoundedRect({120 + 44.0f * static_cast<float>(i), 212, 26, 24}, 3, Paint::Solid(stone));
         Tower(a, 70, 440, 70, 260, dark, roof);
         Tower(a, 400, 440, 70, 260, dark, roof);
         Tower(a, 232, 300, 76, 190, stone, Color::FromHex("F0A53C"));

@@ -66,8 +66,8 @@ float LoadingManager::Progress() const {
         GameManager* gm = GameManager::Instance();
         int n = static_cast<int>(gm->managers.size());
         loadPart = gm->State() == GameManager::States::Started ? 1.0f
-                   : n > 0                                     ? static_cast<float>(gm->CreatedCount()) / n
-                                                               : 0.0f;
+                   : n > 0 ? static_cast<float>(gm->CreatedCount()) / static_cast<float>(n)
+                           : 0.0f;
     }
     return std::clamp(std::min(timePart, loadPart), 0.0f, 1.0f);
 }

@@ -133,7 +133,7 @@ void Wheel(VectorArt& a) {
 
 void Scroll(VectorArt& a) {
     a.AddRoundedRect({30, 18, 100, 126}, 14, White);
-    for (int i = 0; i < 3; ++i) a.AddRoundedRect({50, 46 + 28.0f * i, 60, 10}, 5, Ink);
+    for (int i = 0; i < 3; ++i) a.AddRoundedRect({50, 46 + 28.0f * static_cast<float>(i), 60, 10}, 5, Ink);
     a.AddPolygon({{96, 118}, {112, 134}, {142, 96}}, {}, Paint::Solid(UIPalette::Teal()), 10);
 }
 
