@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ButtonClose.h"
+#include "game/screens/FrameBase.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
 
@@ -40,6 +41,15 @@ inline engine::Button* CloseButton(engine::Transform* card, engine::Vec2 anchor 
     engine::Button* b = UIKit::IconButton(card, "Close", "back", "", UIKit::Style::CORAL, anchor, pos, 130);
     b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
     return b;
+}
+
+// The pop-up motion of the card as the frame's show and hide; the template stays hidden until it opens.
+inline void PopIn(engine::GameObject* frame, engine::RectTransform* card, FrameBase* f) {
+    UIAnimation *show = nullptr, *hide = nullptr;
+    UIKit::PopMotion(frame, card, &show, &hide);
+    f->showAnimation = show;
+    f->hideAnimation = hide;
+    frame->SetActive(false);
 }
 
 }  // namespace FrameTemplate

@@ -6,7 +6,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/meta/QuestFrame.h"
 #include "game/meta/QuestNotify.h"
-#include "game/screens/ButtonClose.h"
+#include "game/scenes/FrameTemplate.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
 
@@ -173,14 +173,8 @@ FrameBase* QuestScreenTemplate::QuestFrame() {
     Tabs(f, card);
     Footer(f, card);
     List(f, card);
-    engine::Button* close =
-        UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
-    close->gameObject()->AddComponent<ButtonClose>()->btn_Close = close;
-    UIAnimation *show = nullptr, *hide = nullptr;
-    UIKit::PopMotion(tmpl.get(), card, &show, &hide);
-    f->showAnimation = show;
-    f->hideAnimation = hide;
-    tmpl->SetActive(false);
+    FrameTemplate::CloseButton(card, {1, 1}, {-20, -20});
+    FrameTemplate::PopIn(tmpl.get(), card, f);
     engine::Resources::AddTemplate(path, std::move(tmpl));
     return f;
 }

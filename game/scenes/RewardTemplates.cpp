@@ -134,11 +134,7 @@ FrameBase* RewardTemplates::DailyFrame() {
         claimed->gameObject()->SetActive(false);
 
         FrameTemplate::CloseButton(card);
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 
@@ -300,11 +296,7 @@ FrameBase* RewardTemplates::SpinFrame() {
             const float u = 1 - t;
             return 1 - u * u * u * u;
         };
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 

@@ -79,11 +79,7 @@ F* InfoFrame(const std::string& name, const std::string& title, const std::strin
         RectTransform* text = UIKit::Rect("Body", card, {0.5f, 0}, {0.5f, 0}, {0, 170}, {780, 240});
         UIKit::Label(text, body, UIKit::BODY, UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
         CloseButton(card);
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        frame->showAnimation = show;
-        frame->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, frame);
     });
 }
 
@@ -373,11 +369,7 @@ FrameBase* ScreenTemplates::VictoryFrame() {
             UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 140}, {520, 140});
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Victory");
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 
@@ -410,11 +402,7 @@ FrameBase* ScreenTemplates::LoserFrame() {
         Narrow(f->btnRestart.Get(), 190, 215);
         f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Defeat");
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 
@@ -430,10 +418,6 @@ FrameBase* ScreenTemplates::PopupRewardFrame() {
         f->claim = UIKit::MakeButton(card, "Claim", "CLAIM", Style::TEAL, {0.5f, 0}, {0, 130}, {360, 160});
         f->adsClaim =
             UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160}, "ads");
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }

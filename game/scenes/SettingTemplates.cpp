@@ -59,13 +59,7 @@ engine::GameObject* Star(engine::Transform* parent, int i, float size, engine::B
     return lit->gameObject();
 }
 
-void Pop(engine::GameObject* go, RectTransform* card, FrameBase* f) {
-    UIAnimation *show = nullptr, *hide = nullptr;
-    UIKit::PopMotion(go, card, &show, &hide);
-    f->showAnimation = show;
-    f->hideAnimation = hide;
-    go->SetActive(false);
-}
+void Pop(engine::GameObject* go, RectTransform* card, FrameBase* f) { FrameTemplate::PopIn(go, card, f); }
 
 }  // namespace
 
@@ -151,10 +145,6 @@ FrameBase* SettingTemplates::SettingFrame() {
         f->btn_privacyButton = UIKit::MakeButton(card, "Privacy", "PRIVACY OPTIONS", Style::DARK, {0.5f, 0},
                                                  {0, 150}, {640, 140});
         FrameTemplate::CloseButton(card);
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }

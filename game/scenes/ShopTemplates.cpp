@@ -166,11 +166,7 @@ FrameBase* ShopTemplates::ADShopFrame() {
             y -= 250;
         }
         FrameTemplate::CloseButton(card);
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 
@@ -191,11 +187,7 @@ FrameBase* ShopTemplates::BagFrame() {
                      UIPalette::Muted(), engine::TextAnchor::MIDDLE_CENTER, false);
         f->objEmpty = empty->gameObject();
         FrameTemplate::CloseButton(card);
-        UIAnimation *show = nullptr, *hide = nullptr;
-        UIKit::PopMotion(go, card, &show, &hide);
-        f->showAnimation = show;
-        f->hideAnimation = hide;
-        go->SetActive(false);
+        FrameTemplate::PopIn(go, card, f);
     });
 }
 
