@@ -271,7 +271,6 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
                               std::function<void()> callback) {
-    if (!getenv("NOWARM")) WarmArt(levelData);
     if (engine::Camera* cam = Cam()) {
         const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
         const RoomFraming::View v = ViewFor(a.width, a.height);

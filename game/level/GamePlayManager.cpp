@@ -205,6 +205,7 @@ void GamePlayManager::SetupviewLevel(std::function<void()> callback) {
     CameraMain* camera = CameraMain::Current();
     LevelGame* level = levelGame.Get();
     if (!camera || !level) return done();
+    camera->WarmArt(level->LevelData());
     camera->ViewAllLevel(h->Room(), level->LevelData(), done);
 }
 
