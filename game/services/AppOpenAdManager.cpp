@@ -116,7 +116,16 @@ void AppOpenAdManager::Subscribe(sdk::AppOpenAd& ad) {
 void AppOpenAdManager::OnAppStateChanged(AppState state) {
     Debug::Log(std::string("App State changed to : ") +
                (state == AppState::FOREGROUND ? "Foreground" : "Background"));
-    if (state == AppState::FOREGROUND && IsAdAvailable()) ShowAppOpenAd();
+    if (state != AppState::FOREGROUND) return;
+    if (IsAdAvailable()) {
+        ShowAppOpenAd();
+        return;
+    }
+    // An advertisement past its four hours is never shown; without a fresh load none would come again.
+    if (appOpenAd && engine::Clock::Now() >= _expireTime) {
+        Debug::Log("App open ad expired; loading a new one.");
+        LoadAppOpenAd();
+    }
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {

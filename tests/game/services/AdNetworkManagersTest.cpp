@@ -120,6 +120,11 @@ TEST_F(AdNetworkManagersTest, AppOpenShowsOnReturnToTheForegroundOnlyWhileFreshA
     EXPECT_FALSE(aoa->IsAdAvailable());
     ComeBack();
     EXPECT_EQ(sdk::AppOpenAd::CurrentAd(), nullptr);
+    // The stale one is replaced, so the next return shows a fresh advertisement.
+    Step(1);
+    ASSERT_TRUE(aoa->IsAdAvailable());
+    ComeBack();
+    EXPECT_NE(sdk::AppOpenAd::CurrentAd(), nullptr);
 }
 
 TEST_F(AdNetworkManagersTest, AppOpenLoadFailuresRetryTwoSecondsLaterEachTime) {
