@@ -57,9 +57,9 @@ void ListenerManager::HandleSpinChange(const EventKey::SpinChange&) { CheckSpinT
 
 void ListenerManager::CheckSpinTimer() {
     SpinSave* save = spinSave();
+    if (save) save->TrustClock();
     if (!save || save->CanGetFree()) return;
-    const long long left =
-        std::chrono::ceil<std::chrono::seconds>(save->TimeGetReward() - SaveDate::Now()).count();
+    const long long left = save->SecondsLeft();
     engine::Debug::Log("Start Count Down Spin:" + CountDown::Format(left));
     tweenSpin.Kill(false);
     const int seconds = static_cast<int>(std::min<long long>(left, 0x7fffffff));
@@ -91,7 +91,13 @@ void ListenerManager::OnApplicationPause(bool paused) {
 
 void ListenerManager::ResyncSpinTimer() {
     SpinSave* save = spinSave();
-    if (!save || !tweenSpin.IsActive()) return;
+    if (!save) return;
+    // The clock may have been corrected after being set far ahead: the wait starts again from now.
+    const bool pulledBack = save->TrustClock();
+    if (!tweenSpin.IsActive()) {
+        if (pulledBack) CheckSpinTimer();
+        return;
+    }
     if (save->CanGetFree())
         tweenSpin.Complete();
     else

@@ -28,11 +28,7 @@ void Notice(const std::string& text) {
     if (TextNotify* n = TextNotify::Instance()) n->Show(text);
 }
 
-// Rounded up: a wait with less than a second left still counts one, so the countdown's completion (which
-// refreshes the screen) cannot fire at once again and again while the wait has not quite ended.
-long long SecondsLeft(const SpinSave& save) {
-    return std::chrono::ceil<std::chrono::seconds>(save.TimeGetReward() - SaveDate::Now()).count();
-}
+long long SecondsLeft(const SpinSave& save) { return save.SecondsLeft(); }
 }  // namespace
 
 SpinSave* SpinFrame::Save() {
@@ -95,6 +91,7 @@ void SpinFrame::StartIdle() {
 
 void SpinFrame::ShowBtnFree() {
     SpinSave* save = Save();
+    if (save) save->TrustClock();
     canGetFree = save && save->CanGetFree();
     if (DisplayObjects* d = obj_FreeSpin.Get()) d->Active({canGetFree ? 0 : 1});
     if (canGetFree || !save) return;

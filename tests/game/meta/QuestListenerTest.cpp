@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -144,6 +145,24 @@ TEST_F(CountDownTest, AnOverdueSpanCallsBackAtOnceAndANewShowReplacesTheOld) {
     countDown->Show(std::chrono::seconds(2), [this] { calls += 100; });
     Step(3);
     EXPECT_EQ(calls, 101) << "the replaced timer never fires";
+}
+
+// A caller whose wait never ends by its clock shows the timer again from its callback: once a frame,
+// never again inside the same call.
+TEST_F(CountDownTest, ATimerShownAgainFromItsOwnCallbackWaitsForTheNextFrame) {
+    std::function<void()> again = [this, &again] {
+        if (++calls > 1000) return;  // before the fix: unbounded recursion
+        countDown->Show(std::chrono::seconds(0), again);
+    };
+    countDown->Show(std::chrono::seconds(-5), again);
+    EXPECT_EQ(calls, 1);
+    Frames(3);
+    EXPECT_GE(calls, 2);
+    EXPECT_LE(calls, 4) << "one call a frame";
+    countDown->gameObject()->SetActive(false);
+    const int stopped = calls;
+    Frames(3);
+    EXPECT_EQ(calls, stopped) << "a hidden timer stops its pending call too";
 }
 
 TEST_F(CountDownTest, AHiddenTimerNeverCallsBack) {

@@ -114,6 +114,32 @@ TEST_F(SpinFrameTest, ANewPlayerWaitsHalfAnHourThenTheFreeSpinShows) {
     EXPECT_FALSE(listener->SpinTimerRunning());
 }
 
+// The far ends of the dates the game keeps, both ways: the wheel opens, waits at most half an hour and
+// becomes free by the clock.
+TEST_F(SpinFrameTest, ASpinSavedAtOneEndOfTheDatesAndTheClockAtTheOtherOpensTheWheel) {
+    const struct {
+        const char* saved;
+        const char* clock;
+    } cases[] = {{"2199-12-31 12:00:00", "1900-01-01 12:00:00"},
+                 {"1900-01-01 12:00:00", "2199-12-31 12:00:00"}};
+    SpinFrame* f = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        f->Hide(nullptr, true);
+        Clock::TimePoint at;
+        ASSERT_TRUE(Clock::ParseUtc(c.clock, at));
+        Clock::Set(at);
+        Save().str_timeStart = c.saved;
+        f->uiManager->Push<SpinFrame>();
+        Step(1.5f);
+        EXPECT_GE(Shown(f), 0) << Timer(f);
+        EXPECT_LE(Shown(f), 1800) << Timer(f);
+        Clock::Advance(seconds(1801));
+        Step(1.5f);
+        EXPECT_TRUE(Free(f));
+    }
+}
+
 TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmentOnLanding) {
     Clock::Advance(seconds(1800));
     SpinFrame* f = Open();
@@ -214,8 +240,10 @@ TEST_F(SpinFrameTest, MovingTheClockNeverGrantsTwoFreeSpinsForOneWait) {
         EXPECT_EQ(Save().CanGetFree(), c.free);
         EXPECT_EQ(Free(f), c.free);
         if (!c.free) {
-            EXPECT_LE(Shown(f), 1800 - c.move) << "never more than the wait the clock leaves: " << Timer(f);
-            EXPECT_GE(Shown(f), 1800 - c.move - 2) << Timer(f);
+            // A clock moved back starts the wait again from its own time: never more than 30 minutes.
+            const long long wait = std::min(1800 - c.move, 1800LL);
+            EXPECT_LE(Shown(f), wait) << "never more than the wait the clock leaves: " << Timer(f);
+            EXPECT_GE(Shown(f), wait - 2) << Timer(f);
             EXPECT_EQ(freeSpinNews, 0);
             continue;
         }
