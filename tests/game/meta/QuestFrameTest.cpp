@@ -140,6 +140,24 @@ TEST_F(QuestFrameTest, ATimerRunningOutWhileOpenRenewsAndRefreshesTheRows) {
     EXPECT_TRUE(f->countDown->IsRunning()) << "counting to the next midnight";
 }
 
+// The clock goes a day forward (a new list), then back to just before that day: the timer ends at the
+// next midnight by the clock, where that list is still the current one, so nothing renews or pays again.
+TEST_F(QuestFrameTest, ATimerEndingOnADayAlreadyRenewedKeepsTheList) {
+    engine::Clock::Advance(std::chrono::hours(24));
+    QuestFrame* f = Open();
+    ASSERT_EQ(Quests().LstQuestDay.size(), 5u);
+    Quests().LstQuestDay[1].Amount = 77;
+    const int weekLogin = Quests().LstQuestWeek[0].Amount;
+    f->Hide(nullptr, true);
+    engine::Clock::Set(SaveDate::Midnight(SaveDate::Now()) - std::chrono::seconds(2));
+    f = Open();
+    Step(3);
+    EXPECT_EQ(Quests().LstQuestDay[1].Amount, 77) << "the list built for this day is kept";
+    EXPECT_EQ(Quests().LstQuestWeek[0].Amount, weekLogin) << "no second login for the day";
+    EXPECT_TRUE(f->countDown->IsRunning());
+    EXPECT_LE(Quests().GetTimeCountDown(), std::chrono::hours(25));
+}
+
 TEST_F(QuestFrameTest, AnOverdueWeekRenewsWhenItsTabIsShown) {
     QuestFrame* f = Open();
     Quests().LstQuestWeek[3].Amount = 50;
