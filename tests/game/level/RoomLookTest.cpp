@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/Resources.h"
