@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Resources.h"
 #include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
