@@ -111,6 +111,14 @@ class AdOverlayTest : public SdkTest {
         engine::Input::HandleEvent(e);
         Frames(1);
     }
+    // Whether a text shown on the overlay holds the fragment.
+    static bool Drawn(const std::string& fragment) {
+        for (const engine::Text* t :
+             AdOverlay::Current()->gameObject()->GetComponentsInChildren<engine::Text>())
+            if (t->gameObject()->activeInHierarchy() && t->text().find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
     const std::string& Countdown() { return AdOverlay::Current()->txtCountdown->text(); }
 
     SDL_Surface* surface = nullptr;
@@ -129,7 +137,8 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     ASSERT_NE(AdOverlay::Current(), nullptr);
     EXPECT_TRUE(AdOverlay::Current()->adPanel->activeSelf());
     EXPECT_FALSE(AdOverlay::Current()->consentPanel->activeSelf());
-    EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), "placement: game_win");
+    EXPECT_FALSE(Drawn("game_win")) << "the placement is for the log, not the player";
+    EXPECT_FALSE(Drawn("placement"));
     EXPECT_EQ(Countdown(), "Closes in 5");
     Draw("interstitial");
     SDL_Color c = Pixel(40, 1000);  // the dark cover, not the backdrop
@@ -140,14 +149,20 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     EXPECT_FALSE(AdOverlay::Current()->adPanel->activeSelf());
 }
 
-// Each advertisement names its own placement, also when one of the same kind follows another.
-TEST_F(AdOverlayTest, PlacementFollowsTheAdvertisementShown) {
+// Each advertisement is drawn anew, also when one of the same kind follows another; its placement goes to
+// the log and never on the screen.
+TEST_F(AdOverlayTest, EachAdvertisementIsDrawnAnewAndItsPlacementOnlyLogged) {
+    std::string lastHeadline;
     for (const char* placement : {"game_start", "game_win"}) {
+        engine::LogCapture log;
         AdMediation::LoadInterstitial("unit");
         Frames(2);
         AdMediation::ShowInterstitial("unit", placement);
         Frames(2);
-        EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), std::string("placement: ") + placement);
+        EXPECT_NE(AdOverlay::Current()->adHeadline->text(), lastHeadline);
+        lastHeadline = AdOverlay::Current()->adHeadline->text();
+        EXPECT_FALSE(Drawn(placement));
+        EXPECT_TRUE(log.Contains(std::string("INTER on screen, placement: ") + placement));
         Tap(1000, 80);
         Frames(2);
     }
