@@ -69,7 +69,13 @@ void ListenerManager::CheckSpinTimer() {
                     .SetEase(engine::Ease::Linear)
                     .SetUpdate(true)
                     .SetTarget(this)
-                    .OnComplete([] {
+                    .OnComplete([self = engine::Handle<ListenerManager>(this)] {
+                        SpinSave* spin = spinSave();
+                        // A clock moved back leaves the wait running past the timer: it waits again.
+                        if (spin && !spin->CanGetFree()) {
+                            if (ListenerManager* m = self.Get()) m->CheckSpinTimer();
+                            return;
+                        }
                         engine::Debug::Log("Finish Count Down Spin");
                         EventKey::SpinChange change;
                         change.GetNew = true;
@@ -77,8 +83,8 @@ void ListenerManager::CheckSpinTimer() {
                     });
 }
 
-// The device clock may move while the game runs or sleeps: a wait that has ended by the clock ends now,
-// and a timer that ends early finds the wait still running and starts again.
+// The timer starts once the player record is there (it is loaded after this manager starts), and the
+// device clock may move while the game runs or sleeps: a wait that has ended by the clock ends now.
 void ListenerManager::Update() {
     if (engine::Time::realtimeSinceStartup() < nextSpinCheck) return;
     nextSpinCheck = engine::Time::realtimeSinceStartup() + 1;
@@ -92,14 +98,11 @@ void ListenerManager::OnApplicationPause(bool paused) {
 void ListenerManager::ResyncSpinTimer() {
     SpinSave* save = spinSave();
     if (!save) return;
-    // The clock may have been corrected after being set far ahead: the wait starts again from now.
     const bool pulledBack = save->TrustClock();
-    if (!tweenSpin.IsActive()) {
-        if (pulledBack) CheckSpinTimer();
-        return;
-    }
-    if (save->CanGetFree())
+    if (!tweenSpin.IsActive())
+        CheckSpinTimer();
+    else if (save->CanGetFree())
         tweenSpin.Complete();
-    else
+    else if (pulledBack)  // a clock corrected after being set far ahead: the wait starts again from now
         CheckSpinTimer();
 }

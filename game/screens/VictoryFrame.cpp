@@ -7,6 +7,8 @@
 #include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/screens/ConfirmFrame.h"
+#include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
 
@@ -27,9 +29,8 @@ void Credit(const ItemStack& stack) {
 void VictoryFrame::Awake() {
     engine::Handle<VictoryFrame> self(this);
     if (engine::Button* b = btn_Home.Get())
-        b->onClick.AddListener([] {
-            if (SceneManagerLoad* l = SceneManagerLoad::Instance())
-                l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+        b->onClick.AddListener([self] {
+            if (VictoryFrame* f = self.Get()) f->Btn_Home();
         });
     if (engine::Button* b = btn_BtnNextLevel.Get())
         b->onClick.AddListener([self] {
@@ -39,6 +40,18 @@ void VictoryFrame::Awake() {
         b->onClick.AddListener([self] {
             if (VictoryFrame* f = self.Get()) f->GetBonusReward();
         });
+}
+
+// Home forfeits the shown reward, so the player is asked first; Yes leaves with nothing credited.
+void VictoryFrame::Btn_Home() {
+    auto leave = [] {
+        if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+            l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+    };
+    FrameManager* m = uiManager.Get();
+    ConfirmFrame* confirm = m ? m->Push<ConfirmFrame>() : nullptr;
+    if (!confirm) return leave();
+    confirm->Ask(LEAVE_QUESTION, leave);
 }
 
 void VictoryFrame::OnDisable() { tweenNext.Kill(false); }

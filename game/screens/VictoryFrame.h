@@ -39,6 +39,9 @@ class VictoryFrame : public FrameBase {
     void OnShow(std::function<void()> onCompleted, bool instant) override;
     void OnShowReward(int level, std::optional<CharStack> charCoinStack,
                       std::optional<CharStack> charGemStack);
+    static constexpr const char* LEAVE_QUESTION = "LEAVE WITHOUT YOUR REWARD?";
+
+    void Btn_Home();
     void Btn_NextLevel();
     void GetBonusReward();
 

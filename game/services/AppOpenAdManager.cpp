@@ -96,7 +96,7 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad) {
 
 void AppOpenAdManager::Subscribe(sdk::AppOpenAd& ad) {
     ad.OnAdPaid.Connect(Bound(this, [](AppOpenAdManager& m, const sdk::AdValue& value) {
-        Debug::Log("App open ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
+        Debug::Log("App open ad paid " + GameAttribution::AmountText(value) + " " + value.CurrencyCode + ".");
         if (GameAttribution::HasInstance())
             GameAttribution::Instance()->LogEventAdRevenueNetwork(m.AdUnitId(), value);
     }));

@@ -14,13 +14,17 @@
 namespace testing_support {
 
 void EngineFixture::SetUp() {
+    // A table that starts each case afresh calls SetUp again: the last case's folder goes first.
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
     engine::Runtime::Reset();
     engine::Debug::SetMinimumEchoLevel(engine::LogLevel::WARNING);
     engine::Time::SetVirtualClock(true);
     engine::Random::Seed(12345);
     static int counter = 0;
-    dataDir = std::filesystem::temp_directory_path() /
-              ("parapet-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    dataDir = std::filesystem::temp_directory_path() / (DataDirPrefix() + std::to_string(counter++));
     std::filesystem::remove_all(dataDir);
     engine::DataFolder::Set(dataDir);
     engine::PlayerPrefs::Reload();
@@ -34,6 +38,17 @@ void EngineFixture::TearDown() {
     engine::Clock::UseSystemClock();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+}
+
+std::string EngineFixture::DataDirPrefix() { return "parapet-test-" + std::to_string(::getpid()) + "-"; }
+
+std::vector<std::filesystem::path> EngineFixture::LeftBehind() {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    const std::string prefix = DataDirPrefix();
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path());
+    return out;
 }
 
 void EngineFixture::Step(float seconds) { engine::Runtime::Step(seconds); }
