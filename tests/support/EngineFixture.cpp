@@ -26,6 +26,7 @@ void EngineFixture::SetUp() {
     static int counter = 0;
     dataDir = std::filesystem::temp_directory_path() / (DataDirPrefix() + std::to_string(counter++));
     std::filesystem::remove_all(dataDir);
+    Created().push_back(dataDir);
     engine::DataFolder::Set(dataDir);
     engine::PlayerPrefs::Reload();
     engine::Clock::Set(std::chrono::system_clock::from_time_t(1766000000));  // a fixed December 2025 day
@@ -42,12 +43,17 @@ void EngineFixture::TearDown() {
 
 std::string EngineFixture::DataDirPrefix() { return "parapet-test-" + std::to_string(::getpid()) + "-"; }
 
+std::vector<std::filesystem::path>& EngineFixture::Created() {
+    static std::vector<std::filesystem::path> created;
+    return created;
+}
+
+// Only the folders this process made: another process that once had the same id may have left its own.
 std::vector<std::filesystem::path> EngineFixture::LeftBehind() {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
-    const std::string prefix = DataDirPrefix();
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path());
+    for (const auto& path : Created())
+        if (std::filesystem::exists(path, ec)) out.push_back(path);
     return out;
 }
 

@@ -18,6 +18,7 @@ class EngineFixture : public ::testing::Test {
 
   protected:
     static std::string DataDirPrefix();
+    static std::vector<std::filesystem::path>& Created();
     void SetUp() override;
     void TearDown() override;
     // Runs 1/60 s frames covering the given seconds.
