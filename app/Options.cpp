@@ -29,6 +29,8 @@ const char* UsageText() {
            "                     character under the HUD or the banner, no two power labels overlapping\n"
            "  --shots DIR        with --autoplay: screenshots of each level's opening view and first moves\n"
            "  --bench N          frame-time statistics over N frames\n"
+           "  --draw MODE        all: rasterize every frame; shots: only frames a screenshot asks for;\n"
+           "                     none: nothing (default: shots for headless scripts and autoplay, else all)\n"
            "  --help             this text\n";
 }
 
@@ -70,6 +72,17 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             int n = 0;
             if (!v || !ParseInt(v, n)) return fail("needs a count");
             (a == "--frames" ? o.frames : a == "--autoplay" ? o.autoplay : o.bench) = n;
+        } else if (a == "--draw") {
+            const char* v = value();
+            const std::string_view m = v ? v : "";
+            if (m == "all")
+                o.draw = engine::DrawMode::ALL;
+            else if (m == "shots")
+                o.draw = engine::DrawMode::SHOTS;
+            else if (m == "none")
+                o.draw = engine::DrawMode::NONE;
+            else
+                return fail("needs all, shots or none");
         } else if (a == "--check-board") {
             o.checkBoard = true;
         } else if (a == "--shots") {
@@ -89,4 +102,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         }
     }
     return o;
+}
+
+engine::DrawMode DrawModeFor(const Options& o) {
+    if (o.draw) return *o.draw;
+    const bool session = !o.script.empty() || o.autoplay > 0;
+    return o.headless && session && o.bench == 0 ? engine::DrawMode::SHOTS : engine::DrawMode::ALL;
 }

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Application.h"
+
 // The command line of the game binary.
 struct Options {
     std::string dataDir;
@@ -17,9 +19,12 @@ struct Options {
     bool checkBoard = false;  // autoplay checks the board each time the hero is idle
     std::string shots;        // autoplay saves screenshots of each level into this folder
     int bench = 0;
+    std::optional<engine::DrawMode> draw;  // unset: see DrawModeFor
     bool help = false;
 };
 
 // Parses argv; on a bad flag prints why and returns nothing.
 std::optional<Options> ParseOptions(int argc, char** argv);
 const char* UsageText();
+// The flag's mode, else: headless sessions and autoplay draw only their screenshots, the rest every frame.
+engine::DrawMode DrawModeFor(const Options& o);

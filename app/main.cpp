@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     appOptions.headless = opt.headless;
     appOptions.vsync = !opt.virtualTime;
     appOptions.title = "Parapet";
+    appOptions.draw = DrawModeFor(opt);
     if (!engine::Application::Init(appOptions)) {
         std::fprintf(stderr, "parapet: could not open the display\n");
         return 1;

@@ -32,6 +32,8 @@ struct AppState {
     Uint64 lastFrame = 0;
     std::vector<std::filesystem::path> pendingShots;
     int layoutHook = -1, renderHook = -1;
+    DrawMode draw = DrawMode::ALL;
+    bool drawn = false;
 };
 AppState& A() {
     static AppState a;
@@ -101,6 +103,7 @@ bool Application::Init(const ApplicationOptions& o) {
     if (A().initialized) return true;
     A().headless = o.headless;
     A().fps = o.targetFrameRate;
+    A().draw = o.draw;
     bool ok = o.headless ? InitHeadless(o) : InitWindow(o);
     if (!ok) {
         Debug::LogError(std::string("[Platform] cannot start the display: ") + SDL_GetError());
@@ -159,26 +162,41 @@ bool Application::quitRequested() { return A().quit; }
 void Application::Render() {
     SDL_Renderer* r = A().renderer;
     if (!r) return;
+    if (A().draw == DrawMode::NONE && !A().pendingShots.empty()) {
+        for (const auto& p : A().pendingShots)
+            Debug::LogWarning("[Platform] screenshot " + p.string() + " skipped: drawing is off");
+        A().pendingShots.clear();
+    }
+    const bool draw = A().draw == DrawMode::ALL || !A().pendingShots.empty();
+    SpriteBatch& batch = Graphics::batch();
+    batch.SetRasterize(draw);
+    A().drawn = draw;
     Graphics::BeginFrame();
     // Rasters stay while their textures fit the budget: art seen again (a zoom, an effect) makes nothing new.
     constexpr uint64_t kTextureBudgetBytes = 64ull << 20;
     if (Graphics::frame() % 300 == 0 && Texture::liveBytes() > kTextureBudgetBytes) ArtCache::Trim();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (draw) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     UIRenderer::Layout();
     WorldRenderer::RenderCameras();
     UIRenderer::Render();
-    Graphics::batch().Flush();
+    batch.Flush();
+    batch.SetRasterize(true);
     for (const auto& p : A().pendingShots) SaveScreenshot(p);
     A().pendingShots.clear();
 }
 
 void Application::Present() {
-    if (A().renderer && !A().headless) SDL_RenderPresent(A().renderer);
+    if (A().renderer && !A().headless && A().drawn) SDL_RenderPresent(A().renderer);
 }
 
 void Application::SetTargetFrameRate(int fps) { A().fps = fps; }
+void Application::SetDrawMode(DrawMode mode) { A().draw = mode; }
+DrawMode Application::drawMode() { return A().draw; }
+bool Application::frameDrawn() { return A().drawn; }
 
 void Application::WaitForNextFrame() {
     if (A().fps <= 0 || A().headless) return;

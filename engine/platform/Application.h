@@ -4,6 +4,14 @@
 
 namespace engine {
 
+// Which frames are rasterized. Frames that are not still run everything else (layout, text, renderers
+// preparing their art), so state and geometry are the same; only pixels are missing.
+enum class DrawMode {
+    ALL,    // every frame, as a player sees it
+    SHOTS,  // only the frames a screenshot asks for, drawn in full
+    NONE,   // nothing; screenshots are refused
+};
+
 struct ApplicationOptions {
     int width = 540;  // window size in points (portrait by default)
     int height = 960;
@@ -11,6 +19,7 @@ struct ApplicationOptions {
     bool vsync = true;
     int targetFrameRate = 60;  // 0: as fast as possible
     std::string title;         // the window caption
+    DrawMode draw = DrawMode::ALL;
 };
 
 // The window, the renderer and the frame's drawing. main calls, once:
@@ -38,6 +47,10 @@ class Application {
     static void Present();
     static void WaitForNextFrame();
     static void SetTargetFrameRate(int fps);
+    static void SetDrawMode(DrawMode mode);
+    static DrawMode drawMode();
+    // Whether the last Render rasterized its frame.
+    static bool frameDrawn();
 
     // Writes the last drawn frame to PNG. Queued requests are written right after the next Render so a
     // windowed renderer still has the pixels.

@@ -24,7 +24,7 @@ void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Re
 }
 
 void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 c[4], const Rect& uv, SDL_Color color) {
-    if (color.a == 0 || discard) return;
+    if (color.a == 0 || discard || !raster) return;
     Bind(texture);
     int base = static_cast<int>(vertices.size());
     float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
@@ -39,7 +39,7 @@ void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 c[4], const Rect& uv
 
 void SpriteBatch::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx,
                                 int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0 || discard) return;
+    if (vertexCount <= 0 || indexCount <= 0 || discard || !raster) return;
     Bind(texture);
     int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), v, v + vertexCount);

@@ -23,6 +23,9 @@ class SpriteBatch {
     void Reset();
     // While on, triangles are dropped: renderers run (and prepare their textures) without drawing.
     void SetDiscard(bool on) { discard = on; }
+    // Off for frames that are computed but not shown: every renderer still runs, nothing is rasterized.
+    void SetRasterize(bool on) { raster = on; }
+    bool rasterizing() const { return raster; }
 
     int drawCalls() const { return calls; }
     int quads() const { return quadCount; }
@@ -37,6 +40,7 @@ class SpriteBatch {
     SDL_Texture* current = nullptr;
     int calls = 0, quadCount = 0;
     bool discard = false;
+    bool raster = true;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void WorldRenderer::RenderCamera(Camera& camera) {
                   static_cast<int>(view.pixelViewport.width + 0.5f),
                   static_cast<int>(view.pixelViewport.height + 0.5f)};
     batch.SetClip(&clip);
-    if (camera.clearFlags == Camera::ClearFlags::SOLID_COLOR) {
+    if (camera.clearFlags == Camera::ClearFlags::SOLID_COLOR && batch.rasterizing()) {
         SDL_Color c = SpriteBatch::ToSdl(camera.backgroundColor);
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);

@@ -32,7 +32,7 @@ def write(path, text):
 
 def start(binary, data_dir, frames=150):
     began = time.monotonic()
-    out = subprocess.run([binary, "--headless", "--virtual-time", "--data-dir", data_dir, "--scene", "Game", "--frames", str(frames)],
+    out = subprocess.run([binary, "--headless", "--virtual-time", "--draw", "none", "--data-dir", data_dir, "--scene", "Game", "--frames", str(frames)],
                          capture_output=True, text=True, timeout=HANG_LIMIT)
     return out, time.monotonic() - began
 

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/Resources.h"
@@ -60,7 +59,6 @@ TEST_F(RoomLookTest, LockedRoomsAreDarkerAndEveryRoomHasWallsAndFloor) {
         EXPECT_EQ(shown, 0) << "the decoration templates stay hidden";
     }
     Draw();
-    IMG_SavePNG(surface, "room_look_level_001.png");
     const engine::Vec3 wallSpot(0.0f, 0.4f, 0.0f);
     const int openLight = Brightness(At(open->transform()->position() + wallSpot));
     const int lockedLight = Brightness(At(locked->transform()->position() + wallSpot));
@@ -80,7 +78,6 @@ TEST_F(RoomLookTest, BigRoomIsDrawnAtTwiceTheSize) {
     for (const auto& room : level->LstRoom()) room->SetUnLock(true);
     Frames(1);
     Draw();
-    IMG_SavePNG(surface, "room_look_big.png");
     Room* big = level->GetRoomByIndex({2, 1});
     ASSERT_NE(big, nullptr);
     auto* wall =
