@@ -268,6 +268,23 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
                                                                  ItemStack(ItemID::GEM, expected.second)}));
 }
 
+// Home on the victory screen and on the defeat screen is the player's choice: the reward on offer goes, and
+// no later start pays it.
+TEST_F(ClaimTableTest, HomeLeavesTheOfferedRewardBehind) {
+    data->PlayerData().PassLevel(1);
+    frames->Push<VictoryFrame>()->OnShowReward(1, std::nullopt, CharStack(CharID::NONE, 3));
+    frames->GetFrame<VictoryFrame>()->btn_Home->onClick.Invoke();
+    frames->GetFrame<VictoryFrame>()->Hide(nullptr, true);
+    frames->Push<LoserFrame>();
+    frames->GetFrame<LoserFrame>()->btn_Home->onClick.Invoke();
+    const PlayerData before = OnDisk();
+    EXPECT_TRUE(before.lstPendingReward.empty());
+    data->LoadData();
+    EXPECT_EQ(Count(data->PlayerData(), ItemID::COIN), Count(before, ItemID::COIN));
+    EXPECT_EQ(Count(data->PlayerData(), ItemID::GEM), Count(before, ItemID::GEM));
+    EXPECT_EQ(data->TakeStartNotice(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimTableTest, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(Name(info.param.claim)) + Name(info.param.moment) +
