@@ -1,6 +1,7 @@
 #include "game/meta/ItemListener.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
@@ -53,12 +54,13 @@ void ItemListener::Start() {
     ShowValue(cur_int, format);
 }
 
-// The change is counted in LateUpdate, once the claim that made it has its icons on the way.
-void ItemListener::OnItemChange(const EventKey::IteamChange&) {}
+// Counted in LateUpdate, once the claim that made the change has its icons on the way.
+void ItemListener::OnItemChange(const EventKey::IteamChange&) { recountDue = true; }
 
 void ItemListener::LateUpdate() {
     const int target = ShownAmount(itemID);
-    if (target != goal) CountTo(target);
+    // A change recounts (even to the same amount); icons landing count in what they brought.
+    if (std::exchange(recountDue, false) || target != goal) CountTo(target);
 }
 
 void ItemListener::CountTo(int target) {

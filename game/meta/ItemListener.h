@@ -37,4 +37,5 @@ class ItemListener : public engine::Behaviour {
     void ShowValue(int value, const std::string& fmt);
     void CountTo(int target);
     int goal = 0;
+    bool recountDue = false;
 };
