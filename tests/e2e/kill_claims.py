@@ -31,6 +31,19 @@ drag-hero 2 0
 wait 11
 """
 
+# A resumed first level whose hero of 3 meets an enemy of 6: the defeat screen offers its consolation.
+LOSE = """wait 4
+drag-hero 1 1
+wait-idle
+wait 8
+"""
+LOSING_SAVE = {"Level": 0, "LstCellData": [
+    {"type": 1, "lstCharData": [{"charID": 102, "power": 4}]},
+    {"type": 1, "lstCharData": [{"charID": 105, "power": 12}]},
+    {"type": 1, "lstCharData": [{"charID": 1, "power": 3}]},
+    {"type": 1, "lstCharData": [{"charID": 103, "power": 6}]}],
+    "SkinID": 0, "WeaponID": 0, "lstItemBag": [], "lstRoomUnLock": [{"x": 0, "y": 1}, {"x": 1, "y": 1}]}
+
 # name: (record before, steps up to the press, the press, is the reward only offered)
 CLAIMS = {
     "daily": ("home", HOME + "press Daily\nwait 1\n", "press Claim\n", False),
@@ -38,7 +51,11 @@ CLAIMS = {
     "wheel": ("home", HOME + "press Spin\nwait 1\nclock +1800s\nwait 2\n", "press FreeSpin\n", False),
     "victory_x2": ("fresh", WIN_FIRST_LEVEL, "press Bonus\n", False),
     "victory_shown": ("fresh", WIN_FIRST_LEVEL, "", True),
+    "defeat_restart": ("defeat", LOSE, "press Restart\n", False),
+    "defeat_shown": ("defeat", LOSE, "", True),
 }
+# Where a claim's session starts, when not at the loading screen.
+SCENE = {"defeat": ["--scene", "Game"]}
 # moment: what runs between the press and the cut
 MOMENTS = {
     "press_frames": "frames 3\n",
@@ -61,12 +78,12 @@ def cases():
                 yield claim, moment, cut
 
 
-def run(binary, data_dir, script, kill_at_state=False, seed=7):
+def run(binary, data_dir, script, kill_at_state=False, seed=7, flags=()):
     path = os.path.join(data_dir, "session.txt")
     with open(path, "w", encoding="utf-8") as f:
         f.write(script)
     cmd = [binary, "--headless", "--virtual-time", "--draw", "none", "--data-dir", data_dir, "--seed",
-           str(seed), "--script", path]
+           str(seed), "--script", path, *flags]
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     states = []
     try:
@@ -112,6 +129,9 @@ def prepare(binary, base, kind):
         doc["Level"] = 1
         with open(os.path.join(base, "GameData.dat"), "w", encoding="utf-8") as f:
             json.dump(doc, f, indent=2)
+    if kind == "defeat":
+        with open(os.path.join(base, "GameLevelSave.dat"), "w", encoding="utf-8") as f:
+            json.dump(LOSING_SAVE, f)
 
 
 def one(binary, root, claim, moment, cut, reference):
@@ -130,7 +150,7 @@ def one(binary, root, claim, moment, cut, reference):
             script += "focus lost\nframes 2\n"
         # The game is killed as soon as it prints this line, while it runs on.
         script += "state\nwait 30\nquit\n"
-    run(binary, data_dir, script, kill_at_state=cut != "quit")
+    run(binary, data_dir, script, kill_at_state=cut != "quit", flags=SCENE.get(kind, []))
     (coins, gems), (pc, pg) = held(record(data_dir))
     base_coins, base_gems = reference["before"]
     gain = (coins - base_coins + pc, gems - base_gems + pg)
@@ -155,7 +175,7 @@ def main():
     binary = sys.argv[1]
     jobs = int(sys.argv[sys.argv.index("--jobs") + 1]) if "--jobs" in sys.argv else 3
     with tempfile.TemporaryDirectory() as root:
-        for kind in ("home", "fresh"):
+        for kind in ("home", "fresh", "defeat"):
             prepare(binary, os.path.join(root, "base-" + kind), kind)
         # Each claim run to its end without a cut: what it is worth.
         references = {}
@@ -164,7 +184,8 @@ def main():
                 continue
             data_dir = os.path.join(root, "reference-" + claim)
             shutil.copytree(os.path.join(root, "base-" + kind), data_dir)
-            before = run(binary, data_dir, steps + "state\n" + press + "wait 9\nstate\nquit\n")
+            before = run(binary, data_dir, steps + "state\n" + press + "wait 9\nstate\nquit\n",
+                         flags=SCENE.get(kind, []))
             if len(before) < 2:
                 print(f"FAIL: the {claim} session did not reach its claim")
                 return 1
@@ -178,9 +199,11 @@ def main():
             if references[claim]["gain"] == (0, 0):
                 print(f"FAIL: the {claim} claim paid nothing even without a cut")
                 return 1
-        # Left on the screen, the win's reward is worth its plain amount: half the x2 claim.
+        # Left on the screen, the win's reward is worth its plain amount: half the x2 claim; the defeat's
+        # consolation what the restart pays.
         plain = references["victory_x2"]
         references["victory_shown"] = {"before": plain["before"], "gain": tuple(n // 2 for n in plain["gain"])}
+        references["defeat_shown"] = references["defeat_restart"]
         failed = 0
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             futures = [pool.submit(one, binary, root, c, m, k, references[c]) for c, m, k in cases()]
