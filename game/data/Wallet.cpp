@@ -90,8 +90,10 @@ std::vector<ItemStack> Wallet::PayLeftOvers() {
             else
                 same->Add(stack.Amount());
         }
-        engine::Debug::Log("[DATA] the " + offer.source +
-                           " reward left open in the last run is credited: " + Describe(offer.reward));
+        const std::string what = Describe(offer.reward);
+        if (!what.empty())
+            engine::Debug::Log("[DATA] the " + offer.source +
+                               " reward left open in the last run is credited: " + what);
     }
     Credit(paid, 1);
     Write();
