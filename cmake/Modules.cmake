@@ -31,6 +31,9 @@ function(parapet_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock parapet_warnings)
   add_dependencies(${name} parapet_assets)
+  # Every test file includes these; parsing them once per binary instead of per file halves the build.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <string> <vector> <memory>)
+  target_compile_options(${name} PRIVATE ${PARAPET_TEST_COMPILE_OPTIONS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/io/FileUtil.h"

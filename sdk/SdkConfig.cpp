@@ -1,6 +1,7 @@
 #include "sdk/SdkConfig.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/io/JsonText.h"

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"

@@ -1,5 +1,7 @@
 #include "engine/io/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 int JsonText::Depth(std::string_view text, int limit) {

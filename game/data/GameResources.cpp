@@ -1,6 +1,7 @@
 #include "game/data/GameResources.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"

@@ -1,6 +1,7 @@
 #include "game/data/SaveFileIO.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/io/FileWriter.h"

@@ -1,5 +1,7 @@
 #include "game/level/LevelSaveStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
 #include "game/actors/CharBase.h"

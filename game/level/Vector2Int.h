@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 // A grid cell or room index: x the column from the left, y the row from the top.
 struct Vector2Int {

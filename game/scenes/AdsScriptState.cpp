@@ -1,6 +1,7 @@
 #include "game/scenes/AdsScriptState.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The advertisements on screen for scripted sessions: the banner, the app-open advertisement and the
 // in-level native views.

@@ -1,5 +1,7 @@
 #include "game/scenes/FrameScriptCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
 #include "engine/script/ScriptRunner.h"

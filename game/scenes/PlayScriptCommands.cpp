@@ -1,6 +1,7 @@
 #include "game/scenes/PlayScriptCommands.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/input/BaseRaycaster.h"

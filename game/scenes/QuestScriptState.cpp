@@ -1,5 +1,7 @@
 #include "game/scenes/QuestScriptState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/Instantiate.h"
 #include "game/data/DataManager.h"
 #include "game/meta/QuestNotify.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The quest part of a scripted session's state line: the daily list and whether the Home badge is lit.
 class QuestScriptState {

@@ -1,6 +1,7 @@
 #include "game/screens/DailyFrame.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/object/GameObject.h"

@@ -2,6 +2,7 @@
 // into a level template with its rooms, or refused with a log line; never a crash or a runaway build.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/io/JsonText.h"

@@ -1,5 +1,6 @@
 #include "game/presentation/rig/RigNames.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/io/Resources.h"

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/object/GameObject.h"

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "game/level/RoomDirectionSupport.h"
 #include "tests/game/level/LevelFixture.h"
