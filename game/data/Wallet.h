@@ -19,7 +19,7 @@ class Wallet {
     using Save = std::function<bool()>;
     using Mark = std::function<void(PlayerData&)>;
 
-    Wallet(PlayerData* record, Save save) : record(record), save(std::move(save)) {}
+    Wallet(PlayerData* owned, Save write) : record(owned), save(std::move(write)) {}
     // The live record's wallet; one that does nothing when there is no record.
     static Wallet Current();
 

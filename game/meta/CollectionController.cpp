@@ -17,8 +17,8 @@
 // Held by the last icon's callback: lands with it, or lets go when the flight is dropped unlanded.
 class CollectionController::Arrival {
   public:
-    Arrival(CollectionController* owner, const ItemStack& stack) : owner(owner), stack(stack) {
-        owner->arriving.push_back(stack);
+    Arrival(CollectionController* controller, const ItemStack& shown) : owner(controller), stack(shown) {
+        controller->arriving.push_back(shown);
     }
     ~Arrival() { Land(); }
     Arrival(const Arrival&) = delete;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/object/Instantiate.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -249,8 +250,12 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
     } else {
         EXPECT_TRUE(cut.lstPendingReward.empty()) << "a claimed reward is no longer on offer";
     }
-    if (c.claim == Claim::DAILY) EXPECT_EQ(cut.DailyRewardSave.dayClaim, std::vector<int>{0});
-    if (c.claim == Claim::QUEST) EXPECT_TRUE(cut.QuestMSave.LstQuestDay[2].Received);
+    if (c.claim == Claim::DAILY) {
+        EXPECT_EQ(cut.DailyRewardSave.dayClaim, std::vector<int>{0});
+    }
+    if (c.claim == Claim::QUEST) {
+        EXPECT_TRUE(cut.QuestMSave.LstQuestDay[2].Received);
+    }
 
     // The next start pays what was on offer, once, however often the game starts.
     ASSERT_TRUE(FileUtil::WriteAtomic(data->pathFlie(), cutText));
@@ -262,10 +267,11 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
             << "start " << start;
         EXPECT_TRUE(data->PlayerData().lstPendingReward.empty());
     }
-    if (Offered(c.claim))
+    if (Offered(c.claim)) {
         EXPECT_EQ(data->TakeStartNotice(),
                   "Unclaimed reward added: " + Wallet::Describe({ItemStack(ItemID::COIN, expected.first),
                                                                  ItemStack(ItemID::GEM, expected.second)}));
+    }
 }
 
 // Home on the victory screen and on the defeat screen is the player's choice: the reward on offer goes, and
@@ -286,9 +292,9 @@ TEST_F(ClaimTableTest, HomeLeavesTheOfferedRewardBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimTableTest, testing::ValuesIn(AllCases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(Name(info.param.claim)) + Name(info.param.moment) +
-                                    Name(info.param.cut);
+                         [](const testing::TestParamInfo<Case>& testInfo) {
+                             return std::string(Name(testInfo.param.claim)) + Name(testInfo.param.moment) +
+                                    Name(testInfo.param.cut);
                          });
 
 }  // namespace
