@@ -17,6 +17,7 @@
 #include "game/data/ItemIngameData.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
+#include "game/data/Wallet.h"
 #include "game/data/WeaponItemData.h"
 #include "game/level/LevelGame.h"
 
@@ -152,6 +153,8 @@ void DataManager::LoadData() {
     // A new time record counts as a login; announced once the record is in place.
     const bool newTime = fresh || !doc.contains("saveTime") || !doc["saveTime"].is_object();
     if (newTime) DataEvents::Quest(QuestID::LOGIN, 1);
+    // Only what the file held: an offer made in this run waits for the player's choice.
+    PayLeftOverRewards();
 }
 
 void DataManager::BlockSaving() {
@@ -161,6 +164,14 @@ void DataManager::BlockSaving() {
         "[DATA] " + pathFlie().string() +
         " could not be read; progress is not saved in this run so the file stays as it is");
 }
+
+void DataManager::PayLeftOverRewards() {
+    if (!playerData) return;
+    const std::vector<ItemStack> paid = Wallet(&*playerData, [this] { return SaveNow(); }).PayLeftOvers();
+    if (!paid.empty()) startNotice = "Unclaimed reward added: " + Wallet::Describe(paid);
+}
+
+std::string DataManager::TakeStartNotice() { return std::exchange(startNotice, std::string()); }
 
 bool DataManager::TakeSaveWarning() { return std::exchange(saveWarning, false); }
 
@@ -172,6 +183,13 @@ void DataManager::RememberSaved(std::string text) {
 bool DataManager::SaveData() {
     if (!playerData || saveBlocked) return false;
     return WriteRecord(playerData->ToJson().dump(2));
+}
+
+bool DataManager::SaveNow() {
+    if (!SaveData()) return false;
+    engine::FileWriter::Flush();
+    NoteLateFailure();
+    return !writeFailed;
 }
 
 bool DataManager::SaveIfChanged() {

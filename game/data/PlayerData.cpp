@@ -169,7 +169,8 @@ const RecordFields<PlayerData>& PlayerData::Fields() {
             .Add("lstTutorial", &PlayerData::lstTutorial)
             .Add("RateApp", &PlayerData::RateApp)
             .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
-            .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate);
+            .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate)
+            .Add("lstPendingReward", &PlayerData::lstPendingReward);
     return fields;
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/EventKey.h"
 #include "game/data/QuestData.h"
 #include "game/data/QuestSave.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/services/GameEvent.h"
 #include "game/services/GameServices.h"
@@ -20,8 +21,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
         text.replace(at, what.size(), with);
 }
 
-void Credit(const ItemStack& reward) {
-    if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(reward);
+void Earned(const ItemStack& reward) {
     GameServices::LogEvent(
         GameEvent::Create("coin_earn").Add("value", reward.Amount()).Add("position", "quest_panel"));
 }
@@ -136,14 +136,16 @@ void QuestView::ShowSTT(int index) {
 void QuestView::OnClaim() {
     QuestSave* quest = questSave;
     if (!quest || quest->Received || !quest->FinishQuest()) return;
-    quest->Received = true;
     // The reward of this claim, kept by value: the row may show another quest before the icons land.
     const ItemStack reward = quest->lvlData().reward;
+    // Received and paid in one write; the icons only show it.
+    quest->Received = true;
+    Wallet::Current().Claim(reward);
+    Earned(reward);
     Redraw();
     EventDispatcher::Dispatch(EventKey::QuestUpdate{});
     engine::Button* button = btn_Claim.Get();
     CollectionController* cc =
         CollectionController::HasInstance() ? CollectionController::Instance() : nullptr;
-    if (!cc || !button || reward.Amount() < 1) return Credit(reward);
-    cc->StartCollection(reward, button->transform()->position(), [reward] { Credit(reward); });
+    if (cc && button) cc->StartCollection(reward, button->transform()->position(), nullptr);
 }

@@ -140,11 +140,12 @@ TEST_F(SpinFrameTest, ASpinSavedAtOneEndOfTheDatesAndTheClockAtTheOtherOpensTheW
     }
 }
 
-TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmentOnLanding) {
+TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmentAtOnce) {
     Clock::Advance(seconds(1800));
     SpinFrame* f = Open();
     ASSERT_TRUE(Free(f));
     const float before = f->WheelAngle();
+    const int coins = Count(ItemID::COIN), gems = Count(ItemID::GEM);
     f->btn_FreeSpin->onClick.Invoke();
     EXPECT_EQ(spinEvents, 1);
     EXPECT_TRUE(f->isWheel);
@@ -165,10 +166,10 @@ TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmen
     const int under = f->PointerIndex();
     EXPECT_EQ(under, SegmentAt(f->WheelAngle()));
     const ItemStack prize = f->lstReward[static_cast<size_t>(under)];
-    const int had = Count(prize.ItemID());
-    EXPECT_EQ(Count(prize.ItemID()), had) << "nothing is paid before the icons land";
+    EXPECT_EQ(Count(prize.ItemID()), (prize.ItemID() == ItemID::COIN ? coins : gems) + prize.Amount())
+        << "paid when the spin was used: the segment the wheel came to rest on";
     Step(3);
-    EXPECT_EQ(Count(prize.ItemID()), had + prize.Amount());
+    EXPECT_EQ(Count(ItemID::COIN) + Count(ItemID::GEM), coins + gems + prize.Amount()) << "once";
     for (size_t i = 0; i < f->lstView.size(); ++i)
         EXPECT_EQ(SpinArrow::Highlight(f->lstView[i].Get())->color.a,
                   static_cast<int>(i) == under ? 1.0f : 0.0f);
@@ -197,16 +198,17 @@ TEST_F(SpinFrameTest, EveryRestingPlacePaysTheSegmentUnderThePointer) {
     EXPECT_TRUE(Save().CanGetFree() == false) << "paid spins leave the free wait alone";
 }
 
-TEST_F(SpinFrameTest, ClosingTheScreenMidSpinPaysNothing) {
+TEST_F(SpinFrameTest, ClosingTheScreenMidSpinKeepsWhatTheSpinPaid) {
     Clock::Advance(seconds(1800));
     SpinFrame* f = Open();
     const int coins = Count(ItemID::COIN), gems = Count(ItemID::GEM);
     f->DoSpinFree();
+    const int paid = Count(ItemID::COIN) + Count(ItemID::GEM) - coins - gems;
+    EXPECT_GT(paid, 0) << "the used spin pays at once";
     Step(2);
     f->Hide(nullptr, true);
     Step(8);
-    EXPECT_EQ(Count(ItemID::COIN), coins);
-    EXPECT_EQ(Count(ItemID::GEM), gems);
+    EXPECT_EQ(Count(ItemID::COIN) + Count(ItemID::GEM), coins + gems + paid) << "once, and kept";
     EXPECT_FALSE(f->isWheel);
     f->uiManager->Push<SpinFrame>();
     EXPECT_TRUE(f->btnHome->interactable());
