@@ -5,8 +5,10 @@
 #include "game/actors/CharBase.h"
 #include "game/actors/CharQuest.h"
 #include "game/core/Counter.h"
+#include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
 #include "game/level/LevelGame.h"
+#include "game/level/LevelGameData.h"
 
 LevelGameSave& LevelSaveStore::LevelSave() {
     if (!record) LoadGameLevelSave();
@@ -23,7 +25,35 @@ void LevelSaveStore::LoadGameLevelSave() {
     writable = state != SaveFileIO::State::UNREADABLE;
     const bool read = state == SaveFileIO::State::READ;
     if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a level record");
-    record = read && doc.is_object() ? LevelGameSave::FromJson(doc) : LevelGameSave();
+    if (!read || !doc.is_object()) {
+        record = LevelGameSave();
+        return;
+    }
+    JsonRead::Tally problems;
+    record = LevelGameSave::FromJson(doc);
+    if (const auto beyond = BeyondLimits(*record)) {
+        // Refused before a room is built from it: a huge room would hold up the first frame for long.
+        SaveFileIO::Reject(path, "the record is larger than a level can be (" + *beyond + ")");
+        record = LevelGameSave();
+        return;
+    }
+    // A record read only in part is replaced by what was read only once the file is kept aside.
+    if (problems.Count() > 0 && !SaveFileIO::KeepCopy(path, problems.Count())) writable = false;
+}
+
+std::optional<std::string> LevelSaveStore::BeyondLimits(const LevelGameSave& save) {
+    constexpr size_t kMostRooms = static_cast<size_t>(LevelGameData::MAX_ROWS) * LevelGameData::MAX_COLS;
+    // Every room of the level, its hero and as many characters as a level file may give one room.
+    constexpr size_t kMostChars = LevelGameData::MAX_CHARS_IN_CELL + 1;
+    if (save.LstCellData.size() > kMostRooms) return std::to_string(save.LstCellData.size()) + " rooms";
+    for (const CellData& cell : save.LstCellData)
+        if (cell.lstCharData.size() > kMostChars)
+            return std::to_string(cell.lstCharData.size()) + " characters in one room";
+    if (save.lstRoomUnLock.size() > kMostRooms)
+        return std::to_string(save.lstRoomUnLock.size()) + " unlocked rooms";
+    if (save.lstItemBag.size() > kMostRooms * kMostChars)
+        return std::to_string(save.lstItemBag.size()) + " stacks in the bag";
+    return std::nullopt;
 }
 
 std::optional<std::string> LevelSaveStore::Unplayable(const LevelGameSave& save, size_t roomCount) {
