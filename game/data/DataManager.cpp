@@ -111,7 +111,7 @@ const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
 LevelGame* DataManager::GetLevelGameByLevel(int level) const {
     const int n = static_cast<int>(lstLevelGame.size());
     LevelGame* fallback = n > 4 ? lstLevelGame[4].Get() : nullptr;
-    int t = level + 1;
+    int t = Counter::Add(level, 1);
     // Past the last template play cycles through numbers 3 .. n-1; needs more than three templates.
     if (t >= n && n > 3) t = 3 + (t - n) % (n - 3);
     for (const auto& handle : lstLevelGame) {

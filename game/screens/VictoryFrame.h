@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharStack.h"
+#include "game/core/Counter.h"
 #include "game/presentation/rig/RigUIBase.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/ItemStackView.h"
@@ -42,7 +43,9 @@ class VictoryFrame : public FrameBase {
     void Btn_NextLevel();
     void GetBonusReward();
 
-    static int CoinReward(int level, int bagCoins) { return 25 * level + 25 + bagCoins; }
+    static int CoinReward(int level, int bagCoins) {
+        return Counter::Add(Counter::Mul(25, Counter::Add(level, 1)), bagCoins);
+    }
 
   private:
     // Locks the buttons, brings the currency panel in, flies both rewards doubled and credits
