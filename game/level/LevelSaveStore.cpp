@@ -18,27 +18,19 @@ LevelGameSave& LevelSaveStore::LevelSave() {
 std::filesystem::path LevelSaveStore::pathFlie() const { return engine::DataFolder::File(FILE_NAME); }
 
 void LevelSaveStore::LoadGameLevelSave() {
-    const auto path = pathFlie();
-    nlohmann::json doc;
-    const SaveFileIO::State state = SaveFileIO::Read(path, doc);
-    // A file that is there but cannot be read is not replaced in this run.
-    writable = state != SaveFileIO::State::UNREADABLE;
-    const bool read = state == SaveFileIO::State::READ;
-    if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a level record");
-    if (!read || !doc.is_object()) {
-        record = LevelGameSave();
-        return;
-    }
-    JsonRead::Tally problems;
-    record = LevelGameSave::FromJson(doc);
-    if (const auto beyond = BeyondLimits(*record)) {
-        // Refused before a room is built from it: a huge room would hold up the first frame for long.
-        SaveFileIO::Reject(path, "the record is larger than a level can be (" + *beyond + ")");
-        record = LevelGameSave();
-        return;
-    }
-    // A record read only in part is replaced by what was read only once the file is kept aside.
-    if (problems.Count() > 0 && !SaveFileIO::KeepCopy(path, problems.Count())) writable = false;
+    // A record larger than any level is refused before a room is built from it (a huge room would hold up
+    // the first frame for long); a damaged one starts from its last good generation.
+    auto loaded = SaveFileIO::ReadRecord<LevelGameSave>(
+        pathFlie(), "level record", &LevelGameSave::FromJson,
+        [](const LevelGameSave& save) -> SaveFileIO::Refusal {
+            if (const auto beyond = BeyondLimits(save))
+                return "the record is larger than a level can be (" + *beyond + ")";
+            return std::nullopt;
+        });
+    // A file there that cannot be read, or kept aside, is not replaced in this run.
+    writable = loaded.writable;
+    const bool read = loaded.state == SaveFileIO::State::READ || loaded.state == SaveFileIO::State::LAST_GOOD;
+    record = read ? std::move(loaded.record) : LevelGameSave();
 }
 
 std::optional<std::string> LevelSaveStore::BeyondLimits(const LevelGameSave& save) {

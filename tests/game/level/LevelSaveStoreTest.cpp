@@ -123,6 +123,18 @@ TEST_F(LevelSaveStoreTest, AWholeRecordIsNotCopiedAside) {
     EXPECT_FALSE(engine::FileUtil::Present(dataDir / "GameLevelSave.dat.bad"));
 }
 
+TEST_F(LevelSaveStoreTest, AFlippedByteStartsFromTheLastGoodGeneration) {
+    ASSERT_TRUE(store.SaveGameLevelSave(ThreeRooms(), 5, Hero()));
+    std::string text = *engine::FileUtil::ReadAll(SavePath());
+    EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.last").value_or(""), text);
+    text[text.size() / 2] = '\xff';
+    std::ofstream(SavePath(), std::ios::binary) << text;
+    engine::LogCapture log;
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave(), store.LevelSave());
+    EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.bad").value_or(""), text);
+    EXPECT_TRUE(log.Contains("starting from its last good copy"));
+}
 // Records larger than any level file may be are refused whole, before a room is built from them.
 struct OversizedCase {
     const char* name;
