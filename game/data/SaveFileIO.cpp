@@ -55,22 +55,31 @@ std::filesystem::path SaveFileIO::LastGoodPath(const std::filesystem::path& path
     return path.string() + ".last";
 }
 
-bool SaveFileIO::ReadLastGood(const std::filesystem::path& path, nlohmann::json& doc) {
+bool SaveFileIO::ReadLastGood(const std::filesystem::path& path, nlohmann::json& doc, std::string& text) {
     const auto last = LastGoodPath(path);
     if (!engine::FileUtil::Present(last)) return false;
     std::string error;
-    const std::optional<std::string> text = engine::FileUtil::ReadAll(last, MAX_BYTES, &error);
-    if (text) doc = engine::JsonText::Parse(*text, &error);
-    if (text && doc.is_object()) return true;
+    std::optional<std::string> read = engine::FileUtil::ReadAll(last, MAX_BYTES, &error);
+    if (read) doc = engine::JsonText::Parse(*read, &error);
+    if (read && doc.is_object()) {
+        text = std::move(*read);
+        return true;
+    }
     engine::Debug::LogWarning("[DATA] The last good copy " + last.string() + " cannot be used either (" +
-                              (text ? (doc.is_discarded() ? error : "not a record") : error) + ")");
+                              (read ? (doc.is_discarded() ? error : "not a record") : error) + ")");
     return false;
 }
 
-void SaveFileIO::LogLastGood(const std::filesystem::path& path) {
+void SaveFileIO::StartFromLastGood(const std::filesystem::path& path, std::string text, bool restore) {
     engine::Debug::LogWarning("[DATA] " + path.string() +
                               " could not be read; starting from its last good copy " +
                               LastGoodPath(path).string());
+    if (!restore) return;
+    engine::FileWriter::Write(path, std::move(text), [path](bool ok, const std::string& error) {
+        if (!ok)
+            engine::Debug::LogError("[DATA] Write file failed.\n <path>: " + path.string() +
+                                    "\n <error>: " + error);
+    });
 }
 
 bool SaveFileIO::KeepCopy(const std::filesystem::path& path, int problems) {

@@ -61,7 +61,8 @@ class SaveFileIO {
             if (!refused && out.problems == 0) return out;
         }
         nlohmann::json lastDoc;
-        if (ReadLastGood(path, lastDoc)) {
+        std::string lastText;
+        if (ReadLastGood(path, lastDoc, lastText)) {
             JsonRead::Tally tally;
             T last = fromJson(lastDoc);
             if (tally.Count() == 0 && !(refuse && refuse(last))) {
@@ -70,7 +71,7 @@ class SaveFileIO {
                         refused ? *refused : std::to_string(out.problems) + " value(s) could not be read";
                     if (!SetAside(path, why)) out.writable = false;
                 }
-                LogLastGood(path);
+                StartFromLastGood(path, std::move(lastText), out.writable);
                 out.state = State::LAST_GOOD;
                 out.record = std::move(last);
                 out.doc = std::move(lastDoc);
@@ -102,8 +103,10 @@ class SaveFileIO {
 
   private:
     // The last good generation as a JSON object, or false (quietly: it is only a fallback).
-    static bool ReadLastGood(const std::filesystem::path& path, nlohmann::json& doc);
-    static void LogLastGood(const std::filesystem::path& path);
+    static bool ReadLastGood(const std::filesystem::path& path, nlohmann::json& doc, std::string& text);
+    // Logs the start from the last good generation and, when `restore`, writes it back in the record's place
+    // at once, so that a kill before the next save does not leave no record at all.
+    static void StartFromLastGood(const std::filesystem::path& path, std::string text, bool restore);
     // Moves the damaged file aside (logged); false when it could not be.
     static bool SetAside(const std::filesystem::path& path, std::string_view error);
 };

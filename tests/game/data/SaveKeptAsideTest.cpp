@@ -167,9 +167,12 @@ TEST_F(LastGoodGenerationTest, ADamagedRecordStartsFromItsLastGoodGeneration) {
         WriteSave(c.text);
         std::ofstream(LastPath(), std::ios::binary) << good;
         engine::LogCapture log;
-        DataManager& data = Start();
+        DataManager& data = *engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         EXPECT_EQ(data.PlayerData().Level, 42);
         EXPECT_EQ(data.PlayerData().GetItemSaveByItemId(ItemID::COIN).amount, 540);
+        // Put back at once: a kill before the next save must not leave the folder without a record.
+        EXPECT_EQ(Text(SavePath()), good);
+        Frames(2);
         EXPECT_FALSE(data.SaveBlocked());
         EXPECT_EQ(Text(dataDir / "GameData.dat.bad"), c.text) << "the damaged file is kept aside";
         EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "starting from its last good copy"));
