@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(LogFiles, EventLogHostileTest,
                                          HostileLogCase{Analytics::FILE_NAME, "link"},
                                          HostileLogCase{Attribution::FILE_NAME, "fifo"},
                                          HostileLogCase{Attribution::FILE_NAME, "link"}),
-                         [](const auto& info) {
-                             std::string name = std::string(info.param.fileName) + "_" + info.param.kind;
+                         [](const auto& naming) {
+                             std::string name = std::string(naming.param.fileName) + "_" + naming.param.kind;
                              for (char& ch : name)
                                  if (ch == '.') ch = '_';
                              return name;

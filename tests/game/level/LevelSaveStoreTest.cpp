@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LevelSaveLimitsTest,
                                          OversizedCase{"one too many in a room", 3, 33, 0, true},
                                          OversizedCase{"too many rooms", 513, 0, 0, true},
                                          OversizedCase{"too many unlocked", 3, 0, 513, true}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& naming) {
+                             std::string n = naming.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;
