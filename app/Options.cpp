@@ -25,8 +25,9 @@ const char* UsageText() {
            "  --scene NAME       start in that scene instead of \"Logo\"\n"
            "  --script FILE      run a scripted session\n"
            "  --autoplay N       play the next N levels with the solver's moves\n"
-           "  --check-board      with --autoplay: each time the hero is idle, no framed room with a\n"
-           "                     character under the HUD or the banner, no two power labels overlapping\n"
+           "  --check-board      with --autoplay: each time the hero is idle, the board and every room\n"
+           "                     drawn clear of the HUD and the banner, every room the hero may go to\n"
+           "                     next wholly on the board, no two power labels overlapping\n"
            "  --shots DIR        with --autoplay: screenshots of each level's opening view and first moves\n"
            "  --bench N          frame-time statistics over N frames\n"
            "  --help             this text\n";

@@ -117,6 +117,11 @@ Direction InputHero::GetDirectionByPoint(engine::Vec2 start, engine::Vec2 end) {
 }
 
 Room* InputHero::GetRoomByPoint(engine::Vec2 point) const {
+    // The camera draws the board in its own part of the screen: a room outside it is out of sight.
+    if (const engine::Camera* cam = engine::Camera::main()) {
+        const engine::Vec3 v = cam->WorldToViewportPoint(engine::Vec3(point.x, point.y, 0));
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) return nullptr;
+    }
     std::vector<engine::Collider2D*> hits;
     engine::Physics2D::OverlapPointAll(point, hits, layerFloor);
     for (engine::Collider2D* hit : hits) {
