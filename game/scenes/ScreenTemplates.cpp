@@ -197,11 +197,10 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
 
         RectTransform* view = UIKit::Rect("ScrollView", root, {0, 0}, {0.5f, 0.5f}, {}, {});
         f->rectScrollView = view;
-        f->FitScrollView(1920);
         view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
         UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
-        // The five kingdoms fit a tall screen whole and scroll a little on a 16:9 one.
-        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1300});
+        // The kingdoms are laid out in the height the screen gives the map (ContinentsFrame::LayOutLands).
+        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1220});
         auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
         scroll->content = content;
         scroll->viewport = view;
@@ -230,9 +229,11 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
             glow->gameObject()->SetActive(false);
             tabs->lstTabmenber.push_back(member);
         }
-        RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 620}, {1000, 90});
+        f->FitScrollView(1920);
+        // Between the map and the banner.
+        RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 400}, {1000, 90});
         UIKit::Label(hint, "Tap a kingdom to begin your quest", UIKit::BODY, UIPalette::Text());
-        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 430},
+        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 290},
                                           {620, 190}, "play");
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::SlideMotion(go, title, {0, 300}, &show, &hide);
