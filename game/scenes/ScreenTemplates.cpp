@@ -305,7 +305,7 @@ FrameBase* ScreenTemplates::GameFrame() {
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
                                             {0, rowY}, {640, 170}, "back");
         // Over the title's goal line, inside the top band: the overview keeps the whole board.
-        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -176}, {600, 84});
+        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -132}, {600, 88});
         UIKit::AddImage(warn, UIKit::Pill(Style::CORAL));
         UIKit::Label(warn, "OVERVIEW - DRAG TO LOOK", UIKit::SMALL, UIPalette::Text());
         f->iconZoomWaring = warn->gameObject();
