@@ -62,20 +62,22 @@ void CameraMain::OnDisable() {
     viewDelay.Kill(false);
 }
 
-void CameraMain::SetViewAreas(std::vector<engine::Rect> areas) {
-    if (areas.empty()) areas.push_back({0, 0, 1, 1});
-    viewAreas = std::move(areas);
+void CameraMain::SetBoardRect(engine::Rect rect) {
+    if (rect.width <= 0 || rect.height <= 0) rect = {0, 0, 1, 1};
+    boardRect = rect;
+    Sync();
 }
 
-// A new screen shape (a resized window) or a new HUD layout frames the board again.
-void CameraMain::LateUpdate() {
+void CameraMain::LateUpdate() { Sync(); }
+
+// A new screen shape (a resized window) or a new board rect frames the board again.
+void CameraMain::Sync() {
+    if (engine::Camera* cam = Cam(); cam && !(cam->rect == boardRect)) cam->rect = boardRect;
     const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
-    if (screen == framedScreen && viewAreas == framedAreas) return;
-    const bool first = framedScreen.x < 0;
+    if (screen == framedScreen && boardRect == framedBoard) return;
     framedScreen = screen;
-    framedAreas = viewAreas;
-    if (first) return;
+    framedBoard = boardRect;
     Reframe();
 }
 
@@ -85,20 +87,22 @@ void CameraMain::Reframe() {
     CameraController2D* c = controller.Get();
     if (c && c->enabled()) {
         SetupBound(*layout);
+        ShowWholeLevel(*layout);
         return;
+    }
+    if (viewDelay.IsActive()) return ShowWholeLevel(*layout);
+    // A framing under way aimed at the old shape: aim it again, its callback still to come.
+    if (tween.IsActive()) {
+        Room* room = framingRoom.Get();
+        if (!room) return;
+        std::function<void()> callback = framingCallback;
+        if (framingTarget) return TargetRoom(room, std::move(callback));
+        return UpdateCameraByRoom(room, std::move(callback));
     }
     HeroMain* hero = GamePlayManager::CurrentHero();
-    if (viewDelay.IsActive()) {
-        if (engine::Camera* cam = Cam()) {
-            const RoomFraming::Area a = RoomFraming::Level(layout->AmountCol(), layout->AmountRow());
-            const RoomFraming::View v = ViewFor(a.width, a.height);
-            cam->transform()->SetPosition(engine::Vec3(static_cast<float>(v.shiftX * v.size),
-                                                       static_cast<float>(v.shiftY * v.size), VALUE_AXIS_Z));
-            cam->orthographicSize = static_cast<float>(v.size);
-        }
-        return;
-    }
-    if (hero && hero->Room() && !tween.IsActive()) UpdateCameraByRoom(hero->Room(), nullptr);
+    // The opening showcase moves the camera by itself.
+    if (hero && hero->Room() && hero->STTHero() != HeroMain::Status::HELLO)
+        UpdateCameraByRoom(hero->Room(), nullptr);
 }
 
 void CameraMain::OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt) {
@@ -116,7 +120,12 @@ const LevelGameData* CameraMain::CurrentLayout() const {
 void CameraMain::OnZoom(const EventKey::EventZoom& evt) {
     CameraController2D* c = controller.Get();
     if (evt.Zoom) {
-        if (const LevelGameData* layout = CurrentLayout()) SetupBound(*layout);
+        tween.Kill(false);
+        if (const LevelGameData* layout = CurrentLayout()) {
+            SetupBound(*layout);
+            // The overview opens on the whole castle; pinches and drags look closer from there.
+            ShowWholeLevel(*layout);
+        }
         if (c) c->SetEnabled(true);
         return;
     }
@@ -134,25 +143,18 @@ float CameraMain::Aspect() const {
     return cam ? cam->aspect() : 1080.0f / 1920.0f;
 }
 
-// The free area that shows the rooms biggest; among those nearly as big (within 10 %), the one
-// nearest the middle of the screen across.
-RoomFraming::View CameraMain::ViewFor(double w, double h) const {
-    std::vector<RoomFraming::View> views;
-    double smallest = 0;
-    for (const engine::Rect& area : viewAreas) {
-        views.push_back(RoomFraming::Fit(w, h, Aspect(), area));
-        if (smallest <= 0 || views.back().size < smallest) smallest = views.back().size;
-    }
-    RoomFraming::View best;
-    for (const RoomFraming::View& v : views) {
-        if (v.size > smallest * 1.1) continue;
-        if (best.size <= 0 || std::abs(v.shiftX) < std::abs(best.shiftX) - 1e-6) best = v;
-    }
-    return best;
+// The camera draws into the board rect only, so a fit to its aspect is a fit to the board.
+RoomFraming::View CameraMain::ViewFor(double w, double h) const { return RoomFraming::Fit(w, h, Aspect()); }
+
+engine::Rect CameraMain::CastleArea() const {
+    const LevelGameData* d = CurrentLayout();
+    if (!d) return {};
+    const RoomFraming::Area a = RoomFraming::Level(d->AmountCol(), d->AmountRow());
+    return {static_cast<float>(-a.width / 2), static_cast<float>(-a.height / 2), static_cast<float>(a.width),
+            static_cast<float>(a.height)};
 }
 
-void CameraMain::GetInfoCameraByRoom(const Room* room, const LevelGameData& d, engine::Vec3& positionCenter,
-                                     float& sizeOrthog) const {
+engine::Rect CameraMain::FramedArea(const Room* room, const LevelGameData& d) const {
     RoomFraming::Area a{0, 0, W + 1, H + 1};
     if (room->Type() == RoomType::NORMAL || room->Type() == RoomType::BIG) {
         auto cellAt = [&d](int cx, int cy) -> std::optional<CellDataType> {
@@ -163,14 +165,60 @@ void CameraMain::GetInfoCameraByRoom(const Room* room, const LevelGameData& d, e
         a = RoomFraming::Frame(cellAt, room->IndexRoom().x, room->IndexRoom().y,
                                room->Type() == RoomType::BIG, cells);
     }
-    const RoomFraming::View v = ViewFor(a.width, a.height);
-    roomView = v;
     const engine::Vec3 p = room->transform()->position();
-    positionCenter = engine::Vec3(static_cast<float>(p.x + a.offsetX + v.shiftX * v.size),
-                                  static_cast<float>(p.y + a.offsetY + v.shiftY * v.size), VALUE_AXIS_Z);
-    sizeOrthog = static_cast<float>(v.size);
+    double x0 = p.x + a.offsetX - a.width / 2, x1 = x0 + a.width;
+    double y0 = p.y + a.offsetY - a.height / 2, y1 = y0 + a.height;
+    const GamePlayManager* manager = GamePlayManager::Current();
+    const LevelGame* level = manager ? manager->CurrentLevel() : nullptr;
+    if (level) {
+        for (const auto& handle : level->LstRoom()) {
+            const Room* other = handle.Get();
+            if (!other || other == room || !other->IsUnLock() || !other->gameObject()->activeInHierarchy())
+                continue;
+            bool holds = false;
+            for (const auto& ch : other->LstCharBase()) holds = holds || ch.Get();
+            if (!holds) continue;
+            const engine::Vec3 q = other->transform()->position();
+            const double hw = other->WidthRoom() / 2 + 0.5, hh = other->HightRoom() / 2 + 0.5;
+            x0 = std::min(x0, q.x - hw);
+            x1 = std::max(x1, q.x + hw);
+            y0 = std::min(y0, q.y - hh);
+            y1 = std::max(y1, q.y + hh);
+        }
+    }
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+            static_cast<float>(y1 - y0)};
 }
 
+// On each axis: the area whole, and the view filled with castle where the castle is longer than the
+// view (a room on the bottom row sits at the bottom of the board, with the rooms above it in sight).
+engine::Vec3 CameraMain::Place(engine::Rect area, float size) const {
+    const engine::Rect castle = CastleArea();
+    auto axis = [](double a0, double a1, double c0, double c1, double view) {
+        const double lo = a1 - view / 2, hi = a0 + view / 2;
+        if (lo > hi) return (a0 + a1) / 2;
+        double want = (a0 + a1) / 2;
+        if (c1 - c0 <= view)
+            want = (c0 + c1) / 2;
+        else
+            want = std::clamp(want, c0 + view / 2, c1 - view / 2);
+        return std::clamp(want, lo, hi);
+    };
+    const double h = 2.0 * size, w = h * Aspect();
+    return engine::Vec3(static_cast<float>(axis(area.x, area.xMax(), castle.x, castle.xMax(), w)),
+                        static_cast<float>(axis(area.y, area.yMax(), castle.y, castle.yMax(), h)),
+                        VALUE_AXIS_Z);
+}
+
+void CameraMain::GetInfoCameraByRoom(const Room* room, const LevelGameData& d, engine::Vec3& positionCenter,
+                                     float& sizeOrthog) const {
+    const engine::Rect area = FramedArea(room, d);
+    sizeOrthog = static_cast<float>(ViewFor(area.width, area.height).size);
+    positionCenter = Place(area, sizeOrthog);
+}
+
+// The framing follows from the room, the unlocked rooms and the board alone, never from the framing
+// before it: a resumed level frames as the same moment did in play.
 void CameraMain::UpdateCameraByRoom(const Room* room, std::function<void()> callback) {
     const LevelGameData* layout = CurrentLayout();
     if (!room || !layout) {
@@ -180,8 +228,9 @@ void CameraMain::UpdateCameraByRoom(const Room* room, std::function<void()> call
     engine::Vec3 centre;
     float size = 0;
     GetInfoCameraByRoom(room, *layout, centre, size);
-    KeepZoomWhenItFits(centre, size, roomView);
-    roomSize = size;
+    framingRoom = const_cast<Room*>(room);
+    framingTarget = false;
+    framingCallback = callback;
     UpdateCameraBySize(centre, size, std::move(callback));
 }
 
@@ -217,20 +266,6 @@ void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrtho
     tween.SetEase(engine::Ease::InOutQuad).SetTarget(this).OnComplete(move);
 }
 
-// The zoom holds while the framed rooms still fit and do not shrink too far: a move to a room with fewer
-// neighbours pans instead of zooming in and out again.
-void CameraMain::KeepZoomWhenItFits(engine::Vec3& centre, float& size, const RoomFraming::View& view) const {
-    const engine::Camera* cam = Cam();
-    if (!cam || size <= 0) return;
-    const float current = cam->orthographicSize;
-    // Only a zoom a room framing chose holds: after the whole-castle view the camera closes in.
-    if (std::abs(current - roomSize) > 1e-3f) return;
-    if (current < size - 1e-4f || current > size * KEEP_ZOOM_RATIO) return;
-    centre.x += static_cast<float>(view.shiftX) * (current - size);
-    centre.y += static_cast<float>(view.shiftY) * (current - size);
-    size = current;
-}
-
 float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
     const RoomFraming::Area a = RoomFraming::Level(d.AmountCol(), d.AmountRow());
     return static_cast<float>(ViewFor(a.width, a.height).size);
@@ -242,7 +277,6 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     const LevelGame* level = play ? play->CurrentLevel() : nullptr;
     if (!cam || !level) return;
     std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
-    const RoomFraming::View keptView = roomView;
     for (const auto& handle : level->LstRoom()) {
         const Room* room = handle.Get();
         if (!room) continue;
@@ -251,7 +285,6 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         GetInfoCameraByRoom(room, levelData, centre, size);
         if (size > 0) sizes.push_back(size);
     }
-    roomView = keptView;
     // Framings a few percent apart share their rasters (steps of a sixth of an octave).
     std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
@@ -271,13 +304,7 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,
                               std::function<void()> callback) {
-    if (engine::Camera* cam = Cam()) {
-        const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
-        const RoomFraming::View v = ViewFor(a.width, a.height);
-        cam->transform()->SetPosition(engine::Vec3(static_cast<float>(v.shiftX * v.size),
-                                                   static_cast<float>(v.shiftY * v.size), VALUE_AXIS_Z));
-        cam->orthographicSize = static_cast<float>(v.size);
-    }
+    ShowWholeLevel(levelData);
     tween.Kill(false);
     viewDelay.Kill(false);
     engine::Handle<Room> target(const_cast<Room*>(roomTarget));
@@ -288,6 +315,14 @@ void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& level
         },
         true);
     viewDelay.SetTarget(this);
+}
+
+void CameraMain::ShowWholeLevel(const LevelGameData& levelData) {
+    engine::Camera* cam = Cam();
+    if (!cam) return;
+    const RoomFraming::Area a = RoomFraming::Level(levelData.AmountCol(), levelData.AmountRow());
+    cam->transform()->SetPosition(engine::Vec3(0, 0, VALUE_AXIS_Z));
+    cam->orthographicSize = static_cast<float>(ViewFor(a.width, a.height).size);
 }
 
 void CameraMain::SetUpCameraForMiniMap(const LevelGameData& d) {
@@ -304,9 +339,10 @@ void CameraMain::TargetRoom(const Room* room, std::function<void()> callback) {
     }
     const RoomFraming::View v = ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f);
     const engine::Vec3 p = room->transform()->position();
-    UpdateCameraBySize(engine::Vec3(static_cast<float>(p.x + v.shiftX * v.size),
-                                    static_cast<float>(p.y + v.shiftY * v.size), VALUE_AXIS_Z),
-                       static_cast<float>(v.size), std::move(callback));
+    framingRoom = const_cast<Room*>(room);
+    framingTarget = true;
+    framingCallback = callback;
+    UpdateCameraBySize(engine::Vec3(p.x, p.y, VALUE_AXIS_Z), static_cast<float>(v.size), std::move(callback));
 }
 
 void CameraMain::SetupBound(const LevelGameData& d) {

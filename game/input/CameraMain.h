@@ -46,10 +46,15 @@ class CameraMain : public Singleton<CameraMain> {
     void OnDisable() override;
     void LateUpdate() override;
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
-    // The parts of the screen the HUD leaves free (normalised viewport, y up): the framed rooms go,
-    // centred, into the one that shows them biggest.
-    void SetViewAreas(std::vector<engine::Rect> areas);
-    const std::vector<engine::Rect>& ViewAreas() const { return viewAreas; }
+    // The board's own part of the screen (normalised viewport, y up): the camera draws only there, so
+    // nothing of the castle lies under the HUD, and frames into all of it.
+    void SetBoardRect(engine::Rect rect);
+    engine::Rect BoardRect() const { return boardRect; }
+    // What the camera frames around a room, world units: its neighbours as the layout says, and every
+    // unlocked room that still holds something (the hero may go there next).
+    engine::Rect FramedArea(const Room* room, const LevelGameData& levelData) const;
+    // The castle's rooms, world units.
+    engine::Rect CastleArea() const;
     void OnZoom(const EventKey::EventZoom& evt);
 
     // 0.5 x (w / aspect when w / h > aspect, else h).
@@ -72,17 +77,19 @@ class CameraMain : public Singleton<CameraMain> {
     void Zoom(float percent);
 
   private:
-    // A framing keeps the current zoom while it is at most this much wider than the rooms need.
-    static constexpr float KEEP_ZOOM_RATIO = 1.5f;
     const LevelGameData* CurrentLayout() const;
     RoomFraming::View ViewFor(double w, double h) const;
-    void KeepZoomWhenItFits(engine::Vec3& centre, float& size, const RoomFraming::View& view) const;
-    // The view of the last room framing (its shift follows the free area it chose).
-    mutable RoomFraming::View roomView;
-    float roomSize = -1;
+    // The centre that shows the area whole and, around it, as much castle as the view holds.
+    engine::Vec3 Place(engine::Rect area, float size) const;
+    void ShowWholeLevel(const LevelGameData& levelData);
+    void Sync();
     void Reframe();
-    std::vector<engine::Rect> viewAreas{{0, 0, 1, 1}};
-    std::vector<engine::Rect> framedAreas{{0, 0, 1, 1}};
+    engine::Rect boardRect{0, 0, 1, 1};
+    engine::Rect framedBoard{0, 0, 1, 1};
     engine::Vec2 framedScreen{-1, -1};
     engine::TweenHandle viewDelay;
+    // The framing under way, redone for a new board shape before it ends (its callback still owed).
+    engine::Handle<Room> framingRoom;
+    bool framingTarget = false;
+    std::function<void()> framingCallback;
 };

@@ -8,6 +8,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/HeroMove.h"
 #include "game/actors/PlayCast.h"
@@ -117,6 +118,14 @@ Direction InputHero::GetDirectionByPoint(engine::Vec2 start, engine::Vec2 end) {
 }
 
 Room* InputHero::GetRoomByPoint(engine::Vec2 point) const {
+    // The camera draws the board in its own part of the screen: a room under the HUD's bands is out of
+    // sight, and a finger there is on the HUD.
+    if (const engine::Camera* cam = engine::Camera::main()) {
+        const engine::Vec3 p = cam->WorldToScreenPoint(engine::Vec3(point.x, point.y, 0));
+        const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height()));
+        if (screen.Contains({p.x, p.y}) && !cam->pixelRect().Contains({p.x, p.y})) return nullptr;
+    }
     std::vector<engine::Collider2D*> hits;
     engine::Physics2D::OverlapPointAll(point, hits, layerFloor);
     for (engine::Collider2D* hit : hits) {

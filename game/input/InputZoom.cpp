@@ -58,7 +58,7 @@ void InputZoom::Update() {
         const engine::Vec2 d = curPositionOneTourch - prePositionOneTourch;
         engine::Debug::Log("[InputManager] OneTourch pre direction:" + Text(engine::Vec3(d)));
         const engine::Vec3 world =
-            PanToWorld(d, cam->orthographicSize, static_cast<float>(engine::Screen::height()));
+            PanToWorld(d, cam->orthographicSize, static_cast<float>(cam->pixelHeight()));
         engine::Debug::Log("[InputManager] OneTourch aft direction:" + Text(world));
         main->AddMoveCamera(world);
         prePositionOneTourch = curPositionOneTourch;

@@ -1,5 +1,6 @@
 #include "game/input/PointHand.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/GameObject.h"
@@ -11,6 +12,16 @@
 namespace {
 constexpr float kPause = 0.5f;
 constexpr float kTravel = 1.0f;
+// The hand's picture and its fingertip, in the hand's own canvas units from its centre (the "hand"
+// skeleton drawn at the guide's scale).
+constexpr engine::Rect kPicture{-62, -173, 138, 207};
+constexpr engine::Vec2 kTip{-2, 25};
+
+float Covered(engine::Rect a, engine::Rect b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
 }  // namespace
 
 PointHand::PointHand(const PointHand& other)
@@ -20,7 +31,8 @@ PointHand::PointHand(const PointHand& other)
       arrow(other.arrow),
       canvas(other.canvas),
       start(other.start),
-      end(other.end) {}
+      end(other.end),
+      keepClear(other.keepClear) {}
 
 float PointHand::ArrowAngle(engine::Vec3 from, engine::Vec3 to) {
     const float dx = to.x - from.x, dy = to.y - from.y;
@@ -131,11 +143,54 @@ engine::Vec3 PointHand::ScreenPoint(engine::Vec3 world) const {
     return {s.x, s.y, 0};
 }
 
-void PointHand::PlaceHand() {
+engine::Rect PointHand::HandRect() const {
+    const engine::RectTransform* h = hand.Get();
+    if (!h) return {};
+    const engine::Affine2D& m = h->localToWorld();
+    const engine::Vec2 corners[4] = {
+        m.Apply({kPicture.x, kPicture.y}), m.Apply({kPicture.xMax(), kPicture.y}),
+        m.Apply({kPicture.x, kPicture.yMax()}), m.Apply({kPicture.xMax(), kPicture.yMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const engine::Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float PointHand::Put(engine::Vec3 at, float degrees) {
     engine::RectTransform* h = hand.Get();
-    if (!h) return;
-    const engine::Vec3 at = start + (end - start) * progress;
-    h->SetPosition(ScreenPoint(at));
+    h->SetLocalEulerAngles({0, 0, degrees});
+    h->SetPosition(at);
+    // The fingertip, not the hand's centre, goes on the point.
+    const engine::Vec2 tip = h->localToWorld().Apply(kTip);
+    h->SetPosition(engine::Vec3(2 * at.x - tip.x, 2 * at.y - tip.y, at.z));
+    if (!keepClear) return 0;
+    const engine::Rect r = HandRect();
+    float covered = 0;
+    for (const engine::Rect& k : keepClear()) covered += Covered(r, k);
+    return covered;
+}
+
+// The hand keeps its turn while it covers nothing kept; else it takes the first turn that does
+// (pointing up, down, left, right), or the one that covers least.
+void PointHand::PlaceHand() {
+    if (!hand.Get()) return;
+    const engine::Vec3 at = ScreenPoint(start + (end - start) * progress);
+    if (Put(at, turn) <= 0) return;
+    float best = turn, least = -1;
+    for (float degrees : {0.0f, 180.0f, -90.0f, 90.0f}) {
+        const float covered = Put(at, degrees);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = degrees;
+        }
+        if (covered <= 0) break;
+    }
+    turn = best;
+    Put(at, turn);
 }
 
 void PointHand::LayoutArrow() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
@@ -21,6 +24,9 @@ class PointHand : public engine::Behaviour {
     engine::Vec3 end;
     engine::TweenHandle tweenHand;
     engine::TweenHandle tweenArrow;
+    // Screen rects (pixels, y up) the hand keeps off: the numbers a step talks about, the banner. The
+    // hand turns about its fingertip until it covers none of them.
+    std::function<std::vector<engine::Rect>()> keepClear;
 
     PointHand() = default;
     PointHand(const PointHand& other);
@@ -39,6 +45,10 @@ class PointHand : public engine::Behaviour {
     float Progress() const { return progress; }
     // The arrow's turn about the view axis, in degrees counter-clockwise from +x.
     static float ArrowAngle(engine::Vec3 from, engine::Vec3 to);
+    // What the hand's picture covers on screen, pixels, y up.
+    engine::Rect HandRect() const;
+    // The hand's turn in degrees: 0 points up with the hand below the point.
+    float Turn() const { return turn; }
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -50,7 +60,11 @@ class PointHand : public engine::Behaviour {
     void PlaceHand();
     engine::Vec3 ScreenPoint(engine::Vec3 world) const;
 
+    // Puts the fingertip on a screen point with the hand turned, and how much of the kept rects the
+    // hand then covers.
+    float Put(engine::Vec3 at, float degrees);
     bool showing = false;
+    float turn = 0;
     engine::Handle<engine::Transform> follow;
     bool dragging = false;
     float progress = 0;

@@ -13,7 +13,6 @@
 #include "game/actors/CharBase.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/TextNumber.h"
-#include "game/input/CameraMain.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
 #include "game/level/Room.h"
@@ -48,6 +47,12 @@ const GameFrame* ShownGameFrame() {
     return nullptr;
 }
 
+engine::Rect RoomRect(const Room* room) {
+    const engine::Vec3 c = room->transform()->position();
+    const engine::Vec3 half(room->WidthRoom() / 2, room->HightRoom() / 2, 0);
+    return WorldToCanvas(c - half, c + half);
+}
+
 std::string RoomName(const Room* room) {
     return "room " + std::to_string(room->IndexRoom().x) + "," + std::to_string(room->IndexRoom().y);
 }
@@ -76,7 +81,30 @@ std::vector<BoardCheck::Named> BoardCheck::Hud() {
 
 engine::Rect BoardCheck::Banner() { return ToCanvas(GameFrameLayout::BannerRect()); }
 
-std::vector<BoardCheck::Named> BoardCheck::FramedRooms() {
+engine::Rect BoardCheck::Board() {
+    const engine::Camera* cam = engine::Camera::main();
+    return cam ? ToCanvas(cam->pixelRect()) : engine::Rect{};
+}
+
+std::vector<BoardCheck::Named> BoardCheck::DrawnRooms() {
+    std::vector<Named> out;
+    GamePlayManager* manager = GamePlayManager::Current();
+    LevelGame* level = manager ? manager->CurrentLevel() : nullptr;
+    if (!level) return out;
+    const engine::Rect board = Board();
+    for (const auto& handle : level->LstRoom()) {
+        const Room* room = handle.Get();
+        if (!room || !room->gameObject()->activeInHierarchy()) continue;
+        const engine::Rect r = RoomRect(room);
+        // The camera draws only inside its own part of the screen.
+        const float x0 = std::max(r.x, board.x), x1 = std::min(r.xMax(), board.xMax());
+        const float y0 = std::max(r.y, board.y), y1 = std::min(r.yMax(), board.yMax());
+        if (x1 - x0 > 0.5f && y1 - y0 > 0.5f) out.push_back({RoomName(room), {x0, y0, x1 - x0, y1 - y0}});
+    }
+    return out;
+}
+
+std::vector<BoardCheck::Named> BoardCheck::ReachableRooms() {
     std::vector<Named> out;
     GamePlayManager* manager = GamePlayManager::Current();
     LevelGame* level = manager ? manager->CurrentLevel() : nullptr;
@@ -96,11 +124,10 @@ std::vector<BoardCheck::Named> BoardCheck::FramedRooms() {
                             static_cast<float>(a.height)};
     for (const auto& handle : level->LstRoom()) {
         const Room* room = handle.Get();
-        if (!room || !HasCharacter(room)) continue;
+        if (!room || !room->gameObject()->activeInHierarchy()) continue;
         const engine::Vec3 c = room->transform()->position();
-        if (!area.Contains({c.x, c.y})) continue;
-        const engine::Vec3 half(room->WidthRoom() / 2, room->HightRoom() / 2, 0);
-        out.push_back({RoomName(room), WorldToCanvas(c - half, c + half)});
+        const bool next = room == own || room->IsUnLock() || area.Contains({c.x, c.y});
+        if (next && (room == own || HasCharacter(room))) out.push_back({RoomName(room), RoomRect(room)});
     }
     return out;
 }
@@ -124,10 +151,21 @@ std::vector<std::string> BoardCheck::Problems() {
     std::vector<std::string> problems;
     std::vector<Named> covers = Hud();
     covers.push_back({"Banner", Banner()});
-    for (const Named& room : FramedRooms())
+    const engine::Rect board = Board();
+    for (const Named& hud : covers)
+        if (GameFrameLayout::Overlaps(board, hud.rect))
+            problems.push_back("the board lies under " + hud.name);
+    for (const Named& room : DrawnRooms())
         for (const Named& hud : covers)
             if (GameFrameLayout::Overlaps(room.rect, hud.rect))
                 problems.push_back(room.name + " lies under " + hud.name);
+    constexpr float eps = 0.5f;
+    for (const Named& room : ReachableRooms()) {
+        const engine::Rect& r = room.rect;
+        if (r.x < board.x - eps || r.y < board.y - eps || r.xMax() > board.xMax() + eps ||
+            r.yMax() > board.yMax() + eps)
+            problems.push_back(room.name + " is not wholly on the board");
+    }
     const std::vector<Named> labels = PowerLabels();
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j)
@@ -137,16 +175,10 @@ std::vector<std::string> BoardCheck::Problems() {
 }
 
 json BoardCheck::State() {
-    json free = json::array();
-    if (const CameraMain* camera = CameraMain::Current()) {
-        const engine::Vec2 screen = ScreenSize();
-        for (const engine::Rect& a : camera->ViewAreas())
-            free.push_back(RectJson(
-                ToCanvas({a.x * screen.x, a.y * screen.y, a.width * screen.x, a.height * screen.y})));
-    }
     return {{"hud", NamedJson(Hud())},
-            {"free", free},
+            {"board", RectJson(Board())},
             {"banner", RectJson(Banner())},
-            {"framed", NamedJson(FramedRooms())},
+            {"drawn", NamedJson(DrawnRooms())},
+            {"reachable", NamedJson(ReachableRooms())},
             {"labels", NamedJson(PowerLabels())}};
 }

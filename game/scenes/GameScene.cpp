@@ -34,7 +34,16 @@ void EnsureManagers() {
     }
 }
 
+// The main camera draws only the board's part of the screen; this one paints the HUD's bands first.
+void BuildBackdrop() {
+    auto* cam = GameObject::Create("Backdrop Camera")->AddComponent<engine::Camera>();
+    cam->backgroundColor = engine::Color::FromHex("12151F");
+    cam->cullingMask = 0;
+    cam->depth = -1;
+}
+
 CameraMain* BuildCamera() {
+    BuildBackdrop();
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
     go->transform()->SetPosition({0, 0, CameraMain::VALUE_AXIS_Z});

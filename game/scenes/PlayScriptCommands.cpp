@@ -78,9 +78,13 @@ engine::Vec2 VisiblePointOf(Room* room, engine::Vec3 preferred) {
     return first;
 }
 
+// Inside the board's part of the screen, where the camera draws.
 bool OnScreen(engine::Vec2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
-           p.y <= static_cast<float>(engine::Screen::height());
+    const engine::Camera* cam = engine::Camera::main();
+    const engine::Rect r = cam ? cam->pixelRect()
+                               : engine::Rect(0, 0, static_cast<float>(engine::Screen::width()),
+                                              static_cast<float>(engine::Screen::height()));
+    return r.Contains(p);
 }
 
 Room* RoomAt(int x, int y) {

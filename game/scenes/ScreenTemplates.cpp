@@ -197,11 +197,10 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
 
         RectTransform* view = UIKit::Rect("ScrollView", root, {0, 0}, {0.5f, 0.5f}, {}, {});
         f->rectScrollView = view;
-        f->FitScrollView(1920);
         view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
         UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
-        // The five kingdoms fit a tall screen whole and scroll a little on a 16:9 one.
-        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1300});
+        // The kingdoms are laid out in the height the screen gives the map (ContinentsFrame::LayOutLands).
+        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 1220});
         auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
         scroll->content = content;
         scroll->viewport = view;
@@ -230,9 +229,11 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
             glow->gameObject()->SetActive(false);
             tabs->lstTabmenber.push_back(member);
         }
-        RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 620}, {1000, 90});
+        f->FitScrollView(1920);
+        // Between the map and the banner.
+        RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 400}, {1000, 90});
         UIKit::Label(hint, "Tap a kingdom to begin your quest", UIKit::BODY, UIPalette::Text());
-        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 430},
+        f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 290},
                                           {620, 190}, "play");
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::SlideMotion(go, title, {0, 300}, &show, &hide);
@@ -245,14 +246,16 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
 FrameBase* ScreenTemplates::GameFrame() {
     return Cached<::GameFrame>("GameFrame", [](engine::GameObject* go, ::GameFrame* f) {
         engine::Transform* root = go->transform();
-        RectTransform* head = UIKit::Rect("Head", root, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 210});
+        // The HUD keeps to two bands, the title with home and the minimap at the top, the play buttons
+        // above the banner; the board has the whole width between them (GameFrameLayout::BoardRect).
+        RectTransform* head = UIKit::Rect("Head", root, {0.5f, 1}, {0.5f, 1}, {0, -30}, {620, 200});
         f->rectHead = head;
         f->headRest = head->anchoredPosition();
         UIKit::AddImage(head,
                         UIKit::Panel(UIPalette::Panel(), UIPalette::PanelDark(), UIPalette::Gold(), 50));
-        RectTransform* title = UIKit::Rect("Title", head, {0.5f, 1}, {0.5f, 1}, {0, -12}, {720, 110});
+        RectTransform* title = UIKit::Rect("Title", head, {0.5f, 1}, {0.5f, 1}, {0, -10}, {580, 106});
         f->txt_UI = UIKit::Label(title, "LEVEL 1", UIKit::HEADING, UIPalette::Gold());
-        RectTransform* goal = UIKit::Rect("Goal", head, {0.5f, 0}, {0.5f, 0}, {0, 18}, {720, 80});
+        RectTransform* goal = UIKit::Rect("Goal", head, {0.5f, 0}, {0.5f, 0}, {0, 14}, {580, 80});
         f->txt_Codition = UIKit::Label(goal, "KILL ALL ENEMIES", UIKit::SMALL, UIPalette::Text());
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::SlideMotion(go, head, {0, 320}, &show, &hide);
@@ -265,26 +268,34 @@ FrameBase* ScreenTemplates::GameFrame() {
             const char* icon;
             const char* caption;
             Style style;
-            bool left;
-            float y;
+            Vec2 anchor;
+            Vec2 show;
+            Vec2 hide;
         };
+        // Home beside the title; the others in a row above the banner, sliding down out of sight.
+        constexpr float rowY = UIKit::BANNER_HEIGHT + 140;
         Side sides[] = {
-            // Short columns under the title: the board below them has the whole width.
-            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, true, -340},
-            {&f->btn_Replay, "Replay", "replay", "REPLAY", Style::VIOLET, true, -550},
-            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, false, -340},
-            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, false, -550},
-            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, false, -760},
+            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, {0, 1}, {115, -120}, {-200, -120}},
+            {&f->btn_Replay,
+             "Replay",
+             "replay",
+             "REPLAY",
+             Style::VIOLET,
+             {0.5f, 0},
+             {-405, rowY},
+             {-405, -200}},
+            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, {0.5f, 0}, {-135, rowY}, {-135, -200}},
+            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, {0.5f, 0}, {135, rowY}, {135, -200}},
+            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, {0.5f, 0}, {405, rowY}, {405, -200}},
         };
         for (Side& s : sides) {
-            float x = s.left ? 115.0f : -115.0f;
-            RectTransform* slot = UIKit::Rect(std::string(s.name) + "Slot", root, {s.left ? 0.0f : 1.0f, 1},
-                                              {0.5f, 0.5f}, {x, s.y}, {160, 160});
+            RectTransform* slot =
+                UIKit::Rect(std::string(s.name) + "Slot", root, s.anchor, {0.5f, 0.5f}, s.show, {160, 160});
             *s.field = UIKit::IconButton(slot, s.name, s.icon, s.caption, s.style, {0.5f, 0.5f}, {0, 0}, 150);
             auto* icon = slot->gameObject()->AddComponent<GameFrameIcon>();
             icon->target = slot;
-            icon->anchoShow = {x, s.y};
-            icon->anchoHide = {s.left ? -200.0f : 200.0f, s.y};
+            icon->anchoShow = s.show;
+            icon->anchoHide = s.hide;
             f->lstGFIcon.push_back(icon);
         }
         RectTransform* adBadge =
@@ -292,28 +303,21 @@ FrameBase* ScreenTemplates::GameFrame() {
         UIKit::AddImage(adBadge, UIKit::Icon("ads"));
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
-                                            {0, UIKit::BANNER_HEIGHT + 140}, {640, 170}, "back");
-        // Between the left column and the minimap, under the level title.
-        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -262}, {600, 90});
+                                            {0, rowY}, {640, 170}, "back");
+        // Over the title's goal line, inside the top band: the overview keeps the whole board.
+        RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -132}, {600, 88});
         UIKit::AddImage(warn, UIKit::Pill(Style::CORAL));
         UIKit::Label(warn, "OVERVIEW - DRAG TO LOOK", UIKit::SMALL, UIPalette::Text());
         f->iconZoomWaring = warn->gameObject();
 
         // The minimap: a second camera draws the board into this texture.
-        RectTransform* mapMin = UIKit::Rect("MinimapSmall", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
+        // In the top band, right of the title.
+        RectTransform* mapMin =
+            UIKit::Rect("MinimapSmall", root, {1, 1}, {0.5f, 0.5f}, {-120, -130}, {240, 240});
         RectTransform* mapMax =
             UIKit::Rect("MinimapLarge", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {240, 240});
-        RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {1, 1}, {-30, -40}, {240, 240});
+        RectTransform* panel = UIKit::Rect("Minimap", root, {1, 1}, {0.5f, 0.5f}, {-120, -130}, {240, 240});
         panel->SetLocalScale({0.8f, 0.8f, 0.8f});
-        panel->SetPivot({0.5f, 0.5f});
-        // In the left column, under the replay button.
-        panel->SetAnchorMin({0, 1});
-        panel->SetAnchorMax({0, 1});
-        panel->SetAnchoredPosition({115, -775});
-        mapMin->SetAnchorMin({0, 1});
-        mapMin->SetAnchorMax({0, 1});
-        mapMin->SetPivot({0.5f, 0.5f});
-        mapMin->SetAnchoredPosition({115, -775});
         UIKit::AddImage(panel, UIKit::Panel(UIPalette::Night(), UIPalette::Night(), UIPalette::Gold(), 30));
         RectTransform* screen = UIKit::Fill("Map", panel, 10, 10, 10, 10);
         auto* minimap = panel->gameObject()->AddComponent<GameFrameMinimap>();

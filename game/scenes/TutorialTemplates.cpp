@@ -1,14 +1,20 @@
 #include "game/scenes/TutorialTemplates.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Canvas.h"
+#include "game/actors/CharBase.h"
 #include "game/actors/PlayHooks.h"
+#include "game/actors/TextNumber.h"
 #include "game/core/TypeName.h"
 #include "game/input/PointHand.h"
 #include "game/input/TutorialLevel0.h"
@@ -20,6 +26,7 @@
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/rig/RigUIBase.h"
+#include "game/screens/GameFrameLayout.h"
 #include "game/screens/ui/ArtBuild.h"
 #include "game/screens/ui/UIKit.h"
 #include "game/screens/ui/UIPalette.h"
@@ -43,6 +50,23 @@ void NoTouch(engine::Graphic* g) {
     if (g) g->raycastTarget = false;
 }
 
+// The power numbers on the board, which every step's choice rests on, and the banner.
+std::vector<engine::Rect> KeptInSight() {
+    std::vector<engine::Rect> out{GameFrameLayout::BannerRect()};
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return out;
+    for (const CharBase* ch : engine::FindObjectsOfType<CharBase>()) {
+        const TextNumber* label = ch->TxtPower();
+        const engine::TextMesh* text = label ? label->TxtNumber() : nullptr;
+        if (!text || !text->isActiveAndEnabled() || text->text.empty()) continue;
+        const engine::Rect box = TextNumber::Box(*text);
+        const engine::Vec3 a = cam->WorldToScreenPoint({box.x, box.y, 0});
+        const engine::Vec3 b = cam->WorldToScreenPoint({box.xMax(), box.yMax(), 0});
+        out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return out;
+}
+
 PointHand* Hand(RectTransform* parent) {
     RectTransform* arrowRt = UIKit::Rect("Arrow", parent, {0.5f, 0.5f}, {0, 0.5f}, {}, {400, 72});
     engine::Image* arrow = UIKit::AddImage(arrowRt, ArrowArt(), engine::Color(1, 0.86f, 0.35f, 1));
@@ -58,6 +82,7 @@ PointHand* Hand(RectTransform* parent) {
     onTop->SetSortingLayerName(TutorialManager::SORTING_LAYER_NAME);
     onTop->sortingOrder = 2;
     auto* hand = parent->gameObject()->AddComponent<PointHand>();
+    hand->keepClear = &KeptInSight;
     hand->hand = handRt;
     hand->rigHand = rig;
     hand->arrow = arrow;
@@ -91,7 +116,12 @@ std::unique_ptr<GameObject> Overlay(const std::string& name, TutorialID id, T** 
     return tmpl;
 }
 
-// Below the HUD's title, goal and minimap, above the board.
+// In the band above the banner, where the play buttons are while they are out of sight during a
+// guide: the board stays clear.
+void GuideInBottomBand(Tutorial* t) {
+    auto* panel = static_cast<RectTransform*>(t->guidePanel->transform());
+    panel->Place({0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 130}, panel->sizeDelta());
+}
 constexpr float kGuideY = -520;
 
 Tutorial* Level0() {
@@ -99,6 +129,7 @@ Tutorial* Level0() {
     auto tmpl = Overlay("TutorialLevel0", TutorialID::LEVEL0, &t);
     auto* rt = static_cast<RectTransform*>(tmpl->transform());
     Guide(t, rt, kGuideY);
+    GuideInBottomBand(t);
     t->pointHand = Hand(rt);
     engine::Resources::AddTemplate("Tutorials/TutorialLevel0", std::move(tmpl));
     return t;
@@ -114,9 +145,9 @@ Tutorial* Level1() {
     t->backGround = dim->gameObject();
     Guide(t, rt, kGuideY);
     t->txt_Guide->SetText("Tap VIEW to see the castle");
-    // Above the banner: the side controls stay in sight at the top.
+    // Just above the play buttons, which stay in sight (the view button among them).
     auto* panel = static_cast<RectTransform*>(t->guidePanel->transform());
-    panel->Place({0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 120}, panel->sizeDelta());
+    panel->Place({0.5f, 0}, {0.5f, 0}, {0, UIKit::BANNER_HEIGHT + 340}, panel->sizeDelta());
     t->guidePanel->SetActive(true);
     t->pointHand = Hand(rt);
     engine::Resources::AddTemplate("Tutorials/TutorialLevel1", std::move(tmpl));
@@ -128,6 +159,7 @@ Tutorial* Level2() {
     auto tmpl = Overlay("TutorialLevel2", TutorialID::LEVEL2, &t);
     auto* rt = static_cast<RectTransform*>(tmpl->transform());
     Guide(t, rt, kGuideY);
+    GuideInBottomBand(t);
     t->pointHand = Hand(rt);
     engine::Resources::AddTemplate("Tutorials/TutorialLevel2", std::move(tmpl));
     return t;

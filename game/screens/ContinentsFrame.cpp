@@ -1,8 +1,11 @@
 #include "game/screens/ContinentsFrame.h"
 
+#include <algorithm>
+
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Extentions.h"
+#include "game/screens/TabMember.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
 #include "game/services/GameServices.h"
@@ -39,6 +42,38 @@ void ContinentsFrame::FitScrollView(float h) {
     rt->SetAnchors({0, botBanner / h}, {1, 1 - topBanner / h});
     rt->SetSizeDelta({0, 0});
     rt->SetAnchoredPosition({0, 0});
+    LayOutLands(h - topBanner - botBanner);
+}
+
+void ContinentsFrame::LayOutLands(float mapHeight) {
+    TabManager* tabs = tabManager.Get();
+    if (!tabs || tabs->lstTabmenber.empty() || mapHeight <= 0) return;
+    // What a slot draws, from the island's top to the bottom of its name, above and below the slot's
+    // centre; the least step between two slots on one side; the margin kept at the map's edges.
+    constexpr float above = 190, below = 235, sideStep = above + below + 20, margin = 10, columnX = 250;
+    const auto n = static_cast<float>(tabs->lstTabmenber.size());
+    // Neighbours alternate sides, so two rows share each slot's height.
+    const float need = above + below + 2 * margin + (n - 1) * sideStep / 2;
+    const float scale = std::min(1.0f, mapHeight / need);
+    const float room = mapHeight - (above + below + 2 * margin) * scale;
+    const float step = n > 1 ? std::min(room / (n - 1), sideStep * scale) : 0;
+    const float used = (above + below + 2 * margin) * scale + step * (n - 1);
+    const float top = (mapHeight - used) / 2 + (margin + above) * scale;
+    engine::RectTransform* content = nullptr;
+    for (size_t i = 0; i < tabs->lstTabmenber.size(); ++i) {
+        const TabMember* member = tabs->lstTabmenber[i].Get();
+        auto* slot = member ? dynamic_cast<engine::RectTransform*>(member->transform()) : nullptr;
+        if (!slot) continue;
+        content = dynamic_cast<engine::RectTransform*>(slot->parent());
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        slot->SetAnchoredPosition({side * columnX, -(top + step * static_cast<float>(i))});
+        slot->SetLocalScale({scale, scale, 1});
+    }
+    // The map shows every continent at once: nothing to scroll.
+    if (content) {
+        content->SetSizeDelta({content->sizeDelta().x, mapHeight});
+        content->SetAnchoredPosition({0, 0});
+    }
 }
 
 void ContinentsFrame::OnDisable() {

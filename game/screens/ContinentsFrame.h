@@ -19,7 +19,7 @@ class ContinentsFrame : public FrameBase {
     int selectIndex = -1;
     bool runSkip = false;
     float topBanner = 200;
-    float botBanner = 700;
+    float botBanner = 500;
     engine::TweenHandle tween;
     engine::TweenHandle tweenSkip;
 
@@ -30,8 +30,12 @@ class ContinentsFrame : public FrameBase {
     void Hide(std::function<void()> onCompleted, bool instant) override;
     void HalderSelect(int index);
     void StartSkip();
-    // Fits the scroll view between the banner areas for a reference canvas height.
+    // Fits the scroll view between the banner areas for a reference canvas height, and lays the
+    // continents out in it.
     void FitScrollView(float referenceHeight);
+    // Spreads the continents (tab slots, in tab order) down the map's height in two staggered columns,
+    // smaller where the height is short of room for them whole.
+    void LayOutLands(float mapHeight);
     bool Leaving() const { return leaving; }
 
   private:

@@ -88,9 +88,9 @@ void GameFrame::LateUpdate() {
     if (!camera) return;
     const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
-    std::vector<engine::Rect> areas =
-        GameFrameLayout::FreeAreas(GameFrameLayout::HudRects(*this), GameFrameLayout::BannerRect(), screen);
-    if (areas != camera->ViewAreas()) camera->SetViewAreas(std::move(areas));
+    const engine::Rect board =
+        GameFrameLayout::BoardRect(GameFrameLayout::HudRects(*this), GameFrameLayout::BannerRect(), screen);
+    if (board != camera->BoardRect()) camera->SetBoardRect(board);
 }
 
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {

@@ -38,7 +38,7 @@ class GameFrame : public FrameBase {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Tells the camera which parts of the screen the HUD leaves free.
+    // Gives the board the part of the screen between the HUD's bands.
     void LateUpdate() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
 

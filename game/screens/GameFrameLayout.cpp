@@ -14,8 +14,8 @@
 #include "game/services/BannerAdManager.h"
 
 namespace {
-// The caption under a side control.
-constexpr float CAPTION_HEIGHT = 50;
+// Space kept between the board and each band, in reference-canvas pixels.
+constexpr float BAND_GAP = 8;
 
 engine::Vec2 Screen() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
@@ -29,6 +29,19 @@ engine::Rect Bounds(const engine::RectTransform* rt, engine::Vec2 shift = {}) {
     return {x0 + shift.x, y0 + shift.y, x1 - x0, y1 - y0};
 }
 
+engine::Rect Union(engine::Rect a, engine::Rect b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// A control with everything drawn around it (its caption, an advertisement badge).
+engine::Rect WithChildren(const engine::RectTransform* rt, engine::Vec2 shift = {}) {
+    engine::Rect r = Bounds(rt, shift);
+    for (const auto* child : rt->gameObject()->GetComponentsInChildren<engine::RectTransform>())
+        r = Union(r, Bounds(child, shift));
+    return r;
+}
+
 engine::Rect Scaled(engine::Rect r, float s) {
     const engine::Vec2 m = r.center();
     return {m.x - r.width * s / 2, m.y - r.height * s / 2, r.width * s, r.height * s};
@@ -36,16 +49,6 @@ engine::Rect Scaled(engine::Rect r, float s) {
 
 engine::RectTransform* RectOf(const engine::Component* c) {
     return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
-}
-
-bool Blocked(engine::Rect r, const std::vector<engine::Rect>& obstacles) {
-    for (const engine::Rect& o : obstacles)
-        if (GameFrameLayout::Overlaps(r, o)) return true;
-    return false;
-}
-
-bool Inside(engine::Rect in, engine::Rect out) {
-    return in.x >= out.x && in.y >= out.y && in.xMax() <= out.xMax() && in.yMax() <= out.yMax();
 }
 }  // namespace
 
@@ -76,11 +79,15 @@ std::vector<GameFrameLayout::Element> GameFrameLayout::HudRects(const GameFrame&
             slot ? slot->gameObject()->GetComponentInChildren<engine::Button>(true) : nullptr;
         const engine::RectTransform* rt = RectOf(button);
         if (!rt) continue;
-        engine::Rect r = Bounds(rt, (icon->anchoShow - slot->anchoredPosition()) * k);
-        r.y -= CAPTION_HEIGHT * k;
-        r.height += CAPTION_HEIGHT * k;
-        out.push_back({button->gameObject()->name, r});
+        out.push_back(
+            {button->gameObject()->name, WithChildren(rt, (icon->anchoShow - slot->anchoredPosition()) * k)});
     }
+    // Shown only in the overview, where they must leave the whole castle in sight too.
+    if (const engine::RectTransform* rt = RectOf(frame.btn_BackPlay.Get()))
+        out.push_back({"BackPlay", WithChildren(rt)});
+    if (const engine::GameObject* warn = frame.iconZoomWaring.Get())
+        if (const auto* rt = dynamic_cast<const engine::RectTransform*>(warn->transform()))
+            out.push_back({"ZoomWarning", Bounds(rt)});
     if (const auto* map = frame.gameObject()->GetComponentInChildren<GameFrameMinimap>(true)) {
         if (const engine::RectTransform* small = map->rectMin.Get())
             out.push_back({"Minimap", Scaled(Bounds(small), 0.8f)});
@@ -99,42 +106,17 @@ engine::Rect GameFrameLayout::BannerRect() {
     return {0, 0, s.x, height * engine::CanvasScaler::ScaleFactorFor(s)};
 }
 
-// Every rectangle whose sides lie on the container's or an obstacle's edges and that touches no
-// obstacle; those inside a bigger one are dropped.
-std::vector<engine::Rect> GameFrameLayout::FreeAreas(const std::vector<Element>& hud, engine::Rect banner,
-                                                     engine::Vec2 screen) {
-    float top = screen.y;
-    std::vector<engine::Rect> obstacles;
+engine::Rect GameFrameLayout::BoardRect(const std::vector<Element>& hud, engine::Rect banner,
+                                        engine::Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return {0, 0, 1, 1};
+    const float gap = BAND_GAP * engine::CanvasScaler::ScaleFactorFor(screen);
+    float top = screen.y, bottom = std::max(0.0f, banner.yMax());
     for (const Element& e : hud) {
-        if (e.name == "Title")
-            top = std::min(top, e.rect.y);
+        if (e.rect.center().y > screen.y / 2)
+            top = std::min(top, e.rect.y - gap);
         else
-            obstacles.push_back(e.rect);
+            bottom = std::max(bottom, e.rect.yMax() + gap);
     }
-    const float bottom = banner.yMax();
-    std::vector<float> xs{0, screen.x}, ys{bottom, top};
-    for (const engine::Rect& o : obstacles) {
-        xs.insert(xs.end(), {std::clamp(o.x, 0.0f, screen.x), std::clamp(o.xMax(), 0.0f, screen.x)});
-        ys.insert(ys.end(), {std::clamp(o.y, bottom, top), std::clamp(o.yMax(), bottom, top)});
-    }
-    std::vector<engine::Rect> found;
-    for (float x0 : xs)
-        for (float x1 : xs)
-            for (float y0 : ys)
-                for (float y1 : ys) {
-                    const engine::Rect r{x0, y0, x1 - x0, y1 - y0};
-                    if (r.width >= 1 && r.height >= 1 && !Blocked(r, obstacles)) found.push_back(r);
-                }
-    std::sort(found.begin(), found.end(),
-              [](engine::Rect a, engine::Rect b) { return a.width * a.height > b.width * b.height; });
-    std::vector<engine::Rect> maximal;
-    for (const engine::Rect& r : found) {
-        bool covered = false;
-        for (const engine::Rect& m : maximal) covered = covered || Inside(r, m);
-        if (!covered) maximal.push_back(r);
-    }
-    for (engine::Rect& r : maximal)
-        r = {r.x / screen.x, r.y / screen.y, r.width / screen.x, r.height / screen.y};
-    if (maximal.empty()) maximal.push_back({0, 0, 1, 1});
-    return maximal;
+    if (top - bottom < screen.y * 0.1f) return {0, 0, 1, 1};
+    return {0, bottom / screen.y, 1, (top - bottom) / screen.y};
 }

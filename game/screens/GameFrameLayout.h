@@ -6,8 +6,8 @@
 
 class GameFrame;
 
-// Where the in-level HUD sits on screen at rest (side controls shown), and the parts of the screen it
-// leaves free for the board. Rects are screen pixels, origin bottom left, y up.
+// Where the in-level HUD sits on screen at rest (side controls shown), and the part of the screen it
+// leaves to the board. Rects are screen pixels, origin bottom left, y up.
 class GameFrameLayout {
   public:
     struct Element {
@@ -15,13 +15,15 @@ class GameFrameLayout {
         engine::Rect rect;
     };
 
-    // The title, the side controls with their captions, the minimap and the debug toggle.
+    // The title, the side controls with their captions and badges, the overview's back button and
+    // marker, the minimap and the debug toggle.
     static std::vector<Element> HudRects(const GameFrame& frame);
     // The banner strip across the bottom of the screen.
     static engine::Rect BannerRect();
-    // The largest rectangles between the title, the banner and the side controls, biggest first, in
-    // normalised viewport coordinates (y up).
-    static std::vector<engine::Rect> FreeAreas(const std::vector<Element>& hud, engine::Rect banner,
-                                               engine::Vec2 screen);
+    // The board's own part of the screen: the whole width between the lowest element of the top band
+    // and the highest of the bottom band (elements above the middle of the screen are the top band),
+    // clear of the banner, in normalised viewport coordinates (y up). The whole screen when the bands
+    // leave no room.
+    static engine::Rect BoardRect(const std::vector<Element>& hud, engine::Rect banner, engine::Vec2 screen);
     static bool Overlaps(engine::Rect a, engine::Rect b);
 };

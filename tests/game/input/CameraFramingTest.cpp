@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "game/input/CameraController2D.h"
 #include "game/level/RoomDirectionSupport.h"
 #include "tests/game/level/PlayFixture.h"
@@ -131,40 +133,59 @@ engine::Vec2 OnScreen(CameraMain* camera, engine::Vec3 world) {
     return {s.x, s.y};
 }
 
-TEST_F(CameraFramingTest, FramedRoomsSitCentredInTheFreeArea) {
+TEST_F(CameraFramingTest, TheCastleIsDrawnOnlyInTheBoardsPartOfTheScreen) {
     const auto h = [] { return Cell(N, {{CharID::HERO, 5}}); };
     Grid({{Cell(N), h(), Cell(N)}});
     Step(4);
-    camera->SetViewAreas({{0, 0, 1, 0.5f}});  // the lower half of the screen
-    camera->UpdateCameraByRoom(RoomAt(1, 0), nullptr);
+    camera->SetBoardRect({0, 0, 1, 0.5f});  // the lower half of the screen
     Step(4);
+    EXPECT_EQ(camera->Cam()->pixelRect(), engine::Rect(0, 0, 1080, 960));
     const engine::Vec3 p = RoomAt(1, 0)->transform()->position();
     const engine::Vec2 centre = OnScreen(camera, p);
     EXPECT_NEAR(centre.x, 540, 0.5f);
     EXPECT_NEAR(centre.y, 480, 0.5f) << "the middle of the lower half";
     const float halfW = (3 * W + 1) / 2;
-    EXPECT_GE(OnScreen(camera, p - engine::Vec3(halfW, 0, 0)).x, -0.5f);
-    EXPECT_LE(OnScreen(camera, p + engine::Vec3(halfW, 0, 0)).x, 1080.5f);
-    EXPECT_LE(OnScreen(camera, p + engine::Vec3(0, (H + 1) / 2, 0)).y, 960.5f) << "nothing above the half";
+    EXPECT_NEAR(OnScreen(camera, p - engine::Vec3(halfW, 0, 0)).x, 0, 0.5f) << "the whole width";
+    EXPECT_NEAR(OnScreen(camera, p + engine::Vec3(halfW, 0, 0)).x, 1080, 0.5f);
+    EXPECT_EQ(Input()->GetRoomByPoint({p.x, p.y}), RoomAt(1, 0));
+    camera->SetBoardRect({0, 0.5f, 1, 0.5f});
+    Frames(1);
+    EXPECT_EQ(camera->Cam()->pixelRect(), engine::Rect(0, 960, 1080, 960));
 }
 
-TEST_F(CameraFramingTest, TheZoomHoldsWhileTheRoomsStillFitAndChangesWhenTheyDoNot) {
+// Every framing follows from the state alone: a resumed level, which has no framing before it, frames
+// each room as play did.
+TEST_F(CameraFramingTest, AFramingDoesNotDependOnTheRoomFramedBefore) {
     Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N)},
           {Cell(N), Cell(N), Cell(N)},
           {Cell(N), Cell(N), Cell(N)}});
     Step(4);
+    const engine::Vec3 fresh = camera->Cam()->transform()->position();
+    const float freshSize = camera->Cam()->orthographicSize;
     camera->UpdateCameraByRoom(RoomAt(1, 1), nullptr);
     Step(4);
-    const float wide = camera->Cam()->orthographicSize;
     camera->UpdateCameraByRoom(RoomAt(0, 0), nullptr);
     Step(4);
-    EXPECT_FLOAT_EQ(camera->Cam()->orthographicSize, wide) << "the corner's two-by-two fits: a pan only";
-    const engine::Vec3 corner = RoomAt(0, 0)->transform()->position();
-    EXPECT_NEAR(camera->Cam()->transform()->position().x, corner.x + W / 2, 1e-3) << "still centred";
-    camera->Cam()->orthographicSize = 2;
-    camera->UpdateCameraByRoom(RoomAt(1, 1), nullptr);
+    EXPECT_NEAR(camera->Cam()->orthographicSize, freshSize, 1e-3);
+    EXPECT_NEAR(camera->Cam()->transform()->position().x, fresh.x, 1e-3);
+    EXPECT_NEAR(camera->Cam()->transform()->position().y, fresh.y, 1e-3);
+}
+
+TEST_F(CameraFramingTest, ANewBoardShapeDuringAFramingAimsItAgainAndStillCallsBack) {
+    Grid({{Cell(N, {{CharID::HERO, 5}}), Cell(N), Cell(N)}, {Cell(N), Cell(N), Cell(N)}});
     Step(4);
-    EXPECT_NEAR(camera->Cam()->orthographicSize, wide, 1e-3) << "too close: the zoom opens to fit";
+    camera->Cam()->orthographicSize = 1;
+    int calls = 0;
+    camera->UpdateCameraByRoom(RoomAt(0, 0), [&] { ++calls; });
+    Frames(2);
+    camera->SetBoardRect({0, 0.25f, 1, 0.5f});
+    Step(4);
+    EXPECT_EQ(calls, 1);
+    engine::Vec3 centre;
+    float size = 0;
+    Frame(0, 0, centre, size);
+    EXPECT_NEAR(camera->Cam()->orthographicSize, size, 1e-3) << "framed for the new shape";
+    EXPECT_NEAR(camera->Cam()->transform()->position().x, centre.x, 1e-3);
 }
 
 TEST_F(CameraFramingTest, AResizedScreenFramesTheHerosRoomAgain) {
@@ -181,6 +202,44 @@ TEST_F(CameraFramingTest, AResizedScreenFramesTheHerosRoomAgain) {
     EXPECT_LT(landscape, portrait * 0.9f);
     EXPECT_NEAR(camera->Cam()->orthographicSize, landscape, 1e-3);
     engine::Screen::SetSize(1080, 1920);
+}
+
+// The shipped castle 28 left after the solver's second move: resumed, the camera frames the hero's room
+// as it did in play, with the room below the hero's neighbours (unlocked, an enemy in it) on the board.
+TEST_F(CameraFramingTest, AResumedLevelFramesAsTheSameMomentDidInPlay) {
+    Start(nullptr, 27);
+    camera = CameraMain::Instance();
+    ASSERT_EQ(Level()->Level(), 28);
+    ASSERT_EQ(Hero()->Room(), RoomAt(1, 1));
+    TapRoom(1, 2);
+    Settle();
+    TapRoom(2, 1);
+    Settle();
+    ASSERT_EQ(Hero()->Room(), RoomAt(2, 1));
+    Step(3);
+    const engine::Vec3 played = camera->Cam()->transform()->position();
+    const float playedSize = camera->Cam()->orthographicSize;
+    engine::Runtime::BroadcastApplicationQuit();
+
+    RegisterGameScene();
+    engine::SceneManager::LoadScene(GameScene::NAME);
+    Settle(8);
+    Step(3);
+    camera = CameraMain::Instance();
+    ASSERT_EQ(Hero()->Room(), RoomAt(2, 1)) << "resumed where it was left";
+    EXPECT_NEAR(camera->Cam()->orthographicSize, playedSize, 1e-3);
+    EXPECT_NEAR(camera->Cam()->transform()->position().x, played.x, 1e-3);
+    EXPECT_NEAR(camera->Cam()->transform()->position().y, played.y, 1e-3);
+    Room* below = RoomAt(1, 3);
+    ASSERT_TRUE(below->IsUnLock());
+    const engine::Vec3 c = below->transform()->position();
+    const engine::Vec3 half(below->WidthRoom() / 2, below->HightRoom() / 2, 0);
+    const engine::Vec3 low = camera->Cam()->WorldToViewportPoint(c - half);
+    const engine::Vec3 high = camera->Cam()->WorldToViewportPoint(c + half);
+    EXPECT_GE(low.y, 0) << "room (1,3) whole on the board";
+    EXPECT_LE(high.y, 1);
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/TextNumber.h"
 #include "game/input/PointHand.h"
 #include "game/input/TutorialLevel0.h"
 #include "game/input/TutorialLevel1.h"
@@ -13,6 +15,7 @@
 #include "game/scenes/TutorialTemplates.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/GameFrame.h"
+#include "game/screens/GameFrameLayout.h"
 #include "tests/game/level/PlayFixture.h"
 
 namespace {
@@ -47,7 +50,7 @@ class TutorialTest : public PlayFixture {
     }
     bool IconsShown() const {
         GameFrameIcon* icon = hud->lstGFIcon.front().Get();
-        return icon->target->anchoredPosition().x == icon->anchoShow.x;
+        return icon->target->anchoredPosition() == icon->anchoShow;
     }
     engine::Vec3 At(int x, int y) const { return RoomAt(x, y)->transform()->position(); }
     // Drops the hero into a room and steps until it has entered it, before the room's fight ends.
@@ -201,6 +204,53 @@ TEST_F(TutorialTest, DragDemonstrationLoopsInRealTimeWithTheArrowAlongTheDrag) {
     hand->Stop();
     EXPECT_FALSE(hand->hand->gameObject()->activeSelf());
     EXPECT_FALSE(hand->arrow->gameObject()->activeSelf());
+}
+
+// Each step's hand, over whole loops of its demonstration, hides no power number on the board (the
+// hero's first of all) and keeps off the banner.
+TEST_F(TutorialTest, TheHandLeavesThePowerNumbersAndTheBannerInSight) {
+    Start(nullptr, 0);
+    auto numbers = [] {
+        std::vector<engine::Rect> out;
+        const engine::Camera* cam = engine::Camera::main();
+        for (const CharBase* ch : engine::FindObjectsOfType<CharBase>()) {
+            const TextNumber* label = ch->TxtPower();
+            const engine::TextMesh* text = label ? label->TxtNumber() : nullptr;
+            if (!text || !text->isActiveAndEnabled() || text->text.empty()) continue;
+            const engine::Rect b = TextNumber::Box(*text);
+            const engine::Vec3 p = cam->WorldToScreenPoint({b.x, b.y, 0});
+            const engine::Vec3 q = cam->WorldToScreenPoint({b.xMax(), b.yMax(), 0});
+            out.push_back({p.x, p.y, q.x - p.x, q.y - p.y});
+        }
+        return out;
+    };
+    int checked = 0;
+    auto watch = [&](const std::string& step) {
+        for (int i = 0; i < 200; ++i) {
+            Frames(1);
+            if (!Hand()->Showing()) continue;
+            ++checked;
+            const engine::Rect hand = Hand()->HandRect();
+            ASSERT_GT(hand.width, 10) << step;
+            ASSERT_FALSE(GameFrameLayout::Overlaps(hand, GameFrameLayout::BannerRect()))
+                << step << " frame " << i;
+            for (const engine::Rect& n : numbers())
+                ASSERT_FALSE(GameFrameLayout::Overlaps(hand, n))
+                    << step << " frame " << i << ": a number hidden, hand " << hand.x << "," << hand.y << " "
+                    << hand.width << "x" << hand.height << " turn " << Hand()->Turn() << ", number " << n.x
+                    << "," << n.y << " " << n.width << "x" << n.height;
+        }
+    };
+    watch("drop");
+    DropInto(1, 1);
+    Settle();
+    ASSERT_EQ(Shown()->Step(), 1);
+    watch("tap");
+    TapRoom(1, 0);
+    Settle();
+    ASSERT_EQ(Shown()->Step(), 2);
+    watch("swipe");
+    EXPECT_GT(checked, 300);
 }
 
 TEST(PointHandRules, ArrowAngleFollowsTheDragCounterClockwiseFromRight) {

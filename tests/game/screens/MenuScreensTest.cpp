@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/io/PlayerPrefs.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -13,6 +19,7 @@
 #include "game/presentation/rig/HomeHeroRig.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/WorldMapScene.h"
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/ContinentsScene.h"
 #include "game/screens/FrameManager.h"
@@ -21,6 +28,7 @@
 #include "game/screens/GameFrameMinimap.h"
 #include "game/screens/HomeFrame.h"
 #include "game/screens/PopupRewardFrame.h"
+#include "game/screens/TabMember.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -189,3 +197,94 @@ TEST_F(MenuScreensTest, HomeShowsTheHeroInThePlayersSkinAndRunningLights) {
     }
     Object::Destroy(m->gameObject());
 }
+
+namespace {
+struct MapShape {
+    int width, height;
+};
+
+Rect ScreenRectOf(const Transform* t) {
+    Vec3 c[4];
+    static_cast<const RectTransform*>(t)->GetWorldCorners(c);
+    const float x0 = std::min(c[0].x, c[2].x), y0 = std::min(c[0].y, c[2].y);
+    return {x0, y0, std::max(c[0].x, c[2].x) - x0, std::max(c[0].y, c[2].y) - y0};
+}
+
+bool Within(Rect in, Rect out) {
+    constexpr float eps = 0.5f;
+    return in.x >= out.x - eps && in.y >= out.y - eps && in.xMax() <= out.xMax() + eps &&
+           in.yMax() <= out.yMax() + eps;
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+}
+
+// The world map scene as the first starts open it, on each phone shape.
+class WorldMapLayoutTest : public testing_support::EngineFixture,
+                           public testing::WithParamInterface<MapShape> {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::SetSize(GetParam().width, GetParam().height);
+        GameObject::Create("DataManager")
+            ->AddComponent<DataManager>()
+            ->SetPlayerData(PlayerData::CreateNew());
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        EngineFixture::TearDown();
+        Screen::SetSize(1080, 1920);
+    }
+};
+
+TEST_P(WorldMapLayoutTest, AllFiveKingdomsAndTheirNamesAreWholeInTheMap) {
+    WorldMapScene::Build(SceneManager::GetActiveScene());
+    for (int i = 0; i < 3; ++i) {
+        // Laid out on the screen as drawing does, every frame.
+        for (Canvas* c : FindObjectsOfType<Canvas>())
+            if (c->isRootCanvas()) c->UpdateRootLayout();
+        Frames(1);
+    }
+    ContinentsFrame* map = FindObjectOfType<ContinentsFrame>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsShown());
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const Rect view = ScreenRectOf(map->rectScrollView->transform());
+    EXPECT_TRUE(Within(view, screen)) << view.x << "," << view.y << " " << view.width << "x" << view.height;
+    const auto& lands = map->tabManager->lstTabmenber;
+    ASSERT_EQ(lands.size(), 5u);
+    std::vector<std::vector<Rect>> drawn;
+    for (const auto& member : lands) {
+        const Transform* slot = member->transform();
+        drawn.emplace_back();
+        for (const char* part : {"Land", "Name"}) {
+            const Rect r = ScreenRectOf(slot->Find(part));
+            EXPECT_TRUE(Within(r, view))
+                << slot->gameObject()->name << " " << part << " cut by the map's edge";
+            drawn.back().push_back(r);
+        }
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            for (const Rect& a : drawn[i])
+                for (const Rect& b : drawn[j])
+                    EXPECT_FALSE(Overlap(a, b)) << "kingdoms " << i << " and " << j << " overlap";
+    const Rect hint = ScreenRectOf(FindObjectOfType<ContinentsFrame>()->transform()->Find("Hint"));
+    EXPECT_FALSE(Overlap(hint, view)) << "the hint sits below the map " << hint.y << " " << hint.height;
+    // The islands use the map's height: the first near its top, the last near its bottom.
+    const Rect first = ScreenRectOf(lands.front()->transform()),
+               last = ScreenRectOf(lands.back()->transform());
+    EXPECT_LT(view.yMax() - first.yMax(), view.height * 0.05f)
+        << view.y << " " << view.height << " first " << first.y << " " << first.height;
+    EXPECT_LT(last.y - view.y, view.height * 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, WorldMapLayoutTest,
+                         testing::Values(MapShape{540, 960}, MapShape{720, 1280}, MapShape{1080, 1920},
+                                         MapShape{1080, 2400}),
+                         [](const testing::TestParamInfo<MapShape>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+}  // namespace

@@ -342,28 +342,3 @@ TEST_F(ScreensTest, ClaimsCreditAtThePressAndTheCountersWaitForTheIcons) {
     EXPECT_EQ(Gems(), gems + 8);
     EXPECT_FALSE(win->gameObject()->activeSelf()) << "the frame closes after the coin flight";
 }
-
-TEST(GameFrameLayoutTest, FreeAreasLieBetweenTheTitleTheBannerAndTheColumns) {
-    const Vec2 screen{1080, 1920};
-    const std::vector<GameFrameLayout::Element> hud = {
-        {"Title", {160, 1670, 760, 210}}, {"Home", {40, 1000, 150, 600}}, {"Bag", {890, 1100, 150, 500}}};
-    const Rect banner{0, 0, 1080, 170};
-    const std::vector<Rect> areas = GameFrameLayout::FreeAreas(hud, banner, screen);
-    auto px = [&](Rect r) {
-        return Rect{r.x * screen.x, r.y * screen.y, r.width * screen.x, r.height * screen.y};
-    };
-    bool fullWidthBelow = false, betweenColumns = false;
-    for (const Rect& a : areas) {
-        const Rect r = px(a);
-        for (const auto& e : hud) EXPECT_FALSE(GameFrameLayout::Overlaps(r, e.rect)) << e.name;
-        EXPECT_GE(r.y, 170 - 0.5f) << "above the banner";
-        EXPECT_LE(r.yMax(), 1670 + 0.5f) << "below the title";
-        fullWidthBelow |=
-            std::abs(r.width - 1080) < 1 && std::abs(r.yMax() - 1000) < 1 && std::abs(r.y - 170) < 1;
-        betweenColumns |=
-            std::abs(r.x - 190) < 1 && std::abs(r.xMax() - 890) < 1 && std::abs(r.height - 1500) < 1;
-    }
-    EXPECT_TRUE(fullWidthBelow) << "the whole width under both columns";
-    EXPECT_TRUE(betweenColumns) << "the band between the columns, title to banner";
-    EXPECT_LT(areas.size(), 8u) << "only the maximal rectangles";
-}
