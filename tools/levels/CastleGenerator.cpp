@@ -172,8 +172,6 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
             if (line.empty()) fresh.push_back(r);
         }
         if (choices.empty()) break;
-        const std::vector<int>& pool = !fresh.empty() && Below(4) != 0 ? fresh : choices;
-        const int r = pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
         const bool last = step == total - 1;
 
         int weights = 0;
@@ -192,6 +190,22 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
         if (codition == 2 && !forced.empty() && forced[static_cast<size_t>(step)] != Kind::ENEMY)
             kind = forced[static_cast<size_t>(step)];
         if (codition == 1 && last) kind = Kind::BOSS;
+        // A hero of 1 beats nothing and survives no loss: the line gains first.
+        if (p < 2 && kind != Kind::KEY && kind != Kind::PRINCESS) kind = Kind::ADDER;
+
+        // An enemy goes behind a trap or a divider more often than not: what must be fought cannot be had
+        // without the loss in front of it.
+        std::vector<int> guarded;
+        for (int c : choices) {
+            const auto& line = chars[static_cast<size_t>(c)];
+            if (!line.empty() && (line.back().power < 0 || line.back().charID == ToInt(CharID::RANDOM_POWER)))
+                guarded.push_back(c);
+        }
+        const bool fights = kind == Kind::ENEMY || kind == Kind::BOSS;
+        const std::vector<int>& pool = fights && !guarded.empty() && Below(4) != 0 ? guarded
+                                       : !fresh.empty() && Below(4) != 0           ? fresh
+                                                                                   : choices;
+        const int r = pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
 
         CharEntry ch;
         const int salt = step * 7 + r;
