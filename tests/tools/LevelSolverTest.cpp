@@ -340,7 +340,9 @@ TEST(LevelSolver, StatesCountTheBreadthFirstPassToo) {
         ASSERT_TRUE(breadthOnly.capped);
         const SolveResult both = LevelSolver(rules, 2000).Solve();
         ASSERT_TRUE(both.solvable);
+        const SolveResult bestOnly = LevelSolver(rules, 1).Solve();
         EXPECT_GT(both.statesSearched, breadthOnly.statesSearched) << "on screen only: " << onScreen;
+        EXPECT_GT(both.statesSearched, bestOnly.statesSearched) << "on screen only: " << onScreen;
         EXPECT_GT(both.bytes, 0u);
     }
 }

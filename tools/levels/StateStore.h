@@ -9,7 +9,7 @@ namespace levels {
 
 // The distinct states of one search, everything but the power packed into a few words (four bits of
 // progress a room, a bit a room for the unlocked ones and for the rooms in view, the keys), each kept once
-// with the best power seen for it. A 12x12 castle takes 15 words a state, an 8x8 one 7.
+// with the best power seen for it. A 12x12 castle takes 16 words a state, an 8x8 one 7.
 class StateStore {
   public:
     // withView: what is in view tells states apart (what the hero can reach depends on the screen).
