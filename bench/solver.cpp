@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,13 @@
 #include "tools/levels/LevelSolver.h"
 
 namespace {
+
+// This thread's CPU time: on a shared machine the wall clock also counts the other processes.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct BenchCastle {
     int side;
@@ -37,9 +45,9 @@ levels::CastleGenerator::Castle Make(const BenchCastle& c) {
 }
 
 void PrintCastleTable() {
-    std::printf("%-6s %5s %5s %5s %-9s %-8s %10s %10s %9s %9s\n", "castle", "rooms", "chars", "cond",
-                "spoiled", "verdict", "ms", "states", "MB", "B/state");
-    double worstMs = 0, totalMs = 0, bytesPerState = 0;
+    std::printf("%-6s %5s %5s %5s %-9s %-8s %10s %10s %10s %9s %9s\n", "castle", "rooms", "chars", "cond",
+                "spoiled", "verdict", "ms", "cpu ms", "states", "MB", "B/state");
+    double worstMs = 0, worstCpuMs = 0, totalMs = 0, bytesPerState = 0;
     size_t unproven = 0, proven = 0, refuted = 0, worstStates = 0;
     for (const BenchCastle& c : Castles()) {
         const levels::CastleGenerator::Castle castle = Make(c);
@@ -47,15 +55,18 @@ void PrintCastleTable() {
         int chars = 0;
         for (const levels::RoomInfo& room : rules.Rooms()) chars += static_cast<int>(room.chars.size());
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = CpuMs();
         const levels::SolveResult result = levels::LevelSolver(rules).Solve();
+        const double cpuMs = CpuMs() - cpuBegin;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         const char* verdict = !result.Proven() ? "GAVE UP" : result.solvable ? "won" : "lost";
         const double perState = result.bytesPerState;
-        std::printf("%2dx%-3d %5zu %5d %5d %-9s %-8s %10.1f %10zu %9.1f %9.0f\n", c.side, c.side,
+        std::printf("%2dx%-3d %5zu %5d %5d %-9s %-8s %10.1f %10.1f %10zu %9.1f %9.0f\n", c.side, c.side,
                     rules.Rooms().size(), chars, c.codition, castle.spoiled ? "yes" : "no", verdict, ms,
-                    result.statesSearched, static_cast<double>(result.bytes) / 1048576.0, perState);
+                    cpuMs, result.statesSearched, static_cast<double>(result.bytes) / 1048576.0, perState);
         worstMs = std::max(worstMs, ms);
+        worstCpuMs = std::max(worstCpuMs, cpuMs);
         totalMs += ms;
         if (result.statesSearched >= worstStates) {
             // Memory per state as the largest search has it: the small ones are mostly fixed costs.
@@ -72,9 +83,10 @@ void PrintCastleTable() {
     std::printf("castles: %zu won, %zu lost, %zu gave up; slowest %.1f ms, all %.1f ms\n", proven, refuted,
                 unproven, worstMs, totalMs);
     std::printf(
-        "FIGURES castle_max_ms=%.3f castle_unproven=%zu castle_won=%zu castle_lost=%zu castle_states_max=%zu "
-        "castle_bytes_per_state=%.1f\n",
-        worstMs, unproven, proven, refuted, worstStates, bytesPerState);
+        "FIGURES castle_max_ms=%.3f castle_max_cpu_ms=%.3f castle_unproven=%zu castle_won=%zu "
+        "castle_lost=%zu "
+        "castle_states_max=%zu castle_bytes_per_state=%.1f\n",
+        worstMs, worstCpuMs, unproven, proven, refuted, worstStates, bytesPerState);
     std::fflush(stdout);
 }
 
