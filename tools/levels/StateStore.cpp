@@ -49,11 +49,11 @@ bool StateStore::Same(uint32_t index, const uint64_t* key) const {
 }
 
 void StateStore::Grow() {
-    std::vector<uint32_t> bigger(table.size() * 2, 0);
+    std::vector<uint64_t> bigger(table.size() * 2, 0);
     const size_t mask = bigger.size() - 1;
-    for (uint32_t slot : table) {
+    for (uint64_t slot : table) {
         if (slot == 0) continue;
-        size_t at = Hash(&packed[(slot - 1) * static_cast<size_t>(words)]) & mask;
+        size_t at = Hash(&packed[(static_cast<uint32_t>(slot) - 1) * words]) & mask;
         while (bigger[at] != 0) at = (at + 1) & mask;
         bigger[at] = slot;
     }
@@ -62,10 +62,14 @@ void StateStore::Grow() {
 
 uint32_t StateStore::Keep(const HeroState& state, const RoomSet& view, bool& improved) {
     Pack(state, view, scratch.data());
+    const size_t hash = Hash(scratch.data());
+    // The hash's high half beside the index: most slots that are not the state never reach memcmp.
+    const uint64_t print = static_cast<uint64_t>(hash >> 32) << 32;
     const size_t mask = table.size() - 1;
-    size_t at = Hash(scratch.data()) & mask;
+    size_t at = hash & mask;
     for (; table[at] != 0; at = (at + 1) & mask) {
-        const uint32_t index = table[at] - 1;
+        if ((table[at] & ~uint64_t{0xffffffffu}) != print) continue;
+        const auto index = static_cast<uint32_t>(table[at]) - 1;
         if (!Same(index, scratch.data())) continue;
         improved = state.power > best[index];
         if (improved) best[index] = state.power;
@@ -74,7 +78,7 @@ uint32_t StateStore::Keep(const HeroState& state, const RoomSet& view, bool& imp
     const auto index = static_cast<uint32_t>(best.size());
     packed.insert(packed.end(), scratch.begin(), scratch.end());
     best.push_back(state.power);
-    table[at] = index + 1;
+    table[at] = print | (index + 1);
     if (best.size() * 2 > table.size()) Grow();
     improved = true;
     return index;
@@ -82,7 +86,7 @@ uint32_t StateStore::Keep(const HeroState& state, const RoomSet& view, bool& imp
 
 size_t StateStore::Bytes() const {
     return packed.capacity() * sizeof(uint64_t) + best.capacity() * sizeof(int64_t) +
-           table.capacity() * sizeof(uint32_t);
+           table.capacity() * sizeof(uint64_t);
 }
 
 }  // namespace levels

@@ -38,7 +38,7 @@ class StateStore {
     bool withView = false;
     std::vector<uint64_t> packed;  // words per state, in index order
     std::vector<int64_t> best;
-    std::vector<uint32_t> table;  // open addressing: index + 1, 0 for a free slot
+    std::vector<uint64_t> table;  // open addressing: hash's high half, index + 1; 0 for a free slot
     std::vector<uint64_t> scratch;
 };
 
