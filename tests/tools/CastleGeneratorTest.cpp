@@ -44,13 +44,19 @@ TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
                 EXPECT_EQ(loaded->cols, side);
                 const LevelReport report = checker.Check(*loaded, name);
                 for (const std::string& e : report.errors) ADD_FAILURE() << name << ": " << e;
-                if (!spoil) EXPECT_TRUE(report.solvable) << name;
+                if (!spoil) {
+                    EXPECT_TRUE(report.solvable) << name;
+                }
                 EXPECT_GE(report.rooms, side * side / 2) << name;
                 // A real mix: fights, and power that goes down as well as up.
                 EXPECT_GE(Count(*loaded, CharKind::ENEMY, catalog), report.rooms / 4) << name;
                 EXPECT_GT(Count(*loaded, CharKind::ADDER, catalog), 0) << name;
-                if (codition == 2) EXPECT_GT(Count(*loaded, CharKind::PRINCESS, catalog), 0) << name;
-                if (codition == 1) EXPECT_GT(Count(*loaded, CharKind::BOSS, catalog), 0) << name;
+                if (codition == 2) {
+                    EXPECT_GT(Count(*loaded, CharKind::PRINCESS, catalog), 0) << name;
+                }
+                if (codition == 1) {
+                    EXPECT_GT(Count(*loaded, CharKind::BOSS, catalog), 0) << name;
+                }
             }
         }
     }
