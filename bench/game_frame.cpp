@@ -1,17 +1,22 @@
-// The real "Game" scene on the largest campaign level at 1080x1920, reached as the game reaches it: the
-// "Logo" scene's driver creates every manager (sound on SDL_mixer's dummy device, the SDK stand-ins
-// ticking), then the scene change the Home start button makes. The hero keeps fighting and moving.
-// Prints our CPU per frame with SDL's rasterizer stubbed and the full software-rendered frame, median
-// and p99 of each, draw calls per frame and the texture uploads of the steady frames: after the level has
-// been won once, with the frames an interstitial covers counted apart.
+// The real "Game" scene on the campaign level with the most characters and kinds at 1080x1920, reached as
+// the game reaches it: the "Logo" scene's driver creates every manager (sound on SDL_mixer's dummy device,
+// the SDK stand-ins ticking), then the scene change the Home start button makes. The hero keeps fighting
+// and moving. Frames alternate: one with only SDL's rasterizer stubbed (every clip rectangle one pixel:
+// SDL still takes every call and its vertices, it fills almost nothing), timed as our CPU with its
+// allocations counted, then one drawn in full, timed as the full frame. Median and p99 of each, draw calls
+// per frame and the texture uploads of the steady frames: after the level has been won once. Frames an
+// interstitial covers are left out of every figure (counted apart).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "bench/RasterStub.h"
@@ -33,6 +38,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/actors/HeroMain.h"
+#include "game/data/CharID.h"
 #include "game/data/DataManager.h"
 #include "game/input/InputHero.h"
 #include "game/level/GamePlayManager.h"
@@ -44,25 +50,76 @@
 #include "game/startup/SceneManagerLoad.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/Sdk.h"
+#include "tools/levels/CharCatalog.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation of the process goes through these (operator new calls malloc).
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void* malloc(size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void* aligned_alloc(size_t alignment, size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, size_t alignment, size_t n) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    *out = __libc_memalign(alignment, n);
+    return *out ? 0 : ENOMEM;
+}
+}
 
 namespace {
 
 constexpr int kWarmFrames = 600, kFrames = 2000, kMostWarmFrames = 60000;
-int wins = 0, largestLevel = 0;
+int wins = 0, busiestLevel = 0;
 bool wasWon = false;
 
-// The counter whose template has the most rooms.
-int LargestLevelCounter(DataManager& data) {
+// The counter of the level with the most kinds of character (as the rules tell them apart), then the
+// most characters: the busiest board, not the one with the most rooms.
+int BusiestLevelCounter(DataManager& data) {
+    const levels::CharCatalog catalog = levels::CharCatalog::Default();
     int best = 0;
-    size_t rooms = 0;
+    size_t bestKinds = 0, bestChars = 0, bestRooms = 0;
     for (const auto& handle : data.LstLevelGame()) {
         const LevelGame* level = handle.Get();
-        if (level && level->LstRoom().size() > rooms) {
-            rooms = level->LstRoom().size();
+        if (!level) continue;
+        std::set<levels::CharKind> kinds;
+        size_t chars = 0;
+        for (const RowData& row : level->LevelData().LstLevelRow()) {
+            for (const CellData& cell : row.LstCellLevel()) {
+                for (const CharData& ch : cell.LstCharData()) {
+                    if (ch.CharID() == CharID::HERO) continue;
+                    kinds.insert(catalog.Kind(ToInt(ch.CharID())));
+                    ++chars;
+                }
+            }
+        }
+        if (kinds.size() > bestKinds || (kinds.size() == bestKinds && chars > bestChars)) {
+            bestKinds = kinds.size();
+            bestChars = chars;
+            bestRooms = level->LstRoom().size();
             best = level->Level() - 1;
         }
     }
-    std::printf("largest level: counter %d, %zu rooms\n", best, rooms);
+    std::printf("busiest level: counter %d, %zu kinds of character, %zu characters, %zu rooms\n", best,
+                bestKinds, bestChars, bestRooms);
     return best;
 }
 
@@ -70,7 +127,7 @@ int LargestLevelCounter(DataManager& data) {
 void PlayAgain() {
     VictoryFrame* victory = engine::FindObjectOfType<VictoryFrame>();
     if (!victory || !victory->gameObject()->activeInHierarchy()) return;
-    if (DataManager* data = DataManager::Current()) data->PlayerData().Level = largestLevel;
+    if (DataManager* data = DataManager::Current()) data->PlayerData().Level = busiestLevel;
     victory->Btn_NextLevel();
 }
 
@@ -130,33 +187,42 @@ bool AdOnScreen() {
 struct Figures {
     std::vector<double> ms;
     std::vector<int> calls;
+    std::vector<long> allocs;
     uint64_t uploads = 0, adUploads = 0;
     int framesWithUpload = 0, adFrames = 0;
 };
 
-Figures Measure(bool stubbed) {
-    RasterStub::on = stubbed;
-    Figures f;
-    f.ms.reserve(kFrames);
-    for (int i = 0; i < kFrames; ++i) {
-        const uint64_t before = engine::Texture::uploads();
-        const bool adBefore = AdOnScreen();
-        const auto t0 = std::chrono::steady_clock::now();
-        Frame();
-        f.ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        f.calls.push_back(engine::Graphics::batch().drawCalls());
-        const uint64_t made = engine::Texture::uploads() - before;
-        if (adBefore || AdOnScreen()) {
-            f.adUploads += made;
-            ++f.adFrames;
-            continue;
-        }
-        f.uploads += made;
-        f.framesWithUpload += made > 0;
+// One frame into f, unless an interstitial covered it (then only counted apart).
+void Timed(Figures& f) {
+    const uint64_t before = engine::Texture::uploads();
+    const bool adBefore = AdOnScreen();
+    const long allocsBefore = allocations.load(std::memory_order_relaxed);
+    const auto t0 = std::chrono::steady_clock::now();
+    Frame();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const long allocs = allocations.load(std::memory_order_relaxed) - allocsBefore;
+    const uint64_t made = engine::Texture::uploads() - before;
+    if (adBefore || AdOnScreen()) {
+        f.adUploads += made;
+        ++f.adFrames;
+        return;
     }
-    RasterStub::on = false;
-    return f;
+    f.ms.push_back(ms);
+    f.allocs.push_back(allocs);
+    f.calls.push_back(engine::Graphics::batch().drawCalls());
+    f.uploads += made;
+    f.framesWithUpload += made > 0;
+}
+
+// Frames in pairs: the rasterizer stubbed, then drawn in full, so caches and memory see real frames.
+void Measure(Figures& ours, Figures& full) {
+    for (int i = 0; i < kFrames; ++i) {
+        RasterStub::clipAll = true;
+        Timed(ours);
+        RasterStub::clipAll = false;
+        Timed(full);
+    }
 }
 
 template <class T>
@@ -171,11 +237,12 @@ void Report(benchmark::State& state, const char* name, const Figures& f) {
     state.counters[std::string(name) + "_median_ms"] = median;
     state.counters[std::string(name) + "_p99_ms"] = p99;
     std::printf(
-        "%s over %d frames: median %.3f ms, p99 %.3f ms, max %.3f ms; draw calls median %d, max %d; "
-        "texture uploads %llu in %d frames (and %llu in the %d frames an interstitial covered)\n",
-        name, kFrames, median, p99, At(f.ms, 1.0), At(f.calls, 0.5), At(f.calls, 1.0),
-        static_cast<unsigned long long>(f.uploads), f.framesWithUpload,
-        static_cast<unsigned long long>(f.adUploads), f.adFrames);
+        "%s over %zu frames: median %.3f ms, p99 %.3f ms, max %.3f ms; draw calls median %d, max %d; "
+        "allocations median %ld, max %ld; texture uploads %llu in %d frames (left out: %d frames an "
+        "interstitial covered, %llu uploads)\n",
+        name, f.ms.size(), median, p99, At(f.ms, 1.0), At(f.calls, 0.5), At(f.calls, 1.0), At(f.allocs, 0.5),
+        At(f.allocs, 1.0), static_cast<unsigned long long>(f.uploads), f.framesWithUpload, f.adFrames,
+        static_cast<unsigned long long>(f.adUploads));
 }
 
 bool Start() {
@@ -220,8 +287,8 @@ void BM_GameFrame(benchmark::State& state) {
         600);
     DataManager* data = DataManager::Current();
     if (!started || !data) return state.SkipWithError("the managers did not start");
-    largestLevel = LargestLevelCounter(*data);
-    data->PlayerData().Level = largestLevel;
+    busiestLevel = BusiestLevelCounter(*data);
+    data->PlayerData().Level = busiestLevel;
     data->PlayerData().ShowCreative = true;
     SceneManagerLoad::Instance()->LoadSceneAsyn(SceneManagerLoad::SCENE_GAME);
     if (!StepUntil(InGame, 600)) return state.SkipWithError("the Game scene did not open");
@@ -234,10 +301,7 @@ void BM_GameFrame(benchmark::State& state) {
     RasterStub::on = false;
     std::printf("warmed up over %d frames, %d win(s)\n", engine::Time::frameCount(), wins);
     Figures ours, full;
-    for (auto _ : state) {
-        ours = Measure(true);
-        full = Measure(false);
-    }
+    for (auto _ : state) Measure(ours, full);
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
     std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
@@ -246,12 +310,14 @@ void BM_GameFrame(benchmark::State& state) {
     // One line for the figures table of `make bench`.
     std::printf(
         "FIGURES game_cpu_median_ms=%.3f game_cpu_p99_ms=%.3f game_full_median_ms=%.3f "
-        "game_full_p99_ms=%.3f draw_calls_median=%d steady_uploads=%llu steady_upload_frames=%d "
-        "steady_frames=%d ad_uploads=%llu texture_mb=%.1f textures=%d\n",
+        "game_full_p99_ms=%.3f draw_calls_median=%d game_allocs_median=%ld game_allocs_p99=%ld "
+        "steady_uploads=%llu steady_upload_frames=%d steady_frames=%zu ad_frames=%d ad_uploads=%llu "
+        "texture_mb=%.1f textures=%d\n",
         At(ours.ms, 0.5), At(ours.ms, 0.99), At(full.ms, 0.5), At(full.ms, 0.99), At(ours.calls, 0.5),
+        At(ours.allocs, 0.5), At(ours.allocs, 0.99),
         static_cast<unsigned long long>(ours.uploads + full.uploads),
-        ours.framesWithUpload + full.framesWithUpload, 2 * kFrames - ours.adFrames - full.adFrames,
-        static_cast<unsigned long long>(ours.adUploads + full.adUploads),
+        ours.framesWithUpload + full.framesWithUpload, ours.ms.size() + full.ms.size(),
+        ours.adFrames + full.adFrames, static_cast<unsigned long long>(ours.adUploads + full.adUploads),
         static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0), engine::Texture::liveCount());
     state.counters["draw_calls_median"] = At(ours.calls, 0.5);
     state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);

@@ -221,8 +221,8 @@ TEST(LevelSolver, DropNeedsTheRoomOnScreen) {
     HeroState state = rules.Start();
     bool overflow = false;
     rules.Enter(state, rules.RoomByIndex(2, 0), overflow);
-    EXPECT_TRUE(state.unlocked >> rules.RoomByIndex(0, 0) & 1);
-    EXPECT_FALSE(rules.Targets(state) >> rules.RoomByIndex(0, 0) & 1);
+    EXPECT_TRUE(state.unlocked.Has(rules.RoomByIndex(0, 0)));
+    EXPECT_FALSE(rules.Targets(state).Has(rules.RoomByIndex(0, 0)));
     EXPECT_TRUE(LevelSolver(rules).Trace({rules.RoomByIndex(2, 0), rules.RoomByIndex(0, 0)}).size() == 1);
     Solved s(std::move(m), RulesOptions{});
     EXPECT_EQ(s.line, (std::vector<std::string>{"room 2 0", "room 3 0", "room 2 0", "room 1 0", "room 0 0"}));
@@ -240,14 +240,14 @@ TEST(LevelSolver, BigRoomUnlocksAllEightSides) {
     EXPECT_EQ(rules.RoomByIndexCell(2, 0), big);
     EXPECT_EQ(rules.RoomByIndexCell(1, 1), big);
     HeroState start = rules.Start();
-    EXPECT_TRUE(start.unlocked >> big & 1);  // the hero's right neighbour is a quarter of it
+    EXPECT_TRUE(start.unlocked.Has(big));  // the hero's right neighbour is a quarter of it
     bool overflow = false;
     HeroState after = start;
     rules.Enter(after, big, overflow);
-    EXPECT_TRUE(after.unlocked >> rules.RoomByIndex(0, 0) & 1);
+    EXPECT_TRUE(after.unlocked.Has(rules.RoomByIndex(0, 0)));
     for (auto [x, y] : std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {1, 2}, {2, 2}}) {
-        EXPECT_TRUE(after.unlocked >> rules.RoomByIndex(x, y) & 1) << x << "," << y;
-        EXPECT_FALSE(start.unlocked >> rules.RoomByIndex(x, y) & 1) << x << "," << y;
+        EXPECT_TRUE(after.unlocked.Has(rules.RoomByIndex(x, y))) << x << "," << y;
+        EXPECT_FALSE(start.unlocked.Has(rules.RoomByIndex(x, y))) << x << "," << y;
     }
 }
 
@@ -298,6 +298,8 @@ TEST(LevelSolver, ProvesALargeCastleOfManyOrdersWithAnyWinningLine) {
 
 TEST(LevelSolver, AStoppedSearchProvesNothing) {
     LevelModel model = WeakCastle(8);
+    // A divider left anywhere means no gain is safe to take at once: the orders must be searched.
+    model.MutableCell(7, 0)->chars.insert(model.MutableCell(7, 0)->chars.begin(), CharEntry{31, -2});
     LevelRules rules(model, CharCatalog::Default(), Anywhere());
     SolveResult result = LevelSolver(rules, 100).Solve(500);
     EXPECT_TRUE(result.capped);
@@ -324,5 +326,66 @@ TEST(LevelSolver, BestFirstAgreesWithBreadthFirst) {
         if (best.result.solvable) {
             EXPECT_EQ(best.trace.back().result, StepResult::WON) << rows[0][0];
         }
+    }
+}
+
+// Past the breadth-first budget the search goes on from the states it has, and the count covers both.
+TEST(LevelSolver, StatesCountTheBreadthFirstPassToo) {
+    const LevelModel model = WeakCastle(8);
+    for (bool onScreen : {false, true}) {
+        RulesOptions options = Anywhere();
+        options.onScreenOnly = onScreen;
+        const LevelRules rules(model, CharCatalog::Default(), options);
+        const SolveResult breadthOnly = LevelSolver(rules, 1000000).Solve(2000);
+        ASSERT_TRUE(breadthOnly.capped);
+        const SolveResult both = LevelSolver(rules, 2000).Solve();
+        ASSERT_TRUE(both.solvable);
+        const SolveResult bestOnly = LevelSolver(rules, 1).Solve();
+        EXPECT_GT(both.statesSearched, breadthOnly.statesSearched) << "on screen only: " << onScreen;
+        EXPECT_GT(both.statesSearched, bestOnly.statesSearched) << "on screen only: " << onScreen;
+        EXPECT_GT(both.bytes, 0u);
+    }
+}
+
+// 144 rooms is the most a state holds; one room more, or a room of 16 characters, is "too large", not lost.
+TEST(LevelSolver, ACastleBeyondItsSizeIsTooLargeNotLost) {
+    struct Case {
+        const char* name;
+        int cols, rows;
+        int crowded;  // characters in the first room after the hero's
+        bool tooLarge;
+    };
+    for (const Case& c :
+         {Case{"12x12", 12, 12, 1, false}, Case{"13x12", 13, 12, 1, true}, Case{"12x13", 12, 13, 1, true},
+          Case{"a room of 15", 6, 6, 15, false}, Case{"a room of 16", 6, 6, 16, true}}) {
+        std::vector<std::vector<std::string>> rows(
+            static_cast<size_t>(c.rows), std::vector<std::string>(static_cast<size_t>(c.cols), "|E1"));
+        rows.back()[0] = "|H10";
+        std::string crowded = "|";
+        for (int i = 0; i < c.crowded; ++i) crowded += " C";
+        rows.back()[1] = crowded + (c.crowded < 15 ? " E1" : "");
+        const LevelModel model = Castle(0, rows);
+        const LevelRules rules(model, CharCatalog::Default(), Anywhere());
+        EXPECT_EQ(rules.TooLarge(), c.tooLarge) << c.name;
+        const SolveResult result = LevelSolver(rules).Solve();
+        EXPECT_EQ(result.tooLarge, c.tooLarge) << c.name;
+        EXPECT_EQ(result.Proven(), !c.tooLarge) << c.name;
+        EXPECT_EQ(result.solvable, !c.tooLarge) << c.name;
+    }
+}
+
+// The largest castles the solver holds, on screen or not: proven with a line the rules replay to a win.
+TEST(LevelSolver, SolvesTwelveByTwelveCastles) {
+    LevelModel weak = WeakCastle(12);
+    weak.MutableCell(11, 0)->chars.insert(weak.MutableCell(11, 0)->chars.begin(), CharEntry{31, -2});
+    for (bool onScreen : {false, true}) {
+        RulesOptions options = Anywhere();
+        options.onScreenOnly = onScreen;
+        Solved s(weak, options);
+        ASSERT_EQ(s.rules.Rooms().size(), 144u);
+        ASSERT_TRUE(s.result.solvable) << "on screen only: " << onScreen;
+        ASSERT_FALSE(s.trace.empty());
+        EXPECT_EQ(s.trace.size(), s.result.line.size()) << "every move is one the hero can make";
+        EXPECT_EQ(s.trace.back().result, StepResult::WON);
     }
 }

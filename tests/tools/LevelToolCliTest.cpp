@@ -97,6 +97,17 @@ TEST_F(LevelToolCli, SolveTellsAStoppedSearchFromALostLevel) {
     }
 }
 
+// A castle the solver cannot hold is reported as such: nothing proven (exit 3), never "no winning line".
+TEST_F(LevelToolCli, SolveTellsATooLargeCastleFromALostLevel) {
+    std::vector<std::vector<std::string>> rows(12, std::vector<std::string>(13, "|E1"));
+    rows[11][0] = "|H10";
+    Write("001.json", Castle(0, rows), 1);
+    std::string out;
+    EXPECT_EQ(RunTool("solve " + (dir / "001.json").string(), out), 3) << out;
+    EXPECT_NE(out.find("too large for the solver (156 rooms, at most 144"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no winning line"), std::string::npos) << out;
+}
+
 // From a level-in-progress record: the line left from where the hero stands, or a clear refusal.
 TEST_F(LevelToolCli, SolveFromARecordPlaysOnFromThere) {
     Write("001.json", Castle(0, {{"|H3 A5", "|E7", "|E2"}}), 1);

@@ -54,7 +54,7 @@ std::vector<std::string> LevelChecker::Validate(const LevelModel& model) const {
 
 void LevelChecker::ValidateGrid(const LevelModel& m, std::vector<std::string>& errors) const {
     if (m.rows == 0 || m.cols == 0) errors.push_back("the grid is empty");
-    if (m.cols > kMaxCols || m.rows > kMaxRows) {
+    if (viewLimits && (m.cols > kMaxCols || m.rows > kMaxRows)) {
         errors.push_back("the grid is " + std::to_string(m.cols) + "x" + std::to_string(m.rows) +
                          ", more than the whole-castle view shows legibly (" + std::to_string(kMaxCols) +
                          "x" + std::to_string(kMaxRows) + ")");
@@ -133,22 +133,21 @@ void LevelChecker::ValidateCharacters(const LevelModel& m, std::vector<std::stri
 void LevelChecker::ValidateRooms(const LevelModel& m, std::vector<std::string>& errors) const {
     LevelRules rules(m, catalog);
     const auto& rooms = rules.Rooms();
-    if (rooms.size() > LevelRules::kMaxRooms) {
-        errors.push_back("more than " + std::to_string(LevelRules::kMaxRooms) + " rooms");
+    if (rules.TooLarge()) {
+        errors.push_back("too large for the solver: " + std::to_string(rooms.size()) + " rooms (at most " +
+                         std::to_string(LevelRules::kMaxRooms) + ")");
         return;
     }
     // Unlocking spreads from the hero's room to the neighbours of every room entered.
-    uint64_t reached = rules.Start().unlocked, frontier = reached;
-    while (frontier) {
-        uint64_t grown = reached;
-        for (size_t r = 0; r < rooms.size(); ++r) {
-            if (frontier >> r & 1) grown |= rooms[r].neighbourMask;
-        }
+    RoomSet reached = rules.Start().unlocked, frontier = reached;
+    while (frontier.Any()) {
+        RoomSet grown = reached;
+        frontier.ForEach([&](int r) { grown |= rooms[static_cast<size_t>(r)].neighbourMask; });
         frontier = grown & ~reached;
         reached = grown;
     }
     for (size_t r = 0; r < rooms.size(); ++r) {
-        if (!(reached >> r & 1))
+        if (!reached.Has(static_cast<int>(r)))
             errors.push_back("room " + At(rooms[r].x, rooms[r].y) + " can never be unlocked");
     }
     int targets = 0, keys = 0, princesses = 0;

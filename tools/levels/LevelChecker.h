@@ -34,7 +34,10 @@ class LevelChecker {
     static constexpr int kMaxCols = 8;
     static constexpr int kMaxRows = 14;
 
-    explicit LevelChecker(CharCatalog chars) : catalog(std::move(chars)) {}
+    // campaignView: the grid must fit the whole-castle view of a phone (the campaign's levels); without
+    // it any castle the solver can hold passes (the benchmark's castles).
+    explicit LevelChecker(CharCatalog chars, bool campaignView = true)
+        : catalog(std::move(chars)), viewLimits(campaignView) {}
 
     LevelReport CheckFile(const std::filesystem::path& path) const;
     LevelReport Check(const LevelModel& model, const std::string& name) const;
@@ -54,6 +57,7 @@ class LevelChecker {
     void ValidateCamera(const LevelModel& model, std::vector<std::string>& errors) const;
 
     CharCatalog catalog;
+    bool viewLimits = true;
 };
 
 }  // namespace levels

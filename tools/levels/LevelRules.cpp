@@ -29,20 +29,106 @@ LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, Rule
     BuildRooms(model, catalog);
     BuildNeighbours(model);
     BuildVisibility(model);
+    BuildBounds();
+}
+
+void LevelRules::BuildBounds() {
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        const RoomInfo& room = rooms[r];
+        const size_t n = room.chars.size();
+        std::vector<int64_t> gain(n + 1, 0), enemy(n + 1, -1);
+        std::vector<double> multiplier(n + 1, 1.0);
+        std::vector<uint8_t> dividers(n + 1, 0);
+        for (size_t i = n; i-- > 0;) {
+            const int v = room.chars[i].power;
+            const CharKind k = room.kinds[i];
+            dividers[i] =
+                static_cast<uint8_t>(dividers[i + 1] + (k == CharKind::MULTIPLIER && v < 0 ? 1 : 0));
+            const bool gains = k == CharKind::ENEMY || k == CharKind::BOSS || k == CharKind::ADDER ||
+                               k == CharKind::WEAPON || (k == CharKind::AD_WEAPON && options.adsWatched);
+            const int64_t got = gains ? v : k == CharKind::RANDOM_POWER ? -int64_t{v} : 0;
+            gain[i] = gain[i + 1] + std::max<int64_t>(0, got);
+            multiplier[i] = multiplier[i + 1] * (k == CharKind::MULTIPLIER && v > 1 ? v : 1);
+            const bool needed = i < required[r] && (k == CharKind::ENEMY || k == CharKind::BOSS);
+            enemy[i] = std::max(enemy[i + 1], needed ? int64_t{v} : int64_t{-1});
+        }
+        gainLeft.push_back(std::move(gain));
+        multiplierLeft.push_back(std::move(multiplier));
+        enemyNeeded.push_back(std::move(enemy));
+        dividersLeft.push_back(std::move(dividers));
+    }
+}
+
+int LevelRules::SafeMove(const HeroState& state, const RoomSet& view, const RoomSet& free) const {
+    bool dividers = false;
+    for (size_t r = 0; r < rooms.size() && !dividers; ++r) dividers = dividersLeft[r][state.progress[r]] > 0;
+    int safe = -1;
+    view.ForEach([&](int r) {
+        if (safe >= 0 || free.Has(r)) return;
+        const RoomInfo& room = rooms[static_cast<size_t>(r)];
+        const size_t p = state.progress[static_cast<size_t>(r)];
+        if (p + 1 != room.chars.size()) return;
+        const int v = room.chars[p].power;
+        bool keeps = false;
+        switch (room.kinds[p]) {
+            case CharKind::ITEM:
+            case CharKind::RANDOM_SKIN:
+            case CharKind::RANDOM_WEAPON:
+            case CharKind::KEY:
+                keeps = true;
+                break;
+            case CharKind::ADDER:
+            case CharKind::WEAPON:
+                keeps = !dividers && v >= 0;
+                break;
+            case CharKind::ENEMY:
+            case CharKind::BOSS:
+                keeps = !dividers && v >= 0 && state.power > v;
+                break;
+            default:
+                break;
+        }
+        if (!keeps) return;
+        HeroState next = state;
+        bool overflow = false;
+        const StepResult step = Enter(next, r, overflow);
+        if (step == StepResult::WON) {
+            safe = r;
+        } else if (step == StepResult::ALIVE) {
+            const RoomSet after = View(next, FreeRooms(next));
+            if ((view & ~after).Any() == false) safe = r;
+        }
+    });
+    return safe;
+}
+
+bool LevelRules::Hopeless(const HeroState& state) const {
+    int64_t gain = 0, enemy = -1;
+    double multiplier = 1.0;
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        const size_t p = state.progress[r];
+        gain += gainLeft[r][p];
+        multiplier *= multiplierLeft[r][p];
+        enemy = std::max(enemy, enemyNeeded[r][p]);
+    }
+    if (enemy < 0) return false;
+    // The enemy's own power comes only after the fight.
+    const double most = static_cast<double>(state.power + gain - enemy) * multiplier;
+    return most <= static_cast<double>(enemy);
 }
 
 void LevelRules::BuildVisibility(const LevelModel& model) {
     const size_t n = std::min(rooms.size(), static_cast<size_t>(kMaxRooms));
-    visible.assign(rooms.size(), ~uint64_t{0});
+    visible.assign(rooms.size(), ~RoomSet{});
     if (!options.onScreenOnly) return;
     for (size_t r = 0; r < n; ++r) {
         Framing f = CameraFraming::FrameRoom(model, *this, static_cast<int>(r), options.aspect);
-        uint64_t mask = uint64_t{1} << r;
+        RoomSet mask = RoomSet::Of(static_cast<int>(r));
         for (size_t o = 0; o < n; ++o) {
             double x, y;
             CameraFraming::RoomPosition(model, rooms[o], x, y);
             if (std::abs(x - f.centerX) <= f.size * options.aspect && std::abs(y - f.centerY) <= f.size) {
-                mask |= uint64_t{1} << o;
+                mask.Add(static_cast<int>(o));
             }
         }
         visible[r] = mask;
@@ -55,9 +141,57 @@ bool LevelRules::DependsOnAdvertisement(const HeroState& state, int r) const {
     return !options.adsWatched && p < room.kinds.size() && room.kinds[p] == CharKind::AD_WEAPON;
 }
 
-uint64_t LevelRules::Targets(const HeroState& state) const {
+RoomSet LevelRules::Targets(const HeroState& state) const {
     if (state.room < 0 || state.room >= static_cast<int>(visible.size())) return state.unlocked;
     return state.unlocked & visible[static_cast<size_t>(state.room)];
+}
+
+RoomSet LevelRules::FreeRooms(const HeroState& state) const {
+    RoomSet free;
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        const RoomInfo& room = rooms[r];
+        if (state.progress[r] < room.chars.size()) continue;
+        if (!room.kinds.empty() && room.kinds.back() == CharKind::PRINCESS && state.keys > 0) continue;
+        if ((room.neighbourMask & ~state.unlocked).Any() || !state.unlocked.Has(static_cast<int>(r)))
+            continue;
+        free.Add(static_cast<int>(r));
+    }
+    return free;
+}
+
+RoomSet LevelRules::View(const HeroState& state, const RoomSet& free) const {
+    if (!options.onScreenOnly) return state.unlocked;
+    RoomSet reach = RoomSet::Of(state.room), frontier = reach, view;
+    while (frontier.Any()) {
+        frontier.ForEach([&](int c) {
+            if (c < static_cast<int>(visible.size())) view |= visible[static_cast<size_t>(c)];
+        });
+        frontier = view & state.unlocked & free & ~reach;
+        reach |= frontier;
+    }
+    return view & state.unlocked;
+}
+
+std::vector<int> LevelRules::FreePath(const HeroState& state, int r) const {
+    if (Targets(state).Has(r) || state.room < 0) return {};
+    const RoomSet free = FreeRooms(state);
+    std::vector<int> from(rooms.size(), -2);
+    std::vector<int> queue{state.room};
+    from[static_cast<size_t>(state.room)] = -1;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int c = queue[head];
+        if (visible[static_cast<size_t>(c)].Has(r)) {
+            std::vector<int> path;
+            for (int at = c; at != state.room; at = from[static_cast<size_t>(at)]) path.push_back(at);
+            return {path.rbegin(), path.rend()};
+        }
+        (visible[static_cast<size_t>(c)] & free & state.unlocked).ForEach([&](int n) {
+            if (from[static_cast<size_t>(n)] != -2) return;
+            from[static_cast<size_t>(n)] = c;
+            queue.push_back(n);
+        });
+    }
+    return {};
 }
 
 void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog) {
@@ -65,7 +199,7 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
         for (int x = 0; x < model.cols; ++x) {
             const CellEntry& cell = *model.Cell(x, y);
             if (cell.type != CELL_NORMAL && cell.type != BIG_BR) continue;
-            RoomInfo room{x, y, cell.type == BIG_BR, {}, {}, {}, 0};
+            RoomInfo room{x, y, cell.type == BIG_BR, {}, {}, {}, {}};
             for (const CharEntry& ch : cell.chars) {
                 CharKind kind = catalog.Kind(ch.charID);
                 if (kind == CharKind::HERO) {
@@ -76,7 +210,7 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
                 room.chars.push_back(ch);
                 room.kinds.push_back(kind);
             }
-            if (room.chars.size() > kMaxCharsPerRoom) playable = false;
+            if (room.chars.size() > kMaxCharsPerRoom) tooLarge = true;
             uint8_t need = 0;
             for (size_t i = 0; i < room.kinds.size(); ++i) {
                 if (IsTarget(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
@@ -85,7 +219,8 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
             rooms.push_back(std::move(room));
         }
     }
-    if (heroRoom < 0 || rooms.size() > kMaxRooms) playable = false;
+    if (rooms.size() > kMaxRooms) tooLarge = true;
+    if (heroRoom < 0 || tooLarge) playable = false;
 }
 
 void LevelRules::BuildNeighbours(const LevelModel& model) {
@@ -111,7 +246,7 @@ void LevelRules::BuildNeighbours(const LevelModel& model) {
             int n = RoomByIndexCell(c[0], c[1]);
             if (n < 0 || n >= kMaxRooms) continue;
             room.neighbours.push_back(n);
-            room.neighbourMask |= uint64_t{1} << n;
+            room.neighbourMask.Add(n);
         }
     }
 }
@@ -133,7 +268,7 @@ HeroState LevelRules::Start() const {
     s.power = heroPower;
     s.room = heroRoom;
     if (heroRoom >= 0 && heroRoom < kMaxRooms) {
-        s.unlocked = (uint64_t{1} << heroRoom) | rooms[static_cast<size_t>(heroRoom)].neighbourMask;
+        s.unlocked = RoomSet::Of(heroRoom) | rooms[static_cast<size_t>(heroRoom)].neighbourMask;
     }
     return s;
 }

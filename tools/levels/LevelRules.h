@@ -5,6 +5,7 @@
 
 #include "tools/levels/CharCatalog.h"
 #include "tools/levels/LevelModel.h"
+#include "tools/levels/RoomSet.h"
 
 namespace levels {
 
@@ -15,7 +16,7 @@ struct RoomInfo {
     std::vector<CharEntry> chars;  // standing order, the hero left out
     std::vector<CharKind> kinds;
     std::vector<int> neighbours;  // rooms unlocked when the hero comes in
-    uint64_t neighbourMask = 0;
+    RoomSet neighbourMask;
 };
 
 enum class StepResult { ALIVE, DEAD, WON };
@@ -23,11 +24,13 @@ enum class StepResult { ALIVE, DEAD, WON };
 // One moment of an attempt. progress[r] counts the characters of room r already dealt with; a freed
 // princess stays in her room but counts as dealt with.
 struct HeroState {
+    static constexpr int kMaxRooms = 144;  // a 12x12 castle of small rooms
+
     int64_t power = 0;
     int keys = 0;
     int room = -1;
-    uint64_t unlocked = 0;
-    std::array<uint8_t, 64> progress{};
+    RoomSet unlocked;
+    std::array<uint8_t, kMaxRooms> progress{};
 };
 
 struct RulesOptions {
@@ -42,8 +45,8 @@ struct RulesOptions {
 // entering a room does to the hero. Chance is taken at its worst.
 class LevelRules {
   public:
-    static constexpr int kMaxRooms = 64;
-    static constexpr int kMaxCharsPerRoom = 15;
+    static constexpr int kMaxRooms = HeroState::kMaxRooms;
+    static constexpr int kMaxCharsPerRoom = 15;  // the solver keeps a room's progress in four bits
     static constexpr int64_t kMaxPower = 2147483647;
 
     LevelRules(const LevelModel& model, const CharCatalog& catalog, RulesOptions options = {});
@@ -57,10 +60,27 @@ class LevelRules {
     const RulesOptions& Options() const { return options; }
     // False when the level cannot be played at all (no hero, too many rooms or characters).
     bool Playable() const { return playable; }
+    // True when the castle is beyond what a state can hold (rooms, or characters in one room): nothing
+    // about it can be proven, which is not the same as a castle that cannot be won.
+    bool TooLarge() const { return tooLarge; }
 
     HeroState Start() const;
     // Rooms the hero can go to in one move from where it stands.
-    uint64_t Targets(const HeroState& state) const;
+    RoomSet Targets(const HeroState& state) const;
+    // Rooms the hero can walk into without changing anything but where it stands: cleared, entered
+    // before (so they unlock nothing new), and no freed princess there to take a key.
+    RoomSet FreeRooms(const HeroState& state) const;
+    // Rooms the hero can go to after any number of free moves: states with the same view and otherwise
+    // equal have the same moves, wherever the hero stands.
+    RoomSet View(const HeroState& state, const RoomSet& free) const;
+    // A move that no line loses by taking now, or -1: the last character of a room in view that leaves
+    // the power as it is (a coin, a key, a random reward), or adds to it while no divider is left
+    // (every other step gives at least as much after a gain as before it), when the hero keeps at least
+    // the view it had. view and free are those of the state.
+    int SafeMove(const HeroState& state, const RoomSet& view, const RoomSet& free) const;
+    // Free rooms to walk through, in order, before room r is on screen (empty when it already is, or when
+    // it cannot be reached that way).
+    std::vector<int> FreePath(const HeroState& state, int r) const;
     // True when entering room r would meet a weapon behind an advertisement: what happens then depends on
     // the player watching it, so the solver keeps its lines away from such moves.
     bool DependsOnAdvertisement(const HeroState& state, int r) const;
@@ -71,6 +91,9 @@ class LevelRules {
     // Characters the win condition still needs dealt with.
     int Remaining(const HeroState& state) const;
     bool Cleared(const HeroState& state, int r) const;
+    // True when no order can win from here any more: an enemy the win needs beaten is at least the power
+    // the hero would have if it took every gain left, adders first and multipliers last.
+    bool Hopeless(const HeroState& state) const;
 
     // Divider: the single-precision quotient rounded up, as the hero computes it.
     static int64_t Divide(int64_t power, int divisor);
@@ -80,17 +103,25 @@ class LevelRules {
     void BuildRooms(const LevelModel& model, const CharCatalog& catalog);
     void BuildNeighbours(const LevelModel& model);
     void BuildVisibility(const LevelModel& model);
+    void BuildBounds();
 
     std::vector<RoomInfo> rooms;
     std::vector<uint8_t> required;  // progress a room needs for the win condition
-    std::vector<int> cellRoom;      // per cell: the room of GetRoomByIndexCell, or -1
-    std::vector<uint64_t> visible;  // per room: the rooms on screen while the hero stands there
+    // Per room and progress: the power still to gain there, the product of its multipliers left and the
+    // strongest enemy left in front of what the win needs (-1 for none).
+    std::vector<std::vector<int64_t>> gainLeft;
+    std::vector<std::vector<double>> multiplierLeft;
+    std::vector<std::vector<int64_t>> enemyNeeded;
+    std::vector<std::vector<uint8_t>> dividersLeft;
+    std::vector<int> cellRoom;     // per cell: the room of GetRoomByIndexCell, or -1
+    std::vector<RoomSet> visible;  // per room: the rooms on screen while the hero stands there
     int cols = 0;
     int rowsCount = 0;
     int heroRoom = -1;
     int heroPower = 0;
     int codition = 0;
     bool playable = true;
+    bool tooLarge = false;
     RulesOptions options;
 };
 

@@ -1,159 +1,167 @@
 #include "tools/levels/LevelSolver.h"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
 #include <queue>
-#include <unordered_map>
+
+#include "tools/levels/StateStore.h"
 
 namespace levels {
 namespace {
 
-// Everything of a state but the power; where the hero stands matters only when what it can reach
-// depends on what is on screen.
-struct StateKey {
-    std::array<uint8_t, 64> progress;
-    uint64_t unlocked;
-    int keys;
-    int room;  // -1 when any unlocked room can be reached from anywhere
-    bool operator==(const StateKey& o) const {
-        return unlocked == o.unlocked && keys == o.keys && room == o.room && progress == o.progress;
-    }
-};
-
-struct StateKeyHash {
-    size_t operator()(const StateKey& k) const {
-        uint64_t h = 1469598103934665603ull ^ k.unlocked ^ (static_cast<uint64_t>(k.keys) << 58) ^
-                     (static_cast<uint64_t>(k.room + 1) << 48);
-        uint64_t words[8];
-        std::memcpy(words, k.progress.data(), sizeof(words));
-        for (uint64_t w : words) h = (h ^ w) * 1099511628211ull + (h >> 29);
-        return static_cast<size_t>(h);
-    }
-};
-
-StateKey KeyOf(const HeroState& s, bool withRoom) {
-    return {s.progress, s.unlocked, s.keys, withRoom ? s.room : -1};
-}
-
+// One step of the search: a kept state reached with a power, from a parent node, by entering room.
 struct Node {
-    HeroState state;
-    int parent;
+    int64_t power;
+    uint32_t state;
+    int32_t parent;
+    uint8_t room;
 };
 
-std::vector<int> LineTo(const std::vector<Node>& nodes, int index, int lastRoom) {
+std::vector<int> LineTo(const std::vector<Node>& nodes, int32_t index, int lastRoom) {
     std::vector<int> line{lastRoom};
-    for (int i = index; nodes[static_cast<size_t>(i)].parent >= 0; i = nodes[static_cast<size_t>(i)].parent) {
-        line.push_back(nodes[static_cast<size_t>(i)].state.room);
+    for (int32_t i = index; nodes[static_cast<size_t>(i)].parent >= 0;
+         i = nodes[static_cast<size_t>(i)].parent) {
+        line.push_back(nodes[static_cast<size_t>(i)].room);
     }
     return {line.rbegin(), line.rend()};
 }
 
-using BestPower = std::unordered_map<StateKey, int64_t, StateKeyHash>;
-
-// Keeps a state unless a twin with at least its power was seen.
-bool Improves(BestPower& best, const StateKey& key, int64_t power) {
-    auto [it, fresh] = best.try_emplace(key, power);
-    if (fresh) return true;
-    if (it->second >= power) return false;
-    it->second = power;
-    return true;
-}
-
-// Expands one state: true when a move wins (result.line is then set). push receives the live children
-// and returns false to stop the search.
-template <typename Push>
-bool Expand(const LevelRules& rules, const std::vector<Node>& nodes, int index, SolveResult& result,
-            Push&& push) {
-    const HeroState from = nodes[static_cast<size_t>(index)].state;
-    const uint64_t targets = rules.Targets(from);
-    ++result.statesSearched;
-    for (int r = 0; r < static_cast<int>(rules.Rooms().size()); ++r) {
-        if (!(targets >> r & 1) || rules.DependsOnAdvertisement(from, r)) continue;
-        HeroState next = from;
-        StepResult step = rules.Enter(next, r, result.overflow);
-        if (step == StepResult::WON) {
-            result.solvable = true;
-            result.line = LineTo(nodes, index, r);
-            return true;
+// The rooms of a line, with the walks through free rooms the search left out put back in.
+std::vector<int> WithFreeMoves(const LevelRules& rules, const HeroState& start,
+                               const std::vector<int>& line) {
+    HeroState state = start;
+    bool overflow = false;
+    std::vector<int> out;
+    for (int r : line) {
+        for (int c : rules.FreePath(state, r)) {
+            out.push_back(c);
+            if (rules.Enter(state, c, overflow) == StepResult::WON) return out;
         }
-        if (step == StepResult::ALIVE && !push(next, index)) return false;
+        out.push_back(r);
+        if (rules.Enter(state, r, overflow) != StepResult::ALIVE) return out;
     }
-    return false;
+    return out;
 }
+
+// Targets left, then characters left: deeper lines first.
+int Priority(const LevelRules& rules, const HeroState& s) {
+    int left = 0;
+    for (size_t r = 0; r < rules.Rooms().size(); ++r)
+        left += static_cast<int>(rules.Rooms()[r].chars.size()) - s.progress[r];
+    return rules.Remaining(s) * 4096 + left;
+}
+
+// Fewest targets left first, then the strongest hero, then the oldest state.
+struct Entry {
+    int remaining;
+    int64_t power;
+    int32_t index;
+    bool operator<(const Entry& o) const {
+        if (remaining != o.remaining) return remaining > o.remaining;
+        if (power != o.power) return power < o.power;
+        return index > o.index;
+    }
+};
 
 }  // namespace
 
 SolveResult LevelSolver::Solve(size_t maxStates) const { return SolveFrom(rules.Start(), maxStates); }
 
+// Breadth first while the states kept stay within the shortest-line budget: every move counts, so the
+// line is a shortest one, and states differ by where the hero stands. Past the budget the states go on,
+// best first, keyed by what is in view instead (walks through free rooms are left to the line), so nothing
+// searched is searched again.
 SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) const {
-    SolveResult result = Breadth(start, std::min(maxStates, shortestBudget));
-    if (!result.capped || maxStates <= shortestBudget) return result;
-    const bool overflow = result.overflow;
-    result = BestFirst(start, maxStates);
-    result.overflow = result.overflow || overflow;
-    return result;
-}
-
-SolveResult LevelSolver::Breadth(const HeroState& start, size_t maxStates) const {
     SolveResult result;
+    result.tooLarge = rules.TooLarge();
     if (!rules.Playable()) return result;
-    const bool withRoom = rules.Options().onScreenOnly;
-    std::vector<Node> nodes{{start, -1}};
-    BestPower best{{KeyOf(start, withRoom), start.power}};
-    std::deque<int> queue{0};
-    auto push = [&](const HeroState& next, int parent) {
-        if (!Improves(best, KeyOf(next, withRoom), next.power)) return true;
-        if (nodes.size() >= maxStates) return result.capped = true, false;
-        nodes.push_back({next, parent});
-        queue.push_back(static_cast<int>(nodes.size() - 1));
-        return true;
-    };
-    while (!queue.empty() && !result.capped) {
-        const int index = queue.front();
-        queue.pop_front();
-        if (Expand(rules, nodes, index, result, push)) {
-            result.shortest = true;
-            return result;
-        }
-    }
-    return result;
-}
-
-SolveResult LevelSolver::BestFirst(const HeroState& start, size_t maxStates) const {
-    SolveResult result;
-    if (!rules.Playable()) return result;
-    const bool withRoom = rules.Options().onScreenOnly;
-    std::vector<Node> nodes{{start, -1}};
-    BestPower best{{KeyOf(start, withRoom), start.power}};
-    // Fewest targets left first, then the strongest hero, then the oldest state.
-    struct Entry {
-        int remaining;
-        int64_t power;
-        int index;
-        bool operator<(const Entry& o) const {
-            if (remaining != o.remaining) return remaining > o.remaining;
-            if (power != o.power) return power < o.power;
-            return index > o.index;
-        }
-    };
+    const bool onScreen = rules.Options().onScreenOnly;
+    StateStore store(rules, onScreen);
+    std::vector<Node> nodes;
     std::priority_queue<Entry> open;
-    open.push({rules.Remaining(start), start.power, 0});
-    auto push = [&](const HeroState& next, int parent) {
-        if (!Improves(best, KeyOf(next, withRoom), next.power)) return true;
-        if (nodes.size() >= maxStates) return result.capped = true, false;
-        nodes.push_back({next, parent});
-        open.push({rules.Remaining(next), next.power, static_cast<int>(nodes.size() - 1)});
-        return true;
+    bool breadth = true, improved = false;
+    size_t head = 0;
+    auto keyOf = [&](const HeroState& s) {
+        return breadth && onScreen ? RoomSet::Of(s.room) : rules.View(s, rules.FreeRooms(s));
     };
-    while (!open.empty() && !result.capped) {
-        const Entry e = open.top();
-        open.pop();
-        const HeroState& s = nodes[static_cast<size_t>(e.index)].state;
-        if (best[KeyOf(s, withRoom)] > s.power) continue;  // a stronger twin came later
-        if (Expand(rules, nodes, e.index, result, push)) return result;
+    auto bytes = [&] {
+        return store.Bytes() + nodes.capacity() * sizeof(Node) + open.size() * sizeof(Entry);
+    };
+    auto finish = [&](bool won) {
+        result.statesKept = store.Size();
+        result.bytesPerState =
+            static_cast<double>(bytes()) / static_cast<double>(std::max<size_t>(1, nodes.size()));
+        result.bytes = std::max(result.bytes, bytes());
+        result.shortest = won && breadth;
+        return result;
+    };
+    nodes.push_back(
+        {start.power, store.Keep(start, keyOf(start), improved), -1, static_cast<uint8_t>(start.room)});
+    if (rules.Hopeless(start)) {
+        result.statesSearched = 1;  // looked at, and no order can win from it
+        return finish(false);
     }
-    return result;
+    while (true) {
+        if (breadth && nodes.size() > shortestBudget && head < nodes.size()) {
+            result.bytes = bytes();
+            breadth = false;
+            StateStore viewed(rules, onScreen);
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const HeroState s = store.Unpack(nodes[i].state, nodes[i].power, nodes[i].room);
+                nodes[i].state = viewed.Keep(s, keyOf(s), improved);
+                if (i >= head) open.push({Priority(rules, s), s.power, static_cast<int32_t>(i)});
+            }
+            std::swap(store, viewed);
+            result.bytes = std::max(result.bytes, bytes() + viewed.Bytes());
+        }
+        int32_t index = -1;
+        if (breadth) {
+            if (head == nodes.size()) break;
+            index = static_cast<int32_t>(head++);
+        } else {
+            if (open.empty()) break;
+            index = open.top().index;
+            open.pop();
+        }
+        const Node node = nodes[static_cast<size_t>(index)];
+        if (store.BestPower(node.state) > node.power) continue;  // a stronger twin came later
+        const HeroState from = store.Unpack(node.state, node.power, node.room);
+        ++result.statesSearched;
+        bool stop = false;
+        const RoomSet free = rules.FreeRooms(from);
+        // Best first, walking into a free room changes nothing, unless the win only waits for a cleared
+        // room to be entered.
+        const bool skipFree = !breadth && !rules.ConditionHolds(from);
+        RoomSet moves = breadth ? rules.Targets(from) : rules.View(from, free);
+        if (!breadth) {
+            // A move no line loses by is the only one tried.
+            const int safe = rules.SafeMove(from, moves, free);
+            if (safe >= 0) moves = RoomSet::Of(safe);
+        }
+        moves.ForEach([&](int r) {
+            if (stop || (skipFree && free.Has(r)) || rules.DependsOnAdvertisement(from, r)) return;
+            HeroState next = from;
+            const StepResult step = rules.Enter(next, r, result.overflow);
+            if (step == StepResult::WON) {
+                result.solvable = true;
+                result.line = WithFreeMoves(rules, start, LineTo(nodes, index, r));
+                stop = true;
+                return;
+            }
+            if (step != StepResult::ALIVE || rules.Hopeless(next)) return;
+            const uint32_t kept = store.Keep(next, keyOf(next), improved);
+            if (!improved) return;
+            if (nodes.size() >= maxStates) {
+                result.capped = true;
+                stop = true;
+                return;
+            }
+            nodes.push_back({next.power, kept, index, static_cast<uint8_t>(r)});
+            if (!breadth)
+                open.push({Priority(rules, next), next.power, static_cast<int32_t>(nodes.size() - 1)});
+        });
+        if (stop) return finish(result.solvable);
+    }
+    return finish(false);
 }
 
 std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line) const {
@@ -171,7 +179,7 @@ std::vector<TraceStep> LevelSolver::Trace(const std::vector<int>& line, const He
         TraceStep step;
         step.room = r;
         step.next = r == state.room;
-        if (!(rules.Targets(state) >> r & 1)) break;  // locked or off screen: the hero stays
+        if (!rules.Targets(state).Has(r)) break;  // locked or off screen: the hero stays
         step.result = rules.Enter(state, r, overflow);
         step.power = state.power;
         step.keys = state.keys;
@@ -186,16 +194,17 @@ int LevelSolver::CountLosingFirstMoves(int& firstMoves, size_t maxStates) const 
     int losing = 0;
     if (!rules.Playable()) return losing;
     const HeroState start = rules.Start();
-    const uint64_t targets = rules.Targets(start);
+    const RoomSet targets = rules.Targets(start);
     const bool withRoom = rules.Options().onScreenOnly;
     bool overflow = false;
     for (int r = 0; r < static_cast<int>(rules.Rooms().size()); ++r) {
-        if (!(targets >> r & 1) || rules.DependsOnAdvertisement(start, r)) continue;
+        if (!targets.Has(r) || rules.DependsOnAdvertisement(start, r)) continue;
         HeroState next = start;
         StepResult step = rules.Enter(next, r, overflow);
-        if (step == StepResult::ALIVE && KeyOf(next, withRoom) == KeyOf(start, withRoom) &&
-            next.power == start.power)
-            continue;
+        const bool same = next.progress == start.progress && next.unlocked == start.unlocked &&
+                          next.keys == start.keys && next.power == start.power &&
+                          (!withRoom || next.room == start.room);
+        if (step == StepResult::ALIVE && same) continue;
         ++firstMoves;
         if (step == StepResult::DEAD || (step == StepResult::ALIVE && !SolveFrom(next, maxStates).solvable)) {
             ++losing;

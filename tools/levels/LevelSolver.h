@@ -9,11 +9,16 @@ namespace levels {
 
 struct SolveResult {
     bool solvable = false;
-    bool overflow = false;  // some line drove the power past 32 bits
-    bool capped = false;    // the search stopped at its state limit: nothing is proven either way
-    bool shortest = false;  // the line is a shortest one (found breadth first)
-    std::vector<int> line;  // rooms entered, in order
-    size_t statesSearched = 0;
+    bool overflow = false;      // some line drove the power past 32 bits
+    bool capped = false;        // the search stopped at its state limit: nothing is proven either way
+    bool tooLarge = false;      // the castle is beyond what a state holds: nothing is proven either way
+    bool shortest = false;      // the line is a shortest one (found breadth first)
+    std::vector<int> line;      // rooms entered, in order
+    size_t statesSearched = 0;  // states expanded, breadth first and best first together
+    size_t statesKept = 0;      // states stored (the state limit counts these)
+    size_t bytes = 0;           // the most memory the search held at once
+    double bytesPerState = 0;   // memory at the end over the states stored (twins included)
+    bool Proven() const { return !capped && !tooLarge; }
 };
 
 struct TraceStep {
@@ -25,9 +30,10 @@ struct TraceStep {
 };
 
 // Search over attempts: breadth first for a shortest winning line while the castle is small enough,
-// then best first (closest to the win condition, strongest first) for any winning line. States that
-// differ only by a lower power are dominated and dropped. Also the power after each move of a line so
-// the real game can be checked against it.
+// then, on the same states, best first (closest to the win condition, strongest first) for any winning
+// line. States that differ only by a lower power are dominated and dropped, and so are states from which
+// no gain left could make a needed enemy beatable. Also the power after each move of a line so the real
+// game can be checked against it.
 class LevelSolver {
   public:
     static constexpr size_t kDefaultMaxStates = 1000000;
@@ -51,9 +57,6 @@ class LevelSolver {
     std::vector<std::string> FormatLine(const std::vector<int>& line, int heroRoom) const;
 
   private:
-    SolveResult Breadth(const HeroState& start, size_t maxStates) const;
-    SolveResult BestFirst(const HeroState& start, size_t maxStates) const;
-
     const LevelRules& rules;
     size_t shortestBudget;
 };

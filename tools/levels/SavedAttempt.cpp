@@ -89,9 +89,9 @@ HeroState Read(const LevelRules& rules, const json& root) {
     for (const json& index : List(root, "lstRoomUnLock")) {
         const int r = rules.RoomByIndex(Int(Object(index, "an unlocked room"), "x", -1), Int(index, "y", -1));
         if (r < 0) throw std::runtime_error("an unlocked room is not in the layout");
-        state.unlocked |= uint64_t{1} << r;
+        state.unlocked.Add(r);
     }
-    if (!(state.unlocked >> state.room & 1)) throw std::runtime_error("the hero stands in a locked room");
+    if (!state.unlocked.Has(state.room)) throw std::runtime_error("the hero stands in a locked room");
     return state;
 }
 

@@ -60,11 +60,13 @@ bool ParseCount(const std::string& text, size_t& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: parapet-levels check [DIR]\n"
-                 "       parapet-levels solve FILE [--from SAVE] [--max-states N]\n"
-                 "       parapet-levels trace FILE [--from SAVE] [--max-states N]\n"
-                 "       parapet-levels report FILE...\n"
-                 "exit codes: 0 solved, 1 no winning line or bad file, 2 usage, 3 the search gave up\n";
+    std::cerr
+        << "usage: parapet-levels check [DIR]\n"
+           "       parapet-levels solve FILE [--from SAVE] [--max-states N]\n"
+           "       parapet-levels trace FILE [--from SAVE] [--max-states N]\n"
+           "       parapet-levels report FILE...\n"
+           "exit codes: 0 solved, 1 no winning line or bad file, 2 usage, 3 nothing proven (the search\n"
+           "gave up, or the castle is too large for the solver)\n";
     return 2;
 }
 
@@ -111,6 +113,12 @@ int Solve(const SolveArgs& a, const fs::path& binaryDir) {
     levels::LevelChecker checker(Catalog(binaryDir));
     for (const std::string& e : checker.Validate(*model)) std::cerr << file << ": " << e << "\n";
     levels::LevelRules rules(*model, levels::CharCatalog(Catalog(binaryDir)));
+    if (rules.TooLarge()) {
+        std::cerr << file << ": too large for the solver (" << rules.Rooms().size() << " rooms, at most "
+                  << levels::LevelRules::kMaxRooms << ", and at most " << levels::LevelRules::kMaxCharsPerRoom
+                  << " characters a room): nothing is proven\n";
+        return 3;
+    }
     levels::HeroState start = rules.Start();
     if (a.from) {
         std::optional<levels::HeroState> saved = levels::SavedAttempt::Load(rules, *a.from, error);

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "tools/levels/CastleGenerator.h"
+#include "tools/levels/LevelChecker.h"
+
+using namespace levels;
+
+namespace {
+
+int Count(const LevelModel& m, CharKind kind, const CharCatalog& catalog) {
+    int n = 0;
+    for (const CellEntry& cell : m.cells) {
+        for (const CharEntry& ch : cell.chars) n += catalog.Kind(ch.charID) == kind;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(CastleGenerator, TheSameSeedMakesTheSameCastle) {
+    for (int side : {6, 9, 12}) {
+        const std::string a = CastleGenerator(7).Make(side, side, 0, false).model.ToJson();
+        EXPECT_EQ(a, CastleGenerator(7).Make(side, side, 0, false).model.ToJson()) << side;
+        EXPECT_NE(a, CastleGenerator(8).Make(side, side, 0, false).model.ToJson()) << side;
+    }
+}
+
+// Every castle of the benchmark's range, read back from its file form, passes the checker's layout and
+// character rules (the phone's view limit aside) and gets a verdict; as built, a winning line exists.
+TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
+    const CharCatalog catalog = CharCatalog::Default();
+    const LevelChecker checker(catalog, false);
+    for (int side = 6; side <= 12; side += 3) {
+        for (int codition = 0; codition < 3; ++codition) {
+            for (bool spoil : {false, true}) {
+                const std::string name =
+                    std::to_string(side) + " " + std::to_string(codition) + (spoil ? " spoiled" : "");
+                const CastleGenerator::Castle castle =
+                    CastleGenerator(static_cast<uint64_t>(side * 10 + codition))
+                        .Make(side, side, codition, spoil);
+                std::string error;
+                const std::optional<LevelModel> loaded = LevelModel::Parse(castle.model.ToJson(), error);
+                ASSERT_TRUE(loaded) << name << ": " << error;
+                EXPECT_EQ(loaded->cols, side);
+                const LevelReport report = checker.Check(*loaded, name);
+                for (const std::string& e : report.errors) ADD_FAILURE() << name << ": " << e;
+                if (!spoil) {
+                    EXPECT_TRUE(report.solvable) << name;
+                }
+                EXPECT_GE(report.rooms, side * side / 2) << name;
+                // A real mix: fights, and power that goes down as well as up.
+                EXPECT_GE(Count(*loaded, CharKind::ENEMY, catalog), report.rooms / 4) << name;
+                EXPECT_GT(Count(*loaded, CharKind::ADDER, catalog), 0) << name;
+                if (codition == 2) {
+                    EXPECT_GT(Count(*loaded, CharKind::PRINCESS, catalog), 0) << name;
+                }
+                if (codition == 1) {
+                    EXPECT_GT(Count(*loaded, CharKind::BOSS, catalog), 0) << name;
+                }
+            }
+        }
+    }
+}
+
+// Enemies of the line stand at 85-99% of the hero's power when it meets them: none is beatable by the
+// hero as it starts but the first few, and the start alone wins nothing.
+TEST(CastleGenerator, CastlesAreTight) {
+    const CastleGenerator::Castle castle = CastleGenerator(3).Make(8, 8, 0, false);
+    const LevelRules rules(castle.model, CharCatalog::Default());
+    int beatable = 0, enemies = 0;
+    for (const RoomInfo& room : rules.Rooms()) {
+        for (size_t i = 0; i < room.chars.size(); ++i) {
+            if (room.kinds[i] != CharKind::ENEMY) continue;
+            ++enemies;
+            beatable += room.chars[i].power < rules.HeroPower();
+        }
+    }
+    EXPECT_GT(enemies, 10);
+    EXPECT_LT(beatable, enemies / 4);
+}
