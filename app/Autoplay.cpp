@@ -17,6 +17,7 @@
 #include "game/data/PlayerData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelGame.h"
+#include "game/level/LevelGameSave.h"
 #include "game/scenes/BoardCheck.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HomeFrame.h"
@@ -28,6 +29,7 @@
 #include "tools/levels/LevelModel.h"
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/LevelSolver.h"
+#include "tools/levels/SavedAttempt.h"
 
 namespace {
 // A level that takes longer than this in game time is stuck.
@@ -230,6 +232,20 @@ bool Autoplay::StepMoves() {
     return true;
 }
 
+levels::HeroState Autoplay::CurrentState(const levels::LevelRules& rules) const {
+    GamePlayManager* gpm = GamePlayManager::Current();
+    // The level as the game would save it now; the record itself is left as it was.
+    const LevelGameSave kept = gpm->LevelSave();
+    gpm->CreateLevelSave();
+    const std::string snapshot = gpm->LevelSave().ToJson().dump();
+    gpm->LevelSave() = kept;
+    std::string error;
+    if (auto state = levels::SavedAttempt::Parse(rules, snapshot, error)) return *state;
+    std::printf("level %d: the level's state is not one the solver knows (%s); solving from its start\n",
+                levelNumber, error.c_str());
+    return rules.Start();
+}
+
 bool Autoplay::StartLevel() {
     GamePlayManager* gpm = GamePlayManager::Current();
     LevelGame* level = gpm->CurrentLevel();
@@ -250,8 +266,10 @@ bool Autoplay::StartLevel() {
     levels::CharCatalog catalog = levels::CharCatalog::Default();
     catalog.LoadFrom(engine::Resources::AssetPath("Chars"));
     levels::LevelRules rules(*model, catalog);
+    // A level resumed where it was left is solved from where it stands, not from the layout's start.
+    const levels::HeroState start = CurrentState(rules);
     levels::LevelSolver solver(rules);
-    levels::SolveResult result = solver.Solve();
+    levels::SolveResult result = solver.SolveFrom(start);
     if (!result.solvable) {
         Fail("the solver finds no winning line");
         return false;

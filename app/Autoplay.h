@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/script/ScriptSteps.h"
 #include "engine/ui/Button.h"
+#include "tools/levels/LevelRules.h"
 
 // Plays the next levels of the player's save with the solver's line, through the same input path as a
 // finger, and goes on past the victory screen. One line a level, then a summary.
@@ -22,6 +23,8 @@ class Autoplay {
   private:
     enum class Phase { WAIT_LEVEL, PLAY, WAIT_VICTORY, WAIT_NEXT, DONE };
     bool StartLevel();
+    // The running level as a state of the level tools' rules (its start when it cannot be read as one).
+    levels::HeroState CurrentState(const levels::LevelRules& rules) const;
     void Fail(const std::string& why);
     void Finish();
 

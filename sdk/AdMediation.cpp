@@ -116,6 +116,8 @@ void Show(Format format, const std::string& adUnitId, const std::string& placeme
     if (Sdk::Chance() < Knobs(format).displayFailureRate)
         return FailDisplay(format, adUnitId, info, AdMediation::ERROR_DISPLAY_FAILED, "Display failed");
     s.current.emplace(format, adUnitId, placement, Knobs(format).countdown);
+    engine::Debug::Log(std::string("[AdMediation] ") + s.current->FormatName() +
+                       " on screen, placement: " + (placement.empty() ? "none" : placement));
     s.currentInfo = info;
     s.rewardGranted = false;
     Scheduler::After(0, [format, adUnitId, info] {

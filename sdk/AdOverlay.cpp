@@ -90,8 +90,6 @@ void BuildAd(AdOverlay& overlay, RectTransform* canvas) {
     Fill(panel, nullptr, ink.WithAlpha(0.97f));
     overlay.adPanel = Handle<GameObject>(panel->gameObject());
     Label(Box("Title", panel, {0.5f, 1}, {0, -220}, {1000, 110}), "Advertisement", 84, light);
-    overlay.txtPlacement =
-        Handle<Text>(Label(Box("Placement", panel, {0.5f, 1}, {0, -330}, {1000, 70}), "", 42, muted, false));
     RectTransform* creative = Box("Creative", panel, {0.5f, 0.5f}, {0, 20}, {860, 860});
     Fill(creative, Rounded(card, edge, 48), Color::White());
     auto* click = creative->gameObject()->AddComponent<Button>();
@@ -259,8 +257,6 @@ void AdOverlay::Refresh() {
     if (state != shownState || ad->placement() != shownPlacement) {
         shownPlacement = ad->placement();
         ShowCreative(AdCreatives::All()[static_cast<size_t>(adsShown++) % AdCreatives::All().size()]);
-        if (Text* t = txtPlacement.Get())
-            t->SetText(ad->placement().empty() ? "" : "placement: " + ad->placement());
         if (Text* t = txtKind.Get())
             t->SetText(ad->IsRewarded()                                 ? "REWARDED VIDEO"
                        : ad->format() == FullScreenAd::Format::APP_OPEN ? "APP OPEN"

@@ -16,9 +16,10 @@ namespace sdk {
 class BannerView;
 struct AdCreative;
 
-// The stand-ins' screens above every canvas: the full-screen advertisement ("Advertisement", its
-// placement, a countdown and a close button), the consent dialog (accept, decline) and a placeholder
-// of the banner's size at the bottom. It shows what
+// The stand-ins' screens above every canvas: the full-screen advertisement ("Advertisement", the
+// campaign, a countdown and a close button; its placement is the game's business and goes to the log,
+// not on screen), the consent dialog (accept, decline) and a placeholder of the banner's size at the
+// bottom. It shows what
 // AdMediation and ConsentDialog hold and sends taps back to them; it knows nothing else.
 // Close button: (1000, 80) on the 1080x1920 reference, from the top left; accept (540, 1150),
 // decline (540, 1330).
@@ -31,7 +32,7 @@ class AdOverlay : public engine::Behaviour {
     static AdOverlay* Current();
 
     engine::Handle<engine::GameObject> adPanel, consentPanel, bannerPanel;
-    engine::Handle<engine::Text> txtPlacement, txtCountdown, txtKind, txtConsentTitle;
+    engine::Handle<engine::Text> txtCountdown, txtKind, txtConsentTitle;
     engine::Handle<engine::RectTransform> bannerContent;
     engine::Handle<engine::Image> bannerIcon, bannerCtaFill;
     engine::Handle<engine::Text> bannerHeadline, bannerBody, bannerCta;

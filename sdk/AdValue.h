@@ -11,6 +11,9 @@ struct AdValue {
     int64_t Value = 0;
     std::string CurrencyCode = "USD";
     PrecisionType Precision = PrecisionType::UNKNOWN;
+
+    // The value in units of the currency (1560 micros are 0.00156).
+    double Amount() const { return static_cast<double>(Value) / 1e6; }
 };
 
 }  // namespace sdk

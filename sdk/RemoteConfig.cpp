@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "sdk/Scheduler.h"
@@ -46,6 +47,7 @@ ConfigState& State() {
     static ConfigState state;
     if (!state.loaded) {
         state.loaded = true;
+        engine::FileWriter::Flush();  // values activated earlier and still on their way are what is read
         const auto path = engine::DataFolder::File(ACTIVE_FILE);
         if (auto text = ReadConfigFile(ACTIVE_FILE)) {
             auto values = RemoteConfig::ParseServer(*text);
@@ -66,7 +68,10 @@ void SaveActive(const Values& active, bool blocked) {
     if (blocked) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [k, v] : active) json[k] = v;
-    engine::FileUtil::WriteAtomic(engine::DataFolder::File(ACTIVE_FILE), json.dump());
+    const auto path = engine::DataFolder::File(ACTIVE_FILE);
+    engine::FileWriter::Write(path, json.dump(), [path](bool ok, const std::string& error) {
+        if (!ok) engine::Debug::LogWarning("[RemoteConfig] cannot write " + path.string() + ": " + error);
+    });
 }
 
 std::optional<Values> ReadServer() {

@@ -1,5 +1,6 @@
 #include "sdk/Sdk.h"
 
+#include "engine/input/Input.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/Analytics.h"
@@ -30,6 +31,13 @@ void Seed() {
     s.rng.seed(s.config.seed != 0 ? s.config.seed : s.options.seed);
 }
 
+// The back key on a full-screen advertisement closes it once it may be closed (its countdown is over),
+// as the platforms' advertisement screens do; before that, and on the consent dialog, it does nothing.
+void BackOnCover() {
+    if (const FullScreenAd* ad = AdMediation::CurrentAd(); ad && ad->CountdownDone()) AdMediation::CloseAd();
+    if (const FullScreenAd* ad = AppOpenAd::CurrentAd(); ad && ad->CountdownDone()) AppOpenAd::CloseCurrent();
+}
+
 void ForgetStandIns() {
     Scheduler::Reset();
     AdMediation::ResetState();
@@ -49,13 +57,19 @@ void Sdk::Init(const SdkOptions& options) {
     Seed();
 }
 
+bool Sdk::CoversScreen() {
+    return AdMediation::CurrentAd() || AppOpenAd::CurrentAd() || ConsentDialog::IsOpen();
+}
+
 void Sdk::Tick(float dt) {
+    // What covers the screen takes the back key: nothing beneath it hears the press. The tick runs after
+    // the frame's input and before the game's updates.
+    if (CoversScreen() && engine::Input::UseKeyDown(engine::KeyCode::ESCAPE)) BackOnCover();
     Scheduler::Tick(dt);
     AdMediation::Update(dt);
     AppOpenAd::Update(dt);
     ConsentDialog::Update(dt);
-    const bool drawn = AdMediation::CurrentAd() || AppOpenAd::CurrentAd() || ConsentDialog::IsOpen() ||
-                       BannerView::VisibleBanner();
+    const bool drawn = CoversScreen() || BannerView::VisibleBanner();
     if (State().options.overlay && drawn) AdOverlay::Ensure();
 }
 

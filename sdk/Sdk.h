@@ -22,6 +22,8 @@ class Sdk {
     static void Init(const SdkOptions& options);
     // Once a frame from the main loop, with the unscaled frame time.
     static void Tick(float dt);
+    // A full-screen advertisement or the consent dialog is over the game; it takes the back key.
+    static bool CoversScreen();
     // Forgets every stand-in's state and listeners and reloads sdk.json (tests, data-folder changes).
     static void Reset();
     static void Shutdown();

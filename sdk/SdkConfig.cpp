@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
@@ -286,7 +287,11 @@ SdkConfig SdkConfig::Parse(std::string_view text) {
 SdkConfig SdkConfig::Load() {
     auto path = engine::DataFolder::File(FILE_NAME);
     if (!engine::FileUtil::Present(path)) {
-        engine::FileUtil::WriteAtomic(path, DefaultsJson().dump(2) + "\n");
+        // On the worker with the records; a failure is only logged, the defaults apply either way.
+        engine::FileWriter::Write(
+            path, DefaultsJson().dump(2) + "\n", [path](bool ok, const std::string& error) {
+                if (!ok) engine::Debug::LogWarning("[SDK] cannot write " + path.string() + ": " + error);
+            });
         return SdkConfig{};
     }
     std::string error;

@@ -350,6 +350,12 @@ bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().keyDown[Slot(k
 bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().keyUp[Slot(key)]; }
 bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().keyHeld[Slot(key)]; }
 
+bool Input::UseKeyDown(KeyCode key) {
+    if (!ValidKey(key) || !S().keyDown[Slot(key)]) return false;
+    S().keyDown[Slot(key)] = false;
+    return true;
+}
+
 bool Input::anyKeyDown() {
     const State& s = S();
     return std::any_of(s.keyDown.begin(), s.keyDown.end(), [](bool b) { return b; }) || s.mouseDown[0] ||

@@ -41,6 +41,10 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool GetKey(KeyCode key);
+    // Takes this frame's press of the key, so that GetKeyDown answers false for it for the rest of the
+    // frame: a screen drawn over everything keeps the press from reaching what lies beneath. Returns
+    // whether there was a press to take.
+    static bool UseKeyDown(KeyCode key);
     static bool anyKeyDown();
 
     static std::optional<KeyCode> KeyFromScancode(SDL_Scancode code);

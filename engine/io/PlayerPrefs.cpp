@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
@@ -30,6 +31,7 @@ Store& Loaded() {
     s.loaded = true;
     s.values = nlohmann::json::object();
     s.blocked = false;
+    FileWriter::Flush();  // a save still on its way is what is read
     auto path = DataFolder::File(PlayerPrefs::FILE_NAME);
     if (!FileUtil::Present(path)) return s;
     std::string error;
@@ -108,7 +110,14 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     Store& s = Loaded();
     if (s.blocked) return;
-    if (FileUtil::WriteAtomic(DataFolder::File(FILE_NAME), s.values.dump(2))) s.dirty = false;
+    // On the records' worker once it runs: pause, focus loss and quit wait for it as for them.
+    s.dirty = false;
+    const auto path = DataFolder::File(FILE_NAME);
+    FileWriter::Write(path, s.values.dump(2), [path](bool ok, const std::string& error) {
+        if (ok) return;
+        Debug::LogError("[PREFS] settings file " + path.string() + " could not be written: " + error);
+        S().dirty = true;
+    });
 }
 
 void PlayerPrefs::Reload() {

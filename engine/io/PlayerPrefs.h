@@ -6,7 +6,8 @@
 namespace engine {
 
 // The engine's key/value store: one JSON file ("settings.json") in the data folder, loaded once,
-// written atomically on Save and at quit.
+// written atomically on Save and at quit (through FileWriter, so off the frame once it runs in the
+// background; a failure is logged).
 class PlayerPrefs {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0);

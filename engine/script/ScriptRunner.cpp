@@ -71,16 +71,16 @@ std::optional<bool> Switch(const ScriptRunner::Args& w, const char* on, const ch
     return std::nullopt;
 }
 
-// "+3d", "+90s" (also h and m) as seconds.
+// "+3d", "-90s" (also h and m) as seconds.
 std::optional<long long> ClockOffset(const std::string& text) {
-    if (text.size() < 3 || text[0] != '+') return std::nullopt;
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
     static const std::map<char, long long> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
     auto unit = units.find(text.back());
     if (unit == units.end()) return std::nullopt;
     std::string digits = text.substr(1, text.size() - 2);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
         return std::nullopt;
-    return std::stoll(digits) * unit->second;
+    return (text[0] == '-' ? -1 : 1) * std::stoll(digits) * unit->second;
 }
 
 std::optional<Clock::TimePoint> ClockTime(std::string text) {
@@ -252,7 +252,8 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
             if (auto t = w.size() <= 4 ? ClockTime(when) : std::nullopt)
                 return ScriptSteps::Once([t = *t] { Clock::Set(t); });
         }
-        return error = "clock takes +Nd, +Nh, +Nm, +Ns or set YYYY-MM-DDTHH:MM:SS", std::nullopt;
+        return error = "clock takes +Nd, -Nd (also h, m, s) or set YYYY-MM-DDTHH:MM:SS (a date that exists)",
+               std::nullopt;
     }
     if (cmd == "screenshot") {
         if (w.size() != 2 || !SafeShotPath(w[1]))

@@ -57,9 +57,29 @@ class Clock {
     static bool Advance(std::chrono::seconds by);
     static void UseSystemClock();
 
-    // Local time as "yyyy-MM-dd HH:mm:ss".
+    // The system's time given in seconds and nanoseconds, kept to the dates the game keeps (a system
+    // clock past 2262 would not fit a TimePoint).
+    static TimePoint FromSystem(long long seconds, long nanoseconds);
+    // Whole seconds since 1970 (UTC), rounded down; differences of these cannot overflow.
+    static long long ToSeconds(TimePoint t);
+    static TimePoint FromSeconds(long long seconds);
+
+    // Local time as "yyyy-MM-dd HH:mm:ss". The parser refuses dates that do not exist (2027-02-29, a
+    // local hour skipped by summer time) rather than moving them on.
     static std::string FormatLocal(TimePoint t);
     static bool ParseLocal(const std::string& text, TimePoint& out);
+    // UTC as "yyyy-MM-dd HH:mm:ss": one text per moment, also in the hour summer time repeats.
+    static std::string FormatUtc(TimePoint t);
+    static bool ParseUtc(const std::string& text, TimePoint& out);
+
+    // Calendar dates as day numbers (days since 1970-01-01, proleptic Gregorian).
+    static long long DaysFromCivil(int year, int month, int day);
+    static void CivilFromDays(long long days, int& year, int& month, int& day);
+    static bool IsCivilDate(int year, int month, int day);
+    // The local calendar date of t, and the moment its day begins (local midnight, or the first local
+    // time of that day where midnight is skipped).
+    static long long LocalDay(TimePoint t);
+    static TimePoint LocalDayStart(long long day);
     // Days between the local calendar dates of a and b (b - a).
     static int CalendarDaysBetween(TimePoint a, TimePoint b);
 };

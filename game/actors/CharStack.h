@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/core/Counter.h"
 #include "game/data/CharID.h"
 
 class CharBase;
@@ -19,8 +20,8 @@ class CharStack {
 
     ::CharID CharID() const { return charID; }
     int Amount() const { return amount; }
-    void Add(int amout) { amount += amout; }
-    CharStack operator*(int factor) const { return CharStack(charID, amount * factor); }
+    void Add(int amout) { amount = Counter::Add(amount, amout); }
+    CharStack operator*(int factor) const { return CharStack(charID, Counter::Mul(amount, factor)); }
     bool operator==(const CharStack&) const = default;
 
     // The catalogue template; nullptr before the data manager exists.

@@ -6,6 +6,12 @@ class Counter {
   public:
     static constexpr int Add(int a, int b) {
         const long long sum = static_cast<long long>(a) + b;
-        return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+        return Clamp(sum);
+    }
+    static constexpr int Mul(int a, int b) { return Clamp(static_cast<long long>(a) * b); }
+
+  private:
+    static constexpr int Clamp(long long v) {
+        return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
     }
 };

@@ -17,6 +17,7 @@
 #include "game/data/ItemIngameData.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
+#include "game/data/Wallet.h"
 #include "game/data/WeaponItemData.h"
 #include "game/level/LevelGame.h"
 
@@ -111,7 +112,7 @@ const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
 LevelGame* DataManager::GetLevelGameByLevel(int level) const {
     const int n = static_cast<int>(lstLevelGame.size());
     LevelGame* fallback = n > 4 ? lstLevelGame[4].Get() : nullptr;
-    int t = level + 1;
+    int t = Counter::Add(level, 1);
     // Past the last template play cycles through numbers 3 .. n-1; needs more than three templates.
     if (t >= n && n > 3) t = 3 + (t - n) % (n - 3);
     for (const auto& handle : lstLevelGame) {
@@ -133,25 +134,20 @@ void DataManager::AddCharBase(CharBase* charBase) {
 std::filesystem::path DataManager::pathFlie() const { return engine::DataFolder::File(FILE_DATA_NAME); }
 
 void DataManager::LoadData() {
-    const auto path = pathFlie();
-    nlohmann::json doc;
-    const SaveFileIO::State state = SaveFileIO::Read(path, doc);
-    const bool read = state == SaveFileIO::State::READ;
-    if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a player record");
-    if (state == SaveFileIO::State::UNREADABLE) BlockSaving();
-    const bool fresh = !read || !doc.is_object();
-    if (fresh) {
-        playerData = PlayerData::CreateNew();
-    } else {
-        JsonRead::Tally problems;
-        playerData = PlayerData::FromJson(doc);
-        // A record read only in part replaces its file only once the file is kept aside.
-        if (problems.Count() > 0 && !SaveFileIO::KeepCopy(path, problems.Count())) BlockSaving();
-        if (problems.Count() == 0) RememberSaved(playerData->ToJson().dump(2));
-    }
+    // A damaged file starts from its last good generation; what cannot be kept aside is not replaced.
+    auto loaded = SaveFileIO::ReadRecord<::PlayerData>(pathFlie(), "player record", &PlayerData::FromJson);
+    if (!loaded.writable) BlockSaving();
+    const bool fresh =
+        loaded.state != SaveFileIO::State::READ && loaded.state != SaveFileIO::State::LAST_GOOD;
+    playerData = fresh ? PlayerData::CreateNew() : std::move(loaded.record);
+    if (loaded.state == SaveFileIO::State::READ && loaded.problems == 0)
+        RememberSaved(playerData->ToJson().dump(2));
+    const nlohmann::json& doc = loaded.doc;
     // A new time record counts as a login; announced once the record is in place.
     const bool newTime = fresh || !doc.contains("saveTime") || !doc["saveTime"].is_object();
     if (newTime) DataEvents::Quest(QuestID::LOGIN, 1);
+    // Only what the file held: an offer made in this run waits for the player's choice.
+    PayLeftOverRewards();
 }
 
 void DataManager::BlockSaving() {
@@ -161,6 +157,14 @@ void DataManager::BlockSaving() {
         "[DATA] " + pathFlie().string() +
         " could not be read; progress is not saved in this run so the file stays as it is");
 }
+
+void DataManager::PayLeftOverRewards() {
+    if (!playerData) return;
+    const std::vector<ItemStack> paid = Wallet(&*playerData, [this] { return SaveNow(); }).PayLeftOvers();
+    if (!paid.empty()) startNotice = "Unclaimed reward added: " + Wallet::Describe(paid);
+}
+
+std::string DataManager::TakeStartNotice() { return std::exchange(startNotice, std::string()); }
 
 bool DataManager::TakeSaveWarning() { return std::exchange(saveWarning, false); }
 
@@ -172,6 +176,13 @@ void DataManager::RememberSaved(std::string text) {
 bool DataManager::SaveData() {
     if (!playerData || saveBlocked) return false;
     return WriteRecord(playerData->ToJson().dump(2));
+}
+
+bool DataManager::SaveNow() {
+    if (!SaveData()) return false;
+    engine::FileWriter::Flush();
+    NoteLateFailure();
+    return !writeFailed;
 }
 
 bool DataManager::SaveIfChanged() {

@@ -62,6 +62,8 @@ class DataManager : public Singleton<DataManager> {
 
     void LoadData();
     bool SaveData();
+    // Writes the record and waits until it is on the disk: a claim is kept from the frame it is made.
+    bool SaveNow();
     // Writes the record when it differs from what was last written: at once for a new level counter,
     // otherwise at most every SAVE_COALESCE_SECONDS so a burst of changes makes one write.
     bool SaveIfChanged();
@@ -70,6 +72,9 @@ class DataManager : public Singleton<DataManager> {
     // is not saved in this run.
     bool TakeSaveWarning();
     bool SaveBlocked() const { return saveBlocked; }
+    // The notice for the reward a start paid from the last run's open offers, once; empty otherwise.
+    std::string TakeStartNotice();
+    bool HasStartNotice() const { return !startNotice.empty(); }
     std::filesystem::path pathFlie() const;
 
     // Catalogue set-up (configured lists; start-up appends what the resource folders hold).
@@ -84,6 +89,7 @@ class DataManager : public Singleton<DataManager> {
   private:
     CharBase* FirstCharByCharID(CharID id) const;
     void LinkItemTemplates();
+    void PayLeftOverRewards();
 
     std::optional<::PlayerData> playerData;
     std::vector<QuestData> lstQuestData;
@@ -104,4 +110,5 @@ class DataManager : public Singleton<DataManager> {
     std::shared_ptr<bool> failedLater = std::make_shared<bool>(false);
     bool saveBlocked = false;
     bool saveWarning = false;
+    std::string startNotice;
 };

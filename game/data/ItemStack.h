@@ -21,7 +21,7 @@ class ItemStack {
     ::ItemID ItemID() const { return itemID; }
     int Amount() const { return amount; }
     void Add(int amout) { amount = Counter::Add(amount, amout); }
-    ItemStack operator*(int b) const { return ItemStack(itemID, amount * b); }
+    ItemStack operator*(int b) const { return ItemStack(itemID, Counter::Mul(amount, b)); }
     bool operator==(const ItemStack&) const = default;
 
     // The catalogue entry; nullptr without a data manager or for an unknown id.

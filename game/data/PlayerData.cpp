@@ -5,6 +5,7 @@
 #include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/RecordFields.h"
+#include "game/data/TrustedDate.h"
 
 namespace {
 constexpr std::string_view kContext = "GameData";
@@ -33,10 +34,17 @@ PlayerData::SaveTime PlayerData::SaveTime::CreateNew() {
 }
 
 bool PlayerData::SaveTime::CheckDayOnline() {
-    // Only a date later than the latest one seen counts: a clock moved back never does, nor does moving
-    // it forward again to a day already counted.
-    const auto last = SaveDate::Parse(lastTimeOnline);
-    if (last && SaveDate::DaysBetween(*last, SaveDate::Now()) <= 0) return false;
+    // The clock rule (TrustedDate) with a period of one day: a clock moved back never counts, nor does
+    // moving it forward again to a day already counted; a last day far after the clock (set ahead, then
+    // corrected) is taken as today, so the next day counts again.
+    const auto last = SaveDate::DayOf(lastTimeOnline);
+    const long long today = SaveDate::TodayNumber();
+    if (last && TrustedDate::PulledBack(*last, today, 1)) {
+        engine::Debug::Log("[DATA] saveTime.lastTimeOnline: dated after the clock; counted from today");
+        lastTimeOnline = SaveDate::Today();
+        return false;
+    }
+    if (last && !TrustedDate::Passed(*last, today, 1)) return false;
     lastTimeOnline = SaveDate::Today();
     DataEvents::Quest(QuestID::LOGIN, 1);
     dayOnline = Counter::Add(dayOnline, 1);
@@ -161,7 +169,8 @@ const RecordFields<PlayerData>& PlayerData::Fields() {
             .Add("lstTutorial", &PlayerData::lstTutorial)
             .Add("RateApp", &PlayerData::RateApp)
             .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
-            .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate);
+            .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate)
+            .Add("lstPendingReward", &PlayerData::lstPendingReward);
     return fields;
 }
 

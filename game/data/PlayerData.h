@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/ItemStack.h"
+#include "game/data/PendingReward.h"
 #include "game/data/QuestMSave.h"
 #include "game/data/SaveDailyReward.h"
 #include "game/data/SaveDate.h"
@@ -43,6 +44,8 @@ class PlayerData {
     bool RateApp = false;
     int TurnWatchReward = 0;
     std::string FirstCreat_Str;
+    // Rewards on offer that the player has not chosen yet (Wallet); paid at the next start.
+    std::vector<PendingReward> lstPendingReward;
 
     // A new record (starting inventory, today's dates). Announces nothing; the owner does.
     static PlayerData CreateNew();

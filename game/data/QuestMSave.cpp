@@ -5,11 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
 #include "game/data/RecordFields.h"
 #include "game/data/SaveDate.h"
+#include "game/data/TrustedDate.h"
 
 namespace {
 template <typename Ids>
@@ -77,7 +79,7 @@ void RepairPeriodic(std::vector<QuestSave>& list, std::string& date, int days, s
     if (list.size() > kMaxList) list.resize(kMaxList);
     if (list.size() != before) Note(context, name, "entries that cannot advance or past the limit dropped");
     if (list.empty()) {
-        date = SaveDate::Format(SaveDate::Midnight(SaveDate::Now() - std::chrono::hours(24 * days)));
+        date = SaveDate::DayText(SaveDate::TodayNumber() - days);
         Note(context, name, "no quests; a new list comes with the next renewal check");
     }
 }
@@ -128,27 +130,31 @@ void Renew(std::vector<QuestSave>& lst, std::string& date, int level) {
     EventDispatcher::Dispatch(EventKey::QuestUpdate{});
 }
 
-// The midnight `days` calendar days after the local date of `start` (noon steps keep daylight-saving days
-// of 23 or 25 hours on their date).
-SaveDate::TimePoint PeriodEnd(SaveDate::TimePoint start, int days) {
-    return SaveDate::Midnight(SaveDate::Midnight(start) + std::chrono::hours(24 * days + 12));
-}
+// The day a list was built, as the clock rule counts it; an unreadable date counts as long past.
+std::optional<long long> BuiltDay(const std::string& date) { return SaveDate::DayOf(date); }
 
 std::chrono::seconds Left(const std::string& date, int days) {
-    const auto start = SaveDate::Parse(date);
-    if (!start) return std::chrono::seconds(0);
-    const auto now = SaveDate::Now();
-    // A list dated after today (the clock went back) is due now rather than counting past its period.
-    if (SaveDate::Midnight(*start) > now) return std::chrono::seconds(0);
-    return std::chrono::duration_cast<std::chrono::seconds>(PeriodEnd(*start, days) - now);
+    const auto built = BuiltDay(date);
+    if (!built) return std::chrono::seconds(0);
+    // Up to the local midnight that ends the period, counted in seconds (summer-time days included);
+    // negative once overdue.
+    const long long end = TrustedDate::Start(*built, SaveDate::TodayNumber(), days) + days;
+    return std::chrono::seconds(SaveDate::Seconds(engine::Clock::LocalDayStart(end)) -
+                                SaveDate::Seconds(SaveDate::Now()));
 }
 
-// Unreadable, dated in the future (the clock went back) or `days` calendar days old.
 bool Due(const std::string& date, int days) {
-    const auto start = SaveDate::Parse(date);
-    if (!start) return true;
-    const int passed = SaveDate::DaysBetween(*start, SaveDate::Now());
-    return passed < 0 || passed >= days;
+    const auto built = BuiltDay(date);
+    return !built || TrustedDate::Passed(*built, SaveDate::TodayNumber(), days);
+}
+
+// A list dated more than its period after today (a clock set ahead, then corrected) counts from today.
+void Trust(std::string& date, int days, std::string_view name) {
+    const auto built = BuiltDay(date);
+    if (!built || !TrustedDate::PulledBack(*built, SaveDate::TodayNumber(), days)) return;
+    engine::Debug::Log("[DATA] QuestMSave." + std::string(name) +
+                       ": dated after the clock; counted from today");
+    date = SaveDate::Today();
 }
 
 bool AnyReward(const std::vector<QuestSave>& list) {
@@ -183,6 +189,7 @@ void QuestMSave::GetNewQuestWeek(std::vector<QuestSave>& lst, int level) { Renew
 void QuestMSave::GetNewQuestMonth(std::vector<QuestSave>& lst, int level) { Renew(lst, strTimeMonth, level); }
 
 void QuestMSave::CompareDate() {
+    TrustClock();
     if (Due(strTimeDay, 1)) GetNewQuestDay();
     if (Due(strTimeWeek, 7)) GetNewQuestWeek(LstQuestWeek, 1);
     if (Due(strTimeMonth, 30)) GetNewQuestMonth(LstQuestMonth, 2);
@@ -199,6 +206,12 @@ std::vector<QuestSave*> QuestMSave::GetQuestSaveByQuestID(::QuestID questID, Cha
         }
     }
     return found;
+}
+
+void QuestMSave::TrustClock() {
+    Trust(strTimeDay, 1, "strTimeDay");
+    Trust(strTimeWeek, 7, "strTimeWeek");
+    Trust(strTimeMonth, 30, "strTimeMonth");
 }
 
 std::chrono::seconds QuestMSave::GetTimeCountDown() const { return Left(strTimeDay, 1); }

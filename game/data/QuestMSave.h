@@ -27,9 +27,11 @@ class QuestMSave {
     void GetNewQuestDay();
     void GetNewQuestWeek(std::vector<QuestSave>& lst, int level);
     void GetNewQuestMonth(std::vector<QuestSave>& lst, int level);
-    // Renews every list whose period has run out; an unreadable date, or one after today (the clock went
-    // back), counts as run out.
+    // Renews every list whose period has run out by the clock rule (TrustedDate); an unreadable date
+    // counts as run out, a clock moved back renews nothing.
     void CompareDate();
+    // A list dated more than its period after today (a clock set ahead, then corrected) is dated today.
+    void TrustClock();
     // The live quests an event of that kind advances: daily (matching charID), weekly, monthly.
     std::vector<QuestSave*> GetQuestSaveByQuestID(::QuestID questID, CharID charID);
     std::chrono::seconds GetTimeCountDown() const;

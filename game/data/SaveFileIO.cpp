@@ -41,11 +41,46 @@ std::optional<nlohmann::json> SaveFileIO::Read(const std::filesystem::path& path
     return doc;
 }
 
-void SaveFileIO::Reject(const std::filesystem::path& path, std::string_view error) {
+void SaveFileIO::Reject(const std::filesystem::path& path, std::string_view error) { SetAside(path, error); }
+
+bool SaveFileIO::SetAside(const std::filesystem::path& path, std::string_view error) {
     engine::FileWriter::Flush();
     LogReadError(path, error);
     const auto aside = engine::FileUtil::KeepAside(path, ".bad");
-    if (!aside.empty()) engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + aside.string());
+    if (aside.empty()) return false;
+    engine::Debug::LogWarning("[DATA] The unreadable file was kept as " + aside.string());
+    return true;
+}
+
+std::filesystem::path SaveFileIO::LastGoodPath(const std::filesystem::path& path) {
+    return path.string() + ".last";
+}
+
+bool SaveFileIO::ReadLastGood(const std::filesystem::path& path, nlohmann::json& doc, std::string& text) {
+    const auto last = LastGoodPath(path);
+    if (!engine::FileUtil::Present(last)) return false;
+    std::string error;
+    std::optional<std::string> read = engine::FileUtil::ReadAll(last, MAX_BYTES, &error);
+    if (read) doc = engine::JsonText::Parse(*read, &error);
+    if (read && doc.is_object()) {
+        text = std::move(*read);
+        return true;
+    }
+    engine::Debug::LogWarning("[DATA] The last good copy " + last.string() + " cannot be used either (" +
+                              (read ? (doc.is_discarded() ? error : "not a record") : error) + ")");
+    return false;
+}
+
+void SaveFileIO::StartFromLastGood(const std::filesystem::path& path, std::string text, bool restore) {
+    engine::Debug::LogWarning("[DATA] " + path.string() +
+                              " could not be read; starting from its last good copy " +
+                              LastGoodPath(path).string());
+    if (!restore) return;
+    engine::FileWriter::Write(path, std::move(text), [path](bool ok, const std::string& error) {
+        if (!ok)
+            engine::Debug::LogError("[DATA] Write file failed.\n <path>: " + path.string() +
+                                    "\n <error>: " + error);
+    });
 }
 
 bool SaveFileIO::KeepCopy(const std::filesystem::path& path, int problems) {
@@ -74,5 +109,12 @@ bool SaveFileIO::Write(const std::filesystem::path& path, const std::string& tex
             engine::Debug::Log("[DATA] Write file" + name + " completed.\n <path>: " + path.string() +
                                "\n <content>: " + text);
         });
+    // The twin is written after the record, so a kill between the two leaves both readable.
+    const auto last = LastGoodPath(path);
+    engine::FileWriter::Write(last, text, [last](bool ok, const std::string& error) {
+        if (!ok)
+            engine::Debug::LogWarning("[DATA] The last good copy " + last.string() +
+                                      " was not written: " + error);
+    });
     return *written;
 }

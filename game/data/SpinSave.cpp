@@ -1,7 +1,10 @@
 #include "game/data/SpinSave.h"
 
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "game/data/RecordFields.h"
 #include "game/data/SaveDate.h"
+#include "game/data/TrustedDate.h"
 
 SpinSave SpinSave::CreateNew() {
     SpinSave save;
@@ -9,9 +12,25 @@ SpinSave SpinSave::CreateNew() {
     return save;
 }
 
-SaveDate::TimePoint SpinSave::TimeGetReward() const {
+long long SpinSave::SecondsLeft() const {
     const auto start = DateStart();
-    return start ? *start + std::chrono::seconds(TIME_COUNT_DOWN) : SaveDate::TimePoint{};
+    if (!start) return 0;
+    return TrustedDate::Left(SaveDate::Seconds(*start), SaveDate::Seconds(SaveDate::Now()), TIME_COUNT_DOWN);
+}
+
+SaveDate::TimePoint SpinSave::TimeGetReward() const {
+    return engine::Clock::FromSeconds(SaveDate::Seconds(SaveDate::Now()) + SecondsLeft());
+}
+
+bool SpinSave::TrustClock() {
+    const auto start = DateStart();
+    const SaveDate::TimePoint now = SaveDate::Now();
+    if (!start ||
+        !TrustedDate::PulledBack(SaveDate::Seconds(*start), SaveDate::Seconds(now), TIME_COUNT_DOWN))
+        return false;
+    engine::Debug::Log("[DATA] SpinSave: the last free spin lies after the clock; its wait starts now");
+    str_timeStart = SaveDate::Format(now);
+    return true;
 }
 
 const RecordFields<SpinSave>& SpinSave::Fields() {

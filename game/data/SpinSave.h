@@ -16,10 +16,15 @@ class SpinSave {
     std::string str_timeStart;
 
     std::optional<SaveDate::TimePoint> DateStart() const { return SaveDate::Parse(str_timeStart); }
-    // When the next free spin is available; an unreadable start counts as long past.
+    // When the next free spin is available by the clock rule (TrustedDate): never more than 30 minutes
+    // from now; an unreadable start counts as long past.
     SaveDate::TimePoint TimeGetReward() const;
-    bool CanGetFree() const { return SaveDate::Now() >= TimeGetReward(); }
+    // Whole seconds until then, 0 to 1800.
+    long long SecondsLeft() const;
+    bool CanGetFree() const { return SecondsLeft() == 0; }
     void SetTimeStart() { str_timeStart = SaveDate::Format(SaveDate::Now()); }
+    // A start far after the clock (set ahead, then corrected) is stored as now; true when it was.
+    bool TrustClock();
 
     // A new record starts its wait now.
     static SpinSave CreateNew();

@@ -14,11 +14,12 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/data/LevelReward.h"
+#include "game/data/Wallet.h"
 #include "game/input/CameraMain.h"
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"
 #include "game/presentation/rig/HeroRig.h"
-#include "game/screens/VictoryFrame.h"
 #include "game/services/GameServices.h"
 
 namespace {
@@ -258,8 +259,11 @@ void GamePlayManager::SetUpWin() {
     if (DataManager* data = DataManager::Instance()) data->PlayerData().PassLevel(levelLoad);
     std::optional<CharStack> bagCoin, bagGem;
     BagRewards(h, bagCoin, bagGem);
-    pendingVictory = {VictoryFrame::CoinReward(levelLoad, bagCoin ? bagCoin->Amount() : 0),
-                      bagGem ? bagGem->Amount() : 0};
+    // The level's reward is the player's from the win: on offer in the record, in the same write as the
+    // passed level, until the victory screen's choice.
+    Wallet::Current().Offer(LevelReward::OFFER, LevelReward::Of(levelLoad, bagCoin ? bagCoin->Amount() : 0,
+                                                                bagGem ? bagGem->Amount() : 0));
+    victoryPause = true;
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
         2.0f,
@@ -267,7 +271,7 @@ void GamePlayManager::SetUpWin() {
             GamePlayManager* manager = self.Get();
             DataManager* data = DataManager::Instance();
             if (!manager || !data) return;
-            manager->pendingVictory.reset();  // the screen pays from here
+            manager->victoryPause = false;  // the screen pays from here
             if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_win");
             std::optional<CharStack> coin, gem;
             BagRewards(manager->Hero(), coin, gem);
@@ -283,14 +287,10 @@ void GamePlayManager::SetUpWin() {
 }
 
 void GamePlayManager::PayPendingVictory() {
-    const std::optional<std::pair<int, int>> reward = std::exchange(pendingVictory, std::nullopt);
-    DataManager* data = DataManager::Instance();
-    if (!reward || !data) return;
+    if (!std::exchange(victoryPause, false)) return;
+    if (!Wallet::Current().ClaimOffer(LevelReward::OFFER)) return;
     engine::Debug::Log("[GamePlay] the victory pause of level " + std::to_string(levelLoad) +
                        " was cut short: its reward is credited at once");
-    data->PlayerData().AddItem(ItemStack(ItemID::COIN, reward->first));
-    if (reward->second > 0) data->PlayerData().AddItem(ItemStack(ItemID::GEM, reward->second));
-    data->SaveData();
 }
 
 void GamePlayManager::SetUpLoser() {

@@ -77,6 +77,6 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     engine::TweenHandle winDelay;
     bool settleDue = false;
     int revivePowerOwed = 0;
-    // The reward the victory screen will show, until it opens.
-    std::optional<std::pair<int, int>> pendingVictory;  // coins, gems
+    // From the win until the victory screen opens.
+    bool victoryPause = false;
 };

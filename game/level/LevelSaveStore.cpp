@@ -7,8 +7,10 @@
 #include "game/actors/CharBase.h"
 #include "game/actors/CharQuest.h"
 #include "game/core/Counter.h"
+#include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
 #include "game/level/LevelGame.h"
+#include "game/level/LevelGameData.h"
 
 LevelGameSave& LevelSaveStore::LevelSave() {
     if (!record) LoadGameLevelSave();
@@ -18,14 +20,34 @@ LevelGameSave& LevelSaveStore::LevelSave() {
 std::filesystem::path LevelSaveStore::pathFlie() const { return engine::DataFolder::File(FILE_NAME); }
 
 void LevelSaveStore::LoadGameLevelSave() {
-    const auto path = pathFlie();
-    nlohmann::json doc;
-    const SaveFileIO::State state = SaveFileIO::Read(path, doc);
-    // A file that is there but cannot be read is not replaced in this run.
-    writable = state != SaveFileIO::State::UNREADABLE;
-    const bool read = state == SaveFileIO::State::READ;
-    if (read && !doc.is_object()) SaveFileIO::Reject(path, "the content is not a level record");
-    record = read && doc.is_object() ? LevelGameSave::FromJson(doc) : LevelGameSave();
+    // A record larger than any level is refused before a room is built from it (a huge room would hold up
+    // the first frame for long); a damaged one starts from its last good generation.
+    auto loaded = SaveFileIO::ReadRecord<LevelGameSave>(
+        pathFlie(), "level record", &LevelGameSave::FromJson,
+        [](const LevelGameSave& save) -> SaveFileIO::Refusal {
+            if (const auto beyond = BeyondLimits(save))
+                return "the record is larger than a level can be (" + *beyond + ")";
+            return std::nullopt;
+        });
+    // A file there that cannot be read, or kept aside, is not replaced in this run.
+    writable = loaded.writable;
+    const bool read = loaded.state == SaveFileIO::State::READ || loaded.state == SaveFileIO::State::LAST_GOOD;
+    record = read ? std::move(loaded.record) : LevelGameSave();
+}
+
+std::optional<std::string> LevelSaveStore::BeyondLimits(const LevelGameSave& save) {
+    constexpr size_t kMostRooms = static_cast<size_t>(LevelGameData::MAX_ROWS) * LevelGameData::MAX_COLS;
+    // Every room of the level, its hero and as many characters as a level file may give one room.
+    constexpr size_t kMostChars = LevelGameData::MAX_CHARS_IN_CELL + 1;
+    if (save.LstCellData.size() > kMostRooms) return std::to_string(save.LstCellData.size()) + " rooms";
+    for (const CellData& cell : save.LstCellData)
+        if (cell.lstCharData.size() > kMostChars)
+            return std::to_string(cell.lstCharData.size()) + " characters in one room";
+    if (save.lstRoomUnLock.size() > kMostRooms)
+        return std::to_string(save.lstRoomUnLock.size()) + " unlocked rooms";
+    if (save.lstItemBag.size() > kMostRooms * kMostChars)
+        return std::to_string(save.lstItemBag.size()) + " stacks in the bag";
+    return std::nullopt;
 }
 
 std::optional<std::string> LevelSaveStore::Unplayable(const LevelGameSave& save, size_t roomCount) {

@@ -35,6 +35,8 @@ class LevelSaveStore {
     // Why the record cannot be resumed on a level of `roomCount` rooms (no hero, several heroes, a
     // powerless hero, a room count that differs from the layout), or nothing when it can.
     static std::optional<std::string> Unplayable(const LevelGameSave& save, size_t roomCount);
+    // Why the record is larger than any level file allows (rooms, characters in a room), or nothing.
+    static std::optional<std::string> BeyondLimits(const LevelGameSave& save);
     // Keeps the file aside as a corrupt save is kept and starts a new record.
     void Refuse(std::string_view reason);
     // Writes the record as it stands.

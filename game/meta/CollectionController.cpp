@@ -1,13 +1,38 @@
 #include "game/meta/CollectionController.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/Counter.h"
 #include "game/data/ItemData.h"
 #include "game/screens/ui/UIKit.h"
+
+// Held by the last icon's callback: lands with it, or lets go when the flight is dropped unlanded.
+class CollectionController::Arrival {
+  public:
+    Arrival(CollectionController* controller, const ItemStack& shown) : owner(controller), stack(shown) {
+        controller->arriving.push_back(shown);
+    }
+    ~Arrival() { Land(); }
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+    void Land() {
+        if (std::exchange(landed, true)) return;
+        if (CollectionController* c = owner.Get()) c->Release(stack);
+    }
+
+  private:
+    engine::Handle<CollectionController> owner;
+    ItemStack stack;
+    bool landed = false;
+};
 
 namespace {
 std::shared_ptr<engine::Sprite> IconOf(const ItemStack& stack) {
@@ -75,9 +100,37 @@ void CollectionController::Launch(const ItemStack& stack, engine::Vec3 start, en
     item->Move(start, start + engine::Vec3{dx, dy, 0}, target, delay, std::move(callback), 1);
 }
 
+int CollectionController::Arriving(ItemID id) {
+    if (!HasInstance()) return 0;
+    int held = 0;
+    for (const ItemStack& s : Instance()->arriving)
+        if (s.ItemID() == id) held = Counter::Add(held, s.Amount());
+    return held;
+}
+
+std::shared_ptr<void> CollectionController::KeepBack(const ItemStack& stack) {
+    if (stack.Amount() < 1) return nullptr;
+    return std::make_shared<Arrival>(this, stack);
+}
+
+void CollectionController::Release(const ItemStack& stack) {
+    auto it = std::find(arriving.begin(), arriving.end(), stack);
+    if (it != arriving.end()) arriving.erase(it);
+}
+
 void CollectionController::StartCollection(const ItemStack& stack, engine::Vec3 startPostion,
                                            std::function<void()> callback) {
+    StartCollection(stack, startPostion, std::move(callback), stack);
+}
+
+void CollectionController::StartCollection(const ItemStack& stack, engine::Vec3 startPostion,
+                                           std::function<void()> callback, const ItemStack& credited) {
     if (stack.Amount() < 1) return;
+    std::shared_ptr<void> arrival = KeepBack(credited);
+    callback = [arrival, callback = std::move(callback)] {
+        if (arrival) static_cast<Arrival*>(arrival.get())->Land();
+        if (callback) callback();
+    };
     engine::RectTransform* target = stack.ItemID() == ItemID::GEM ? packItemGem.Get() : packItem.Get();
     int n = std::min(stack.Amount(), 5);
     for (int i = 0; i < n; ++i)
@@ -88,6 +141,13 @@ void CollectionController::StartCollection(const std::vector<ItemStack>& lstItem
                                            engine::Vec3 startPostion, std::function<void()> callback) {
     if (lstItemStack.size() == 1)
         return StartCollection(lstItemStack.front(), startPostion, std::move(callback));
+    std::vector<std::shared_ptr<Arrival>> arrivals;
+    for (const ItemStack& stack : lstItemStack)
+        if (stack.Amount() > 0) arrivals.push_back(std::make_shared<Arrival>(this, stack));
+    callback = [arrivals = std::move(arrivals), callback = std::move(callback)] {
+        for (const auto& a : arrivals) a->Land();
+        if (callback) callback();
+    };
     int n = static_cast<int>(lstItemStack.size());
     for (int i = 0; i < n; ++i)
         Launch(lstItemStack[static_cast<size_t>(i)], startPostion, packItem.Get(),

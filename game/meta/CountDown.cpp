@@ -22,16 +22,26 @@ void CountDown::Show(std::chrono::seconds time, std::function<void()> onDone) {
     callBack = std::move(onDone);
     // A span past the int range (a clock years off) still counts; it is clamped to about 68 years.
     const long long whole = std::min<long long>(time.count(), 0x7fffffff);
+    engine::Handle<CountDown> self(this);
     if (whole <= 0) {
         ShowValue(0);
-        auto fire = std::move(callBack);
-        callBack = nullptr;
-        if (fire) fire();
+        if (firing) {
+            // Shown again from its own callback with nothing left: calling back here would recurse for as
+            // long as the caller's wait has not ended, so the call waits for the next frame.
+            tween = engine::Tweens::DelayedCall(
+                        0,
+                        [self] {
+                            if (CountDown* c = self.Get()) c->Fire();
+                        },
+                        true)
+                        .SetTarget(this);
+            return;
+        }
+        Fire();
         return;
     }
     const int seconds = static_cast<int>(whole);
     ShowValue(seconds);
-    engine::Handle<CountDown> self(this);
     auto left = std::make_shared<int>(seconds);
     tween = engine::Tweens::To<int>([left] { return *left; },
                                     [self, left](const int& v) {
@@ -46,10 +56,18 @@ void CountDown::Show(std::chrono::seconds time, std::function<void()> onDone) {
                     CountDown* c = self.Get();
                     if (!c) return;
                     c->ShowValue(0);
-                    auto fire = std::move(c->callBack);
-                    c->callBack = nullptr;
-                    if (fire) fire();
+                    c->Fire();
                 });
+}
+
+void CountDown::Fire() {
+    auto fire = std::move(callBack);
+    callBack = nullptr;
+    if (!fire) return;
+    const bool outer = !firing;
+    firing = true;
+    fire();
+    if (outer) firing = false;
 }
 
 void CountDown::OnDisable() {

@@ -14,7 +14,7 @@ class CountDown : public engine::Behaviour {
   public:
     engine::Handle<engine::Text> txt_Text;
 
-    // A zero or negative span calls back at once.
+    // A zero or negative span calls back at once; shown so from its own callback, on the next frame.
     void Show(std::chrono::seconds time, std::function<void()> callBack);
     void OnDisable() override;
     // Whole seconds as "{0:D2}:{1:D2}:{2:D2}"; hours are not wrapped at 24.
@@ -23,6 +23,8 @@ class CountDown : public engine::Behaviour {
 
   private:
     void ShowValue(int seconds);
+    void Fire();
     std::function<void()> callBack;
+    bool firing = false;
     engine::TweenHandle tween;
 };

@@ -1,9 +1,13 @@
 #include "game/meta/ItemListener.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/meta/CollectionController.h"
 
 int ItemListener::CurrentAmount(ItemID id) {
     DataManager* dm = DataManager::Current();
@@ -30,8 +34,13 @@ void ItemListener::ShowValue(int value, const std::string& fmt) {
     if (engine::Text* t = txt_Amount.Get()) t->SetText(Format(value, fmt));
 }
 
+int ItemListener::ShownAmount(ItemID id) {
+    return std::max(0, CurrentAmount(id) - CollectionController::Arriving(id));
+}
+
 void ItemListener::OnEnable() {
-    ShowValue(CurrentAmount(itemID), "0");
+    goal = ShownAmount(itemID);
+    ShowValue(goal, "0");
     EventDispatcher::AddListener(this, &ItemListener::OnItemChange);
 }
 
@@ -41,13 +50,22 @@ void ItemListener::OnDisable() {
 }
 
 void ItemListener::Start() {
-    cur_int = CurrentAmount(itemID);
+    cur_int = goal = ShownAmount(itemID);
     ShowValue(cur_int, format);
 }
 
-void ItemListener::OnItemChange(const EventKey::IteamChange&) {
+// Counted in LateUpdate, once the claim that made the change has its icons on the way.
+void ItemListener::OnItemChange(const EventKey::IteamChange&) { recountDue = true; }
+
+void ItemListener::LateUpdate() {
+    const int target = ShownAmount(itemID);
+    // A change recounts (even to the same amount); icons landing count in what they brought.
+    if (std::exchange(recountDue, false) || target != goal) CountTo(target);
+}
+
+void ItemListener::CountTo(int target) {
     tween.Complete();
-    int target = CurrentAmount(itemID);
+    goal = target;
     engine::Handle<ItemListener> self(this);
     tween = engine::Tweens::To<int>([self] { return self ? self->cur_int : 0; },
                                     [self](const int& v) {

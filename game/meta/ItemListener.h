@@ -10,7 +10,7 @@
 #include "game/data/ItemID.h"
 
 // A currency counter: shows the player's amount of one item and counts to the new amount on every
-// inventory change.
+// inventory change; an amount whose icons still fly is counted in when they land.
 class ItemListener : public engine::Behaviour {
   public:
     ItemID itemID = ItemID::COIN;
@@ -23,12 +23,19 @@ class ItemListener : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // Recounts at most once a frame, after the frame's claims have started their flights.
+    void LateUpdate() override;
     void OnItemChange(const EventKey::IteamChange& e);
 
     static int CurrentAmount(ItemID id);
+    // The amount the counter is to show: the record's, less what is still flying in.
+    static int ShownAmount(ItemID id);
     // "0": plain decimal; "#,##0": thousands separators.
     static std::string Format(long long value, const std::string& format);
 
   private:
     void ShowValue(int value, const std::string& fmt);
+    void CountTo(int target);
+    int goal = 0;
+    bool recountDue = false;
 };

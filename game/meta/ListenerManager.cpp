@@ -57,9 +57,9 @@ void ListenerManager::HandleSpinChange(const EventKey::SpinChange&) { CheckSpinT
 
 void ListenerManager::CheckSpinTimer() {
     SpinSave* save = spinSave();
+    if (save) save->TrustClock();
     if (!save || save->CanGetFree()) return;
-    const long long left =
-        std::chrono::ceil<std::chrono::seconds>(save->TimeGetReward() - SaveDate::Now()).count();
+    const long long left = save->SecondsLeft();
     engine::Debug::Log("Start Count Down Spin:" + CountDown::Format(left));
     tweenSpin.Kill(false);
     const int seconds = static_cast<int>(std::min<long long>(left, 0x7fffffff));
@@ -69,7 +69,13 @@ void ListenerManager::CheckSpinTimer() {
                     .SetEase(engine::Ease::Linear)
                     .SetUpdate(true)
                     .SetTarget(this)
-                    .OnComplete([] {
+                    .OnComplete([self = engine::Handle<ListenerManager>(this)] {
+                        SpinSave* spin = spinSave();
+                        // A clock moved back leaves the wait running past the timer: it waits again.
+                        if (spin && !spin->CanGetFree()) {
+                            if (ListenerManager* m = self.Get()) m->CheckSpinTimer();
+                            return;
+                        }
                         engine::Debug::Log("Finish Count Down Spin");
                         EventKey::SpinChange change;
                         change.GetNew = true;
@@ -77,8 +83,8 @@ void ListenerManager::CheckSpinTimer() {
                     });
 }
 
-// The device clock may move while the game runs or sleeps: a wait that has ended by the clock ends now,
-// and a timer that ends early finds the wait still running and starts again.
+// The timer starts once the player record is there (it is loaded after this manager starts), and the
+// device clock may move while the game runs or sleeps: a wait that has ended by the clock ends now.
 void ListenerManager::Update() {
     if (engine::Time::realtimeSinceStartup() < nextSpinCheck) return;
     nextSpinCheck = engine::Time::realtimeSinceStartup() + 1;
@@ -91,9 +97,12 @@ void ListenerManager::OnApplicationPause(bool paused) {
 
 void ListenerManager::ResyncSpinTimer() {
     SpinSave* save = spinSave();
-    if (!save || !tweenSpin.IsActive()) return;
-    if (save->CanGetFree())
+    if (!save) return;
+    const bool pulledBack = save->TrustClock();
+    if (!tweenSpin.IsActive())
+        CheckSpinTimer();
+    else if (save->CanGetFree())
         tweenSpin.Complete();
-    else
+    else if (pulledBack)  // a clock corrected after being set far ahead: the wait starts again from now
         CheckSpinTimer();
 }

@@ -92,7 +92,8 @@ void QuestFrame::ShowTab(Tab tab) {
     timer->Show(TimeLeft(*quests, tab), [self, tab] {
         QuestMSave* q = Quests();
         if (!q) return;
-        Renew(*q, tab);
+        // Renewed only when due: after a clock moved back the timer ends on a day whose list exists.
+        if (TimeLeft(*q, tab).count() <= 0) Renew(*q, tab);
         // The timer restarts for the new period; a clock that leaves no time left gets no second turn.
         QuestFrame* f = self.Get();
         if (f && f->shown == tab && TimeLeft(*q, tab).count() > 0) f->ShowTab(tab);

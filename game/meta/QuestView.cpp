@@ -10,6 +10,7 @@
 #include "game/data/EventKey.h"
 #include "game/data/QuestData.h"
 #include "game/data/QuestSave.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/services/GameEvent.h"
 #include "game/services/GameServices.h"
@@ -20,8 +21,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
         text.replace(at, what.size(), with);
 }
 
-void Credit(const ItemStack& reward) {
-    if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(reward);
+void Earned(const ItemStack& reward) {
     GameServices::LogEvent(
         GameEvent::Create("coin_earn").Add("value", reward.Amount()).Add("position", "quest_panel"));
 }
@@ -38,8 +38,49 @@ void QuestView::Awake() {
 std::string QuestView::GetDescriptionChar(CharID charB) {
     DataManager* dm = DataManager::Current();
     const CharBase* character = dm ? dm->GetCharByCharID(charB) : nullptr;
-    if (!character || dynamic_cast<const EnemyNormal*>(character)) return "Kill [Amount] Enemy";
-    return "Get [Amount] " + character->NameChar();
+    if (!character || dynamic_cast<const EnemyNormal*>(character)) return "Kill [Amount] {Enemy|Enemies}";
+    return "Get [Amount] " + PluralMarked(character->NameChar());
+}
+
+std::string QuestView::PluralMarked(const std::string& name) {
+    if (name.empty() || name.find_first_of("{}|") != std::string::npos) return name;
+    // A weapon's rank stays after the noun: "Sword II" counts as "Swords II".
+    std::string noun = name, rank;
+    if (const size_t space = name.rfind(' '); space != std::string::npos) {
+        const std::string last = name.substr(space + 1);
+        if (last.find_first_not_of("IVX") == std::string::npos) {
+            noun = name.substr(0, space);
+            rank = name.substr(space);
+        }
+    }
+    auto ends = [&noun](std::string_view tail) {
+        return noun.size() >= tail.size() && noun.compare(noun.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    std::string many;
+    if (ends("ss") || ends("x") || ends("z") || ends("ch") || ends("sh"))
+        many = noun + "es";
+    else if (ends("s"))
+        many = noun;  // already a plural ("Spikes")
+    else if (ends("y") && noun.size() > 1 &&
+             std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string::npos)
+        many = noun.substr(0, noun.size() - 1) + "ies";
+    else
+        many = noun + "s";
+    return "{" + noun + "|" + many + "}" + rank;
+}
+
+std::string QuestView::ApplyPlural(std::string text, int count) {
+    ReplaceAll(text, "{s}", count == 1 ? "" : "s");
+    // "{one|many}": the form that fits the count.
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const size_t bar = text.find('|', open), close = text.find('}', open);
+        if (bar == std::string::npos || close == std::string::npos || bar > close) break;
+        const std::string form =
+            count == 1 ? text.substr(open + 1, bar - open - 1) : text.substr(bar + 1, close - bar - 1);
+        text.replace(open, close - open + 1, form);
+        open += form.size();
+    }
+    return text;
 }
 
 std::string QuestView::Description(const QuestSave& quest) {
@@ -51,8 +92,7 @@ std::string QuestView::Description(const QuestSave& quest) {
     }
     const int target = quest.lvlData().amount;
     ReplaceAll(text, "[Amount]", std::to_string(target));
-    ReplaceAll(text, "{s}", target == 1 ? "" : "s");
-    return text;
+    return ApplyPlural(std::move(text), target);
 }
 
 void QuestView::Show(QuestSave* quest) {
@@ -96,14 +136,16 @@ void QuestView::ShowSTT(int index) {
 void QuestView::OnClaim() {
     QuestSave* quest = questSave;
     if (!quest || quest->Received || !quest->FinishQuest()) return;
-    quest->Received = true;
     // The reward of this claim, kept by value: the row may show another quest before the icons land.
     const ItemStack reward = quest->lvlData().reward;
+    // Received and paid in one write; the icons only show it.
+    quest->Received = true;
+    Wallet::Current().Claim(reward);
+    Earned(reward);
     Redraw();
     EventDispatcher::Dispatch(EventKey::QuestUpdate{});
     engine::Button* button = btn_Claim.Get();
     CollectionController* cc =
         CollectionController::HasInstance() ? CollectionController::Instance() : nullptr;
-    if (!cc || !button || reward.Amount() < 1) return Credit(reward);
-    cc->StartCollection(reward, button->transform()->position(), [reward] { Credit(reward); });
+    if (cc && button) cc->StartCollection(reward, button->transform()->position(), nullptr);
 }

@@ -37,8 +37,13 @@ class QuestView : public engine::RecyclingListCell {
     void OnClaim();
     // The text of a character-bound quest: enemies by count, anything else by its name.
     static std::string GetDescriptionChar(CharID charB);
-    // The catalogue text (or the character text) with "[Amount]" as the target; "{s}" marks a plural.
+    // The catalogue text (or the character text) with "[Amount]" as the target and its plural markers
+    // applied to that count.
     static std::string Description(const QuestSave& quest);
+    // Plural markers for a count: "{s}" is "s" unless the count is 1; "{one|many}" is the form that fits.
+    static std::string ApplyPlural(std::string text, int count);
+    // A display name as "{one|many}" ("{Key|Keys}", "{Sword|Swords} II").
+    static std::string PluralMarked(const std::string& name);
 
   private:
     void Redraw();

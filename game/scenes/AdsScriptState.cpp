@@ -8,6 +8,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BannerAdManager.h"
 #include "game/services/native/NativeAdInGameDisplay.h"
+#include "sdk/AdMediation.h"
 #include "sdk/AppOpenAd.h"
 
 namespace {
@@ -19,6 +20,13 @@ nlohmann::json AdsScriptState::State() {
     state["banner"] = BannerAdManager::VisibleHeightOnCanvas() > 0;
     state["bannerHeight"] = BannerAdManager::VisibleHeightOnCanvas();
     state["appOpen"] = sdk::AppOpenAd::CurrentAd() != nullptr;
+    // The full-screen advertisement on screen: its placement is told here and in the log, not drawn.
+    const sdk::FullScreenAd* ad =
+        sdk::AdMediation::CurrentAd() ? sdk::AdMediation::CurrentAd() : sdk::AppOpenAd::CurrentAd();
+    state["fullScreen"] = ad ? nlohmann::json({{"format", ad->FormatName()},
+                                               {"placement", ad->placement()},
+                                               {"secondsLeft", ad->RemainingSeconds()}})
+                             : nlohmann::json(nullptr);
     state["appOpenReady"] = AppOpenAdManager::HasInstance() && AppOpenAdManager::Instance()->IsAdAvailable();
     // The shown in-level view (one fits each slot type) and how many are shown.
     nlohmann::json native = nullptr;

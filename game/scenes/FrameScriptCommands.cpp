@@ -41,8 +41,11 @@ std::string Names(const std::vector<engine::Button*>& buttons) {
 }
 
 std::optional<ScriptStep> Press(const ScriptRunner::Args& args, std::string& error) {
-    if (args.size() != 1) return error = "press takes one button name", std::nullopt;
-    return ScriptSteps::Deferred([name = args[0]]() -> ScriptStep {
+    if (args.empty()) return error = "press takes a button name", std::nullopt;
+    // The rest of the line is the name: buttons named by their labels have spaces ("EMERALD ISLES").
+    std::string name = args[0];
+    for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
+    return ScriptSteps::Deferred([name]() -> ScriptStep {
         std::string why;
         engine::Button* button = FrameScriptCommands::FindPressTarget(name, why);
         if (!button) throw engine::ScriptFailure(why);

@@ -10,6 +10,14 @@
 #include "game/screens/FrameManager.h"
 #include "game/startup/SceneManagerLoad.h"
 
+engine::Button* BackKey::CloseButtonOf(const FrameBase& frame) {
+    for (ButtonClose* close : frame.gameObject()->GetComponentsInChildren<ButtonClose>()) {
+        engine::Button* button = close->btn_Close.Get();
+        if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable()) return button;
+    }
+    return nullptr;
+}
+
 void BackKey::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::ESCAPE)) Press();
 }
@@ -23,8 +31,9 @@ void BackKey::Press() {
     if (top && (!first || top->gameObject()->name != first->gameObject()->name)) {
         if (auto* confirm = dynamic_cast<ConfirmFrame*>(top)) return confirm->Answer(false);
         // Only pop-ups that offer a close button close: a victory or defeat screen waits for its choice.
-        if (ButtonClose* close = top->gameObject()->GetComponentInChildren<ButtonClose>())
-            close->CloseFrame();
+        // The key is a tap on that button: nothing while it is hidden or locked (the wheel locks it for
+        // its spin), and the same handlers as a tap when it can be pressed.
+        if (engine::Button* close = CloseButtonOf(*top)) close->onClick.Invoke();
         return;
     }
     const std::string scene = engine::SceneManager::GetActiveScene().name;

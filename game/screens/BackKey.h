@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
+#include "engine/ui/Button.h"
 
+class FrameBase;
 class FrameManager;
 
 // The phone's back key (Escape on a desktop): closes the pop-up on top through its close button; with
@@ -13,4 +15,6 @@ class BackKey : public engine::Behaviour {
     void Update() override;
     // What one press does now.
     void Press();
+    // The frame's close button when a tap on it would act now (shown and interactable), else null.
+    static engine::Button* CloseButtonOf(const FrameBase& frame);
 };

@@ -1,5 +1,7 @@
 #include "game/screens/ConfirmFrame.h"
 
+#include "engine/object/Transform.h"
+
 void ConfirmFrame::Awake() {
     engine::Handle<ConfirmFrame> self(this);
     if (engine::Button* b = btnYes.Get())
@@ -10,6 +12,12 @@ void ConfirmFrame::Awake() {
         b->onClick.AddListener([self] {
             if (ConfirmFrame* f = self.Get()) f->Answer(false);
         });
+}
+
+// The question is drawn over whatever is open, also over a frame created after this one.
+void ConfirmFrame::OnShow(std::function<void()> onCompleted, bool instant) {
+    transform()->SetAsLastSibling();
+    FrameBase::OnShow(std::move(onCompleted), instant);
 }
 
 void ConfirmFrame::Ask(const std::string& message, std::function<void()> onYes) {

@@ -15,6 +15,7 @@ class ConfirmFrame : public FrameBase {
     engine::Handle<engine::Button> btnNo;
 
     void Awake() override;
+    void OnShow(std::function<void()> onCompleted, bool instant) override;
     void Ask(const std::string& message, std::function<void()> onYes);
     void Answer(bool yes);
 

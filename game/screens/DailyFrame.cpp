@@ -8,6 +8,7 @@
 #include "engine/object/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/screens/ItemStackView.h"
 #include "game/screens/ui/UIPalette.h"
@@ -140,21 +141,15 @@ void DailyFrame::BtnClaim() {
     if (!data || IsClaimed(*data, idCurrent) || !IsUnlocked(*data, idCurrent)) return;
     if (engine::Button* b = btnClaim.Get()) b->SetInteractable(false);
     if (engine::GameObject* o = objClaim.Get()) o->SetActive(true);
-    data->DailyRewardSave.dayClaim.push_back(idCurrent);
+    const int day = idCurrent;
+    const ItemStack stack = RewardOf(day);
+    // The day is ticked and paid in one write; the icons only show it.
+    Wallet::Current().Claim(stack,
+                            [day](PlayerData& record) { record.DailyRewardSave.dayClaim.push_back(day); });
     CheckCanClaim();
-    const ItemStack stack = RewardOf(idCurrent);
-    auto credit = [stack] {
-        if (DataManager* dm = DataManager::Current()) {
-            dm->PlayerData().AddItem(stack);
-            dm->SaveData();
-        }
-    };
     CollectionController* cc = CollectionController::Instance();
     engine::Vec3 from = imgChest ? imgChest->transform()->position() : transform()->position();
-    if (cc && stack.Amount() > 0)
-        cc->StartCollection(stack, from, credit);
-    else
-        credit();
+    if (cc) cc->StartCollection(stack, from, nullptr);
 }
 
 nlohmann::json DailyFrame::State() {

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
+#include "game/core/Counter.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
 #include "game/input/CameraMain.h"
@@ -42,7 +43,9 @@ std::string GameFrame::GetCoditionByTypeCodition(LevelWinCodition codition) {
     }
 }
 
-std::string GameFrame::LevelTitle(int levelLoad) { return "LEVEL " + std::to_string(levelLoad + 1); }
+std::string GameFrame::LevelTitle(int levelLoad) {
+    return "LEVEL " + std::to_string(Counter::Add(levelLoad, 1));
+}
 
 int GameFrame::DrawPowerBonus(int heroPower) {
     if (heroPower <= 1) return 1;

@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
+#include "game/core/Counter.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/CastleFrame.h"
@@ -80,7 +81,8 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     }
     if (GameAds* ads = GameAds::Instance()) ads->ShowBanner(true);
     DataManager* dm = DataManager::Current();
-    if (engine::Text* t = textLevel.Get()) t->SetText(std::to_string((dm ? dm->PlayerData().Level : 0) + 1));
+    if (engine::Text* t = textLevel.Get())
+        t->SetText(std::to_string(Counter::Add(dm ? dm->PlayerData().Level : 0, 1)));
 }
 
 void HomeFrame::StartGame() {

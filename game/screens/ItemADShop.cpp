@@ -2,6 +2,7 @@
 
 #include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
@@ -61,19 +62,13 @@ void ItemADShop::OnWatched(bool earned) {
     save->Add(1);
     if (save->Amount() >= numberAds) {
         const ItemStack stack = reward;
+        // The count starts again and the reward is paid in one write; the icons only show it.
         save->amount = 0;
-        auto credit = [stack] {
-            if (DataManager* dm = DataManager::Current()) {
-                dm->PlayerData().AddItem(stack);
-                dm->SaveData();
-            }
-        };
-        if (CollectionController::HasInstance()) {
-            CollectionController::Instance()->StartCollection(stack, transform()->position(), credit);
-        } else {
-            credit();
-        }
+        Wallet::Current().Claim(stack);
+        if (CollectionController::HasInstance())
+            CollectionController::Instance()->StartCollection(stack, transform()->position(), nullptr);
+    } else if (DataManager* dm = DataManager::Current()) {
+        dm->SaveNow();
     }
     UpdateValue();
-    if (DataManager* dm = DataManager::Current()) dm->SaveData();
 }

@@ -2,6 +2,7 @@
 
 #include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/presentation/sound/SoundManager.h"
@@ -28,9 +29,12 @@ void LoserFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     DataManager* dm = DataManager::Current();
     if (engine::Text* t = txtLevel.Get()) t->SetText(LevelTitle(dm ? dm->PlayerData().Level : 0));
     if (sound && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(sound, 1);
+    // On offer until the player chooses: a quit or a kill on this screen leaves it to the next start.
+    Wallet::Current().Offer(OFFER, {gem});
 }
 
 void LoserFrame::BtnHome() {
+    Wallet::Current().Decline(OFFER);
     if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
 }
 
@@ -43,6 +47,8 @@ void LoserFrame::BtnRevive() {
             if (!earned) return PlayHooks::Notice("Ads are not ready!");
             LoserFrame* f = self.Get();
             if (!f || !f->TakePayout()) return;
+            // The revive is the player's choice instead of the restart and its consolation.
+            Wallet::Current().Decline(OFFER);
             f->Hide(nullptr, false);
             if (GamePlayManager* gp = GamePlayManager::Current()) gp->Revive(true);
         },
@@ -51,12 +57,10 @@ void LoserFrame::BtnRevive() {
 
 void LoserFrame::BtnRestart() {
     if (!TakePayout()) return;
-    ItemStack reward = gem;
+    Wallet::Current().ClaimOffer(OFFER);
     if (CollectionController* cc = CollectionController::Instance()) {
         engine::Vec3 from = txtGem ? txtGem->transform()->position() : transform()->position();
-        cc->StartCollection(reward, from, [reward] {
-            if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(reward);
-        });
+        cc->StartCollection(gem, from, nullptr);
     }
     Hide(
         [] {

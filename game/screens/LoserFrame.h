@@ -27,5 +27,8 @@ class LoserFrame : public FrameBase {
     void BtnRevive();
     void BtnRestart();
 
+    // The record's name for the consolation while this screen offers it (Wallet).
+    static constexpr const char* OFFER = "Defeat";
+
     static std::string LevelTitle(int storedLevel) { return "Level " + std::to_string(storedLevel + 1); }
 };

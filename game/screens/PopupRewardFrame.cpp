@@ -1,7 +1,7 @@
 #include "game/screens/PopupRewardFrame.h"
 
 #include "engine/object/Instantiate.h"
-#include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 
 void PopupRewardFrame::Awake() {
@@ -22,6 +22,8 @@ void PopupRewardFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     for (auto& v : views)
         if (ItemStackView* view = v.Get()) engine::Object::Destroy(view->gameObject());
     views.clear();
+    // On offer until claimed: a quit or a kill before the choice leaves it to the next start.
+    if (!lstItemStackView.empty()) Wallet::Current().Offer(OFFER, lstItemStackView);
     const ItemStackView* pref = prefItemStackView.Get();
     engine::Transform* parent = containt ? static_cast<engine::Transform*>(containt.Get()) : transform();
     if (!pref) return;
@@ -38,16 +40,8 @@ void PopupRewardFrame::Claim(int factor) {
     if (!TakePayout()) return;
     std::vector<ItemStack> grant;
     grant.swap(lstItemStackView);
-    CollectionController* cc = grant.empty() ? nullptr : CollectionController::Instance();
-    for (const ItemStack& s : grant) {
-        ItemStack stack = s * factor;
-        auto credit = [stack] {
-            if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(stack);
-        };
-        if (cc)
-            cc->StartCollection(stack, transform()->position(), credit);
-        else
-            credit();
-    }
+    Wallet::Current().ClaimOffer(OFFER, factor);
+    if (CollectionController* cc = grant.empty() ? nullptr : CollectionController::Instance())
+        for (const ItemStack& s : grant) cc->StartCollection(s * factor, transform()->position(), nullptr);
     Hide(nullptr, false);
 }

@@ -17,6 +17,9 @@ class PopupRewardFrame : public FrameBase {
     engine::Handle<engine::Button> claim;
     engine::Handle<engine::Button> adsClaim;
 
+    // The record's name for the stacks while this pop-up offers them (Wallet).
+    static constexpr const char* OFFER = "Popup";
+
     // The stacks the next showing grants.
     void SetRewards(std::vector<ItemStack> stacks) { lstItemStackView = std::move(stacks); }
     void Awake() override;

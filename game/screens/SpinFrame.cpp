@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/screens/TextNotify.h"
 #include "game/services/GameAds.h"
@@ -29,11 +31,7 @@ void Notice(const std::string& text) {
     if (TextNotify* n = TextNotify::Instance()) n->Show(text);
 }
 
-// Rounded up: a wait with less than a second left still counts one, so the countdown's completion (which
-// refreshes the screen) cannot fire at once again and again while the wait has not quite ended.
-long long SecondsLeft(const SpinSave& save) {
-    return std::chrono::ceil<std::chrono::seconds>(save.TimeGetReward() - SaveDate::Now()).count();
-}
+long long SecondsLeft(const SpinSave& save) { return save.SecondsLeft(); }
 }  // namespace
 
 SpinSave* SpinFrame::Save() {
@@ -73,8 +71,9 @@ void SpinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 
 void SpinFrame::Hide(std::function<void()> onCompleted, bool instant) {
     FrameBase::Hide(std::move(onCompleted), instant);
-    // A spin cut short pays nothing.
+    // A spin cut short was paid when it started; only its showing stops.
     tween.Kill(false);
+    prizeIndex = -1;
     isWheel = false;
     if (engine::Button* b = btnHome.Get()) b->SetInteractable(true);
 }
@@ -96,6 +95,7 @@ void SpinFrame::StartIdle() {
 
 void SpinFrame::ShowBtnFree() {
     SpinSave* save = Save();
+    if (save) save->TrustClock();
     canGetFree = save && save->CanGetFree();
     if (DisplayObjects* d = obj_FreeSpin.Get()) d->Active({canGetFree ? 0 : 1});
     if (canGetFree || !save) return;
@@ -190,6 +190,14 @@ void SpinFrame::DoSpin() {
     }
     const int k = static_cast<int>(engine::Random::PickIndex(lstView.size()));
     const float target = -45.0f * static_cast<float>(k) - 1440 + 22.5f;
+    // The spin is used now, so it pays now: a quit, a kill or a closed screen during the turn keeps it.
+    prizeIndex = SegmentAtRest(target);
+    if (prizeIndex >= 0 && static_cast<size_t>(prizeIndex) < lstReward.size()) {
+        const ItemStack prize = lstReward[static_cast<size_t>(prizeIndex)];
+        Wallet::Current().Claim(prize);
+        GameServices::LogEvent(
+            GameEvent::Create("coin_earn").Add("value", prize.Amount()).Add("position", "spin_panel"));
+    }
     const float from = w->localEulerAngles().z;
     auto curve = spinCurve;
     engine::Handle<engine::Transform> hw(w);
@@ -208,24 +216,43 @@ void SpinFrame::DoSpin() {
 }
 
 void SpinFrame::Payout() {
-    ItemStackView* view = arrow ? arrow->ViewCol() : nullptr;
     if (engine::Button* b = btnHome.Get()) b->SetInteractable(true);
     isWheel = false;
+    const int paid = std::exchange(prizeIndex, -1);
+    if (paid < 0 || static_cast<size_t>(paid) >= lstView.size()) return;
+    ItemStackView* view = lstView[static_cast<size_t>(paid)].Get();
+    ItemStackView* under = arrow ? arrow->ViewCol() : nullptr;
+    if (under && under != view)
+        engine::Debug::LogWarning("[Spin] the pointer rests on another segment than the one paid");
     if (!view) return;
-    const ItemStack stack = view->Model();
-    auto credit = [stack] {
-        DataManager* dm = DataManager::Current();
-        if (!dm) return;
-        dm->PlayerData().AddItem(stack);
-        dm->SaveData();
-        GameServices::LogEvent(
-            GameEvent::Create("coin_earn").Add("value", stack.Amount()).Add("position", "spin_panel"));
-    };
-    CollectionController* cc = CollectionController::Instance();
-    if (cc && stack.Amount() > 0)
-        cc->StartCollection(stack, view->transform()->position(), credit);
-    else
-        credit();
+    if (CollectionController* cc = CollectionController::Instance())
+        cc->StartCollection(lstReward[static_cast<size_t>(paid)], view->transform()->position(), nullptr);
+}
+
+int SpinFrame::SegmentAtRest(float wheelZ) const {
+    const engine::Transform* w = wheel.Get();
+    const engine::Transform* pointer = arrow ? arrow->transform() : nullptr;
+    if (!w) return -1;
+    // The pointer's direction from the wheel's centre, as an angle turned from straight up.
+    float pointerAngle = 0;
+    if (pointer) {
+        const engine::Vec3 d = pointer->position() - w->position();
+        if (d.x != 0 || d.y != 0) pointerAngle = std::atan2(-d.x, d.y) * engine::Mathf::Rad2Deg;
+    }
+    int best = -1;
+    float bestGap = 360;
+    for (size_t i = 0; i < lstView.size(); ++i) {
+        const ItemStackView* view = lstView[i].Get();
+        if (!view) continue;
+        // A segment points straight out from the centre along its own up.
+        const float gap = std::abs(
+            engine::Mathf::DeltaAngle(view->transform()->localEulerAngles().z + wheelZ, pointerAngle));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
 }
 
 float SpinFrame::WheelAngle() const {

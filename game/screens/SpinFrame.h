@@ -17,8 +17,8 @@
 
 class SpinSave;
 
-// The lucky wheel: a free spin every 30 minutes or one per rewarded advertisement; the segment under the
-// pointer when the wheel stops is paid once its icons reach the counters.
+// The lucky wheel: a free spin every 30 minutes or one per rewarded advertisement. The segment the wheel
+// will rest under the pointer is paid the moment the spin is used; the turn and the icons only show it.
 class SpinFrame : public FrameBase {
   public:
     static constexpr float SPIN_TIME = 5;
@@ -62,6 +62,8 @@ class SpinFrame : public FrameBase {
     float WheelAngle() const;
     // The index in lstView of the segment under the pointer, -1 before any contact.
     int PointerIndex() const;
+    // The index in lstView of the segment that rests under the pointer with the wheel at `wheelZ`.
+    int SegmentAtRest(float wheelZ) const;
     // The wheel for the scripted sessions' state line.
     static nlohmann::json State();
 
@@ -69,6 +71,8 @@ class SpinFrame : public FrameBase {
     static SpinSave* Save();
     void StartIdle();
     void Payout();
+    // The segment paid for the spin that runs, shown when the wheel stops.
+    int prizeIndex = -1;
     void CheckTimerDrift();
     // Where the countdown was started, to notice a device clock moved while it runs.
     float countShownAt = 0;

@@ -1,6 +1,8 @@
 #include "game/screens/TextNotify.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/PlayHooks.h"
@@ -34,6 +36,10 @@ void TextNotify::Start() {
 void TextNotify::Update() {
     DataManager* data = DataManager::Current();
     if (data && data->TakeSaveWarning()) Show(SAVE_WARNING);
+    // A reward paid at start is told once the loading screen has made way for the first real scene.
+    if (data && data->HasStartNotice() && engine::SceneManager::GetActiveScene().buildIndex > 0 &&
+        !engine::SceneManager::IsLoading())
+        PlayHooks::Notice(data->TakeStartNotice());
 }
 
 void TextNotify::Show(const std::string& text) {

@@ -1,12 +1,19 @@
 #include "game/screens/VictoryFrame.h"
 
+#include <climits>
+#include <memory>
+#include <vector>
+
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 #include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/screens/ConfirmFrame.h"
+#include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
 
@@ -14,22 +21,23 @@ namespace {
 void Interactable(engine::Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
+// A stack holds no more than its largest amount.
+ItemStack Times(const ItemStack& stack, int factor) {
+    const long long amount = static_cast<long long>(stack.Amount()) * factor;
+    return ItemStack(stack.ItemID(), amount > INT_MAX ? INT_MAX : static_cast<int>(amount));
+}
 engine::Vec3 IconPoint(ItemStackView* view) {
     if (!view) return {};
     engine::Image* icon = view->Icon();
     return icon ? icon->transform()->position() : view->transform()->position();
-}
-void Credit(const ItemStack& stack) {
-    if (DataManager* dm = DataManager::Current()) dm->PlayerData().AddItem(stack);
 }
 }  // namespace
 
 void VictoryFrame::Awake() {
     engine::Handle<VictoryFrame> self(this);
     if (engine::Button* b = btn_Home.Get())
-        b->onClick.AddListener([] {
-            if (SceneManagerLoad* l = SceneManagerLoad::Instance())
-                l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+        b->onClick.AddListener([self] {
+            if (VictoryFrame* f = self.Get()) f->Btn_Home();
         });
     if (engine::Button* b = btn_BtnNextLevel.Get())
         b->onClick.AddListener([self] {
@@ -39,6 +47,20 @@ void VictoryFrame::Awake() {
         b->onClick.AddListener([self] {
             if (VictoryFrame* f = self.Get()) f->GetBonusReward();
         });
+}
+
+// Home forfeits the shown reward, so the player is asked first; Yes leaves with nothing credited.
+void VictoryFrame::Btn_Home() {
+    // Leaving is the player's choice: the reward on offer is given up, not kept for the next start.
+    auto leave = [] {
+        ForfeitReward();
+        if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+            l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+    };
+    FrameManager* m = uiManager.Get();
+    ConfirmFrame* confirm = m ? m->Push<ConfirmFrame>() : nullptr;
+    if (!confirm) return leave();
+    confirm->Ask(LEAVE_QUESTION, leave);
 }
 
 void VictoryFrame::OnDisable() { tweenNext.Kill(false); }
@@ -69,12 +91,16 @@ void VictoryFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 
 void VictoryFrame::OnShowReward(int level, std::optional<CharStack> charCoinStack,
                                 std::optional<CharStack> charGemStack) {
-    int coins = CoinReward(level, charCoinStack ? charCoinStack->Amount() : 0);
-    if (ItemStackView* v = itemStackCoinView.Get()) v->Show(ItemStack(ItemID::COIN, coins));
-    int gems = charGemStack ? charGemStack->Amount() : 0;
-    if (ItemStackView* v = itemStackGemView.Get()) v->Show(ItemStack(ItemID::GEM, gems));
-    PlayChest(gems > 0 ? animGem : animCoin);
+    const std::vector<ItemStack> reward = LevelReward::Of(level, charCoinStack ? charCoinStack->Amount() : 0,
+                                                          charGemStack ? charGemStack->Amount() : 0);
+    if (ItemStackView* v = itemStackCoinView.Get()) v->Show(reward[0]);
+    if (ItemStackView* v = itemStackGemView.Get()) v->Show(reward[1]);
+    PlayChest(reward[1].Amount() > 0 ? animGem : animCoin);
+    // What the screen shows is what is on offer until the player chooses (the win offered the same).
+    Wallet::Current().Offer(LevelReward::OFFER, reward);
 }
+
+void VictoryFrame::ForfeitReward() { Wallet::Current().Decline(LevelReward::OFFER); }
 
 void VictoryFrame::PlayChest(const std::string& anim) {
     chestAnim = anim;
@@ -109,21 +135,25 @@ void VictoryFrame::Claim(int creditFactor) {
     ItemStack gem = gemView ? gemView->Model() : ItemStack(ItemID::GEM, 0);
     engine::Vec3 coinFrom = IconPoint(coinView), gemFrom = IconPoint(gemView);
     engine::Handle<VictoryFrame> self(this);
-    auto finish = [self, coin, creditFactor] {
+    auto finish = [self] {
         if (CollectionController* c = CollectionController::Instance()) c->HideRecive(nullptr);
-        Credit(coin * creditFactor);
         if (GamePlayManager* gp = GamePlayManager::Current()) gp->PlayGame();
         if (VictoryFrame* f = self.Get()) f->Hide(nullptr, false);
     };
+    const ItemStack coinPaid = Times(coin, creditFactor), gemPaid = Times(gem, creditFactor);
     if (!cc) {
-        Credit(gem * creditFactor);
-        finish();
-        return;
+        Wallet::Current().ClaimOffer(LevelReward::OFFER, creditFactor);
+        return finish();
     }
-    cc->ShowRecive([gem, gemFrom, coin, coinFrom, creditFactor, finish] {
+    // Paid here, before any icon flies; the counters wait for the icons, which follow the panel.
+    std::vector<std::shared_ptr<void>> shown{cc->KeepBack(coinPaid), cc->KeepBack(gemPaid)};
+    Wallet::Current().ClaimOffer(LevelReward::OFFER, creditFactor);
+    cc->ShowRecive([=]() mutable {
         CollectionController* c = CollectionController::Instance();
-        if (!c) return;
-        c->StartCollection(gem * 2, gemFrom, [gem, creditFactor] { Credit(gem * creditFactor); });
-        c->StartCollection(coin * 2, coinFrom, finish);
+        if (c) c->StartCollection(Times(gem, 2), gemFrom, nullptr, gemPaid);
+        // A zero reward flies nothing and calls nothing back: the screen goes on at once.
+        if (c && coin.Amount() > 0) c->StartCollection(Times(coin, 2), coinFrom, finish, coinPaid);
+        shown.clear();
+        if (!c || coin.Amount() < 1) finish();
     });
 }

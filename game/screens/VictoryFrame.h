@@ -10,11 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharStack.h"
+#include "game/data/LevelReward.h"
 #include "game/presentation/rig/RigUIBase.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/ItemStackView.h"
 
-// The level reward after a win: coins and gems, credited when the player continues.
+// The level reward after a win: coins and gems, credited the moment the player continues.
 class VictoryFrame : public FrameBase {
   public:
     engine::Handle<engine::Button> btn_Home;
@@ -39,14 +40,19 @@ class VictoryFrame : public FrameBase {
     void OnShow(std::function<void()> onCompleted, bool instant) override;
     void OnShowReward(int level, std::optional<CharStack> charCoinStack,
                       std::optional<CharStack> charGemStack);
+    static constexpr const char* LEAVE_QUESTION = "LEAVE WITHOUT YOUR REWARD?";
+
+    void Btn_Home();
     void Btn_NextLevel();
     void GetBonusReward();
 
-    static int CoinReward(int level, int bagCoins) { return 25 * level + 25 + bagCoins; }
+    static int CoinReward(int level, int bagCoins) { return LevelReward::Coins(level, bagCoins); }
+    // Home: the player leaves the shown reward behind.
+    static void ForfeitReward();
 
   private:
-    // Locks the buttons, brings the currency panel in, flies both rewards doubled and credits
-    // `creditFactor` times the shown amounts, then starts the next level.
+    // Locks the buttons, credits `creditFactor` times the reward on offer at once, then brings the
+    // currency panel in, flies both rewards doubled and starts the next level.
     void Claim(int creditFactor);
     void PlayChest(const std::string& anim);
 };

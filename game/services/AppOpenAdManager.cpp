@@ -96,7 +96,7 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad) {
 
 void AppOpenAdManager::Subscribe(sdk::AppOpenAd& ad) {
     ad.OnAdPaid.Connect(Bound(this, [](AppOpenAdManager& m, const sdk::AdValue& value) {
-        Debug::Log("App open ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
+        Debug::Log("App open ad paid " + GameAttribution::AmountText(value) + " " + value.CurrencyCode + ".");
         if (GameAttribution::HasInstance())
             GameAttribution::Instance()->LogEventAdRevenueNetwork(m.AdUnitId(), value);
     }));
@@ -116,7 +116,16 @@ void AppOpenAdManager::Subscribe(sdk::AppOpenAd& ad) {
 void AppOpenAdManager::OnAppStateChanged(AppState state) {
     Debug::Log(std::string("App State changed to : ") +
                (state == AppState::FOREGROUND ? "Foreground" : "Background"));
-    if (state == AppState::FOREGROUND && IsAdAvailable()) ShowAppOpenAd();
+    if (state != AppState::FOREGROUND) return;
+    if (IsAdAvailable()) {
+        ShowAppOpenAd();
+        return;
+    }
+    // An advertisement past its four hours is never shown; without a fresh load none would come again.
+    if (appOpenAd && engine::Clock::Now() >= _expireTime) {
+        Debug::Log("App open ad expired; loading a new one.");
+        LoadAppOpenAd();
+    }
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {

@@ -61,7 +61,7 @@ void BannerAdManager::Subscribe(sdk::BannerView& view) {
         Debug::LogError("Banner view failed to load an ad with error : " + error);
     });
     view.OnAdPaid.Connect([](const sdk::AdValue& value) {
-        Debug::Log("Banner view paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
+        Debug::Log("Banner view paid " + GameAttribution::AmountText(value) + " " + value.CurrencyCode + ".");
         if (GameAttribution::HasInstance())
             GameAttribution::Instance()->LogEventAdRevenueNetwork(Instance()->AdUnitId(), value);
     });

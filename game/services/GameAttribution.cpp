@@ -57,10 +57,11 @@ void GameAttribution::LogEventAdRevenue(const std::string& adUnitId, const sdk::
 void GameAttribution::LogEventAdRevenueNetwork(const std::string& adUnitId, const sdk::AdValue& adValue) {
     sdk::Attribution::Values values{{"AdUnitID", adUnitId},
                                     {"ad_platform", "Admob"},
-                                    {"value", std::to_string(adValue.Value)},
+                                    {"value", AmountText(adValue)},
                                     {"currency", "USD"}};
-    // The network reports micros; the revenue call takes currency units.
-    sdk::Attribution::LogAdRevenue({"Admob", sdk::Attribution::MediationNetwork::GOOGLE_ADMOB, "USD",
-                                    static_cast<double>(adValue.Value) / 1e6},
-                                   values);
+    // The network reports micros; attribution takes currency units, as the mediation revenue does.
+    sdk::Attribution::LogAdRevenue(
+        {"Admob", sdk::Attribution::MediationNetwork::GOOGLE_ADMOB, "USD", adValue.Amount()}, values);
 }
+
+std::string GameAttribution::AmountText(const sdk::AdValue& adValue) { return Text(adValue.Amount()); }

@@ -28,6 +28,8 @@ class GameAttribution : public Singleton<GameAttribution> {
     void LogEvent(const GameEvent& gameEvent);
     void LogEventAdRevenue(const std::string& adUnitId, const sdk::AdMediation::AdInfo& adInfo);
     void LogEventAdRevenueNetwork(const std::string& adUnitId, const sdk::AdValue& adValue);
+    // A paid value as logs and attribution tell it: in units of its currency ("0.00156"), not micros.
+    static std::string AmountText(const sdk::AdValue& adValue);
 
     void OnAwake() override;
 };

@@ -23,6 +23,9 @@ KINDS = {
     "large": lambda path: write(path, '{"a":"' + "x" * (9 << 20) + '"}'),
 }
 HANG_LIMIT = 60  # seconds; a start takes about one
+# From the start (where the services begin logging) to the first level won.
+FIRST_LEVEL = ("wait 25\nwait-idle\ndrag-hero 1 1\nwait-idle\ndrag-hero 1 0\nwait-idle\ndrag-hero 2 0\nwait 6\n"
+               "state\nquit\n")
 
 
 def write(path, text):
@@ -112,12 +115,50 @@ def screenshot_link_refused(binary):
         return None
 
 
+def log_files_play(binary):
+    """A FIFO or a link in place of an event log neither holds the game up nor is written through: the game
+    starts (where the services start and log) and the first level is played and won."""
+    failures = []
+    for name in ["analytics.log", "attribution.log"]:
+        for kind in ["fifo", "link"]:
+            with tempfile.TemporaryDirectory() as work:
+                data_dir = os.path.join(work, "data")
+                os.mkdir(data_dir)
+                script = os.path.join(work, "first_level.txt")
+                write(script, FIRST_LEVEL)
+                path = os.path.join(data_dir, name)
+                target = os.path.join(work, "outside.txt")
+                write(target, "keep me")
+                if kind == "fifo":
+                    os.mkfifo(path)
+                else:
+                    os.symlink(target, path)
+                try:
+                    out = subprocess.run([binary, "--headless", "--virtual-time", "--data-dir", data_dir,
+                                          "--script", script],
+                                         capture_output=True, text=True, timeout=HANG_LIMIT)
+                except subprocess.TimeoutExpired:
+                    failures.append(f"{name}/{kind}: no end within {HANG_LIMIT} s")
+                    continue
+                with open(target, encoding="utf-8") as f:
+                    outside = f.read()
+                if out.returncode != 0 or '"VictoryFrame"' not in out.stdout:
+                    failures.append(f"{name}/{kind}: the level was not won (exit {out.returncode})")
+                elif outside != "keep me":
+                    failures.append(f"{name}/{kind}: the link's target was written")
+                elif name not in out.stdout + out.stderr:
+                    failures.append(f"{name}/{kind}: the log never names the file")
+                else:
+                    print(f"ok {name}/{kind}: level won, the file refused")
+    return "\n".join(failures) if failures else None
+
+
 def main():
     binary = sys.argv[1]
     jobs = [(name, kind) for name in FILES for kind in KINDS]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         failures = [r for r in pool.map(lambda j: one(binary, *j), jobs) if r]
-        failures += [r for r in pool.map(lambda f: f(binary), [record_keeps_good_parts, screenshot_link_refused]) if r]
+        failures += [r for r in pool.map(lambda f: f(binary), [record_keeps_good_parts, screenshot_link_refused, log_files_play]) if r]
     for f in failures:
         print("FAIL " + f)
     return 1 if failures else 0

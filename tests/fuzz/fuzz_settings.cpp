@@ -13,13 +13,23 @@
 #include "engine/log/Debug.h"
 
 namespace {
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path dir = [] {
+// The run's scratch folder, removed when the process ends.
+struct ScratchFolder {
+    std::filesystem::path dir;
+    ScratchFolder() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "fuzz-settings-XXXXXX").string();
-        const char* made = ::mkdtemp(tmpl.data());
-        return std::filesystem::path(made ? made : ".");
-    }();
-    return dir;
+        if (const char* made = ::mkdtemp(tmpl.data())) dir = made;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+const std::filesystem::path& Folder() {
+    static const ScratchFolder scratch;
+    static const std::filesystem::path fallback = ".";
+    return scratch.dir.empty() ? fallback : scratch.dir;
 }
 }  // namespace
 

@@ -28,6 +28,15 @@ using sdk::AdOverlay;
 using sdk::ConsentDialog;
 
 namespace {
+// Something of the game beneath the overlay that listens for the back key.
+class BackKeyEar : public engine::Behaviour {
+  public:
+    int heard = 0;
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::ESCAPE)) ++heard;
+    }
+};
+
 // The overlay drawn on a 1080x1920 software screen, taps fed as mouse events (SDL y down).
 class AdOverlayTest : public SdkTest {
   protected:
@@ -90,6 +99,26 @@ class AdOverlayTest : public SdkTest {
         SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &v, 4);
         return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
     }
+    void BackKey() {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        engine::Input::HandleEvent(e);
+        Frames(1);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        engine::Input::HandleEvent(e);
+        Frames(1);
+    }
+    // Whether a text shown on the overlay holds the fragment.
+    static bool Drawn(const std::string& fragment) {
+        for (const engine::Text* t :
+             AdOverlay::Current()->gameObject()->GetComponentsInChildren<engine::Text>())
+            if (t->gameObject()->activeInHierarchy() && t->text().find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
     const std::string& Countdown() { return AdOverlay::Current()->txtCountdown->text(); }
 
     SDL_Surface* surface = nullptr;
@@ -108,7 +137,8 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     ASSERT_NE(AdOverlay::Current(), nullptr);
     EXPECT_TRUE(AdOverlay::Current()->adPanel->activeSelf());
     EXPECT_FALSE(AdOverlay::Current()->consentPanel->activeSelf());
-    EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), "placement: game_win");
+    EXPECT_FALSE(Drawn("game_win")) << "the placement is for the log, not the player";
+    EXPECT_FALSE(Drawn("placement"));
     EXPECT_EQ(Countdown(), "Closes in 5");
     Draw("interstitial");
     SDL_Color c = Pixel(40, 1000);  // the dark cover, not the backdrop
@@ -119,14 +149,20 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesFromItsButton) {
     EXPECT_FALSE(AdOverlay::Current()->adPanel->activeSelf());
 }
 
-// Each advertisement names its own placement, also when one of the same kind follows another.
-TEST_F(AdOverlayTest, PlacementFollowsTheAdvertisementShown) {
+// Each advertisement is drawn anew, also when one of the same kind follows another; its placement goes to
+// the log and never on the screen.
+TEST_F(AdOverlayTest, EachAdvertisementIsDrawnAnewAndItsPlacementOnlyLogged) {
+    std::string lastHeadline;
     for (const char* placement : {"game_start", "game_win"}) {
+        engine::LogCapture log;
         AdMediation::LoadInterstitial("unit");
         Frames(2);
         AdMediation::ShowInterstitial("unit", placement);
         Frames(2);
-        EXPECT_EQ(AdOverlay::Current()->txtPlacement->text(), std::string("placement: ") + placement);
+        EXPECT_NE(AdOverlay::Current()->adHeadline->text(), lastHeadline);
+        lastHeadline = AdOverlay::Current()->adHeadline->text();
+        EXPECT_FALSE(Drawn(placement));
+        EXPECT_TRUE(log.Contains(std::string("INTER on screen, placement: ") + placement));
         Tap(1000, 80);
         Frames(2);
     }
@@ -201,5 +237,45 @@ TEST_F(AdOverlayTest, GalleryScenesPutEachOverlayOnScreen) {
         if (c.ad) {
             EXPECT_EQ(AdOverlay::Current()->txtKind->text(), c.kind);
         }
+    }
+}
+
+// What covers the screen takes the back key, so nothing of the game beneath reacts to it; an
+// advertisement whose countdown is over closes on it as on its X, one still counting down stays.
+TEST_F(AdOverlayTest, TheBackKeyStopsAtWhatCoversTheScreen) {
+    struct Case {
+        const char* cover;
+        void (*open)();
+        float wait;
+        bool heardBeneath, adAfter, consentAfter;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0, true, false, false},
+        {"interstitial counting down", [] { AdMediation::ShowInterstitial("unit", "game_win"); }, 1, false,
+         true, false},
+        {"rewarded counting down", [] { AdMediation::ShowRewardedAd("unit", "Victory"); }, 1, false, true,
+         false},
+        {"rewarded with its reward earned", [] { AdMediation::ShowRewardedAd("unit", "Victory"); }, 4.5f,
+         false, false, false},
+        {"consent dialog", [] { ConsentDialog::Open(ConsentDialog::Kind::PRIVACY_OPTIONS, [](bool) {}); }, 1,
+         false, false, true},
+    };
+    auto* ear = engine::GameObject::Create("Game")->AddComponent<BackKeyEar>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cover);
+        AdMediation::LoadInterstitial("unit");
+        AdMediation::LoadRewardedAd("unit");
+        Frames(2);
+        c.open();
+        if (c.wait > 0) Step(c.wait);
+        ear->heard = 0;
+        BackKey();
+        Frames(2);
+        EXPECT_EQ(ear->heard, c.heardBeneath ? 1 : 0);
+        EXPECT_EQ(AdMediation::CurrentAd() != nullptr, c.adAfter);
+        EXPECT_EQ(ConsentDialog::IsOpen(), c.consentAfter);
+        AdMediation::CloseAd();
+        ConsentDialog::Decline();
+        Frames(2);
     }
 }

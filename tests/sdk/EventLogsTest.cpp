@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/io/FileUtil.h"
 #include "sdk/Analytics.h"
 #include "sdk/Attribution.h"
+#include "sdk/EventLogFile.h"
 #include "tests/sdk/SdkTest.h"
 
 using sdk::Analytics;
@@ -65,4 +72,64 @@ TEST_F(SdkTest, AttributionWithoutAKeyDoesNotStart) {
     Attribution::StartSDK();
     EXPECT_FALSE(Attribution::IsStarted());
     EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "developer key"));
+}
+
+// What stands in a log file's place that the stand-ins must neither wait on nor write through.
+struct HostileLogCase {
+    const char* fileName;
+    const char* kind;
+};
+
+class EventLogHostileTest : public SdkTest, public testing::WithParamInterface<HostileLogCase> {};
+
+TEST_P(EventLogHostileTest, RefusesWhatIsNotARegularFileAndLogsItOnce) {
+    const auto& c = GetParam();
+    const auto path = engine::DataFolder::File(c.fileName);
+    const auto outside = engine::DataFolder::Get().parent_path() / (std::string(c.fileName) + ".outside");
+    if (std::string_view(c.kind) == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+        { std::ofstream(outside) << "keep me\n"; }
+        std::filesystem::create_symlink(outside, path);
+    }
+    engine::LogCapture log;
+    Attribution::InitSDK("KEY", "app");
+    Attribution::StartSDK();
+    for (int i = 0; i < 3; ++i) {
+        Analytics::LogEvent("user_interact", {{"position", std::string("Home")}});
+        Attribution::SendEvent("af_inters_displayed");
+    }
+    EXPECT_EQ(log.Count(path.string()), 1) << c.kind;
+    if (std::string_view(c.kind) != "fifo") {
+        std::ifstream in(outside);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(all, "keep me\n");
+        std::filesystem::remove(outside);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path) || std::filesystem::is_fifo(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogFiles, EventLogHostileTest,
+                         testing::Values(HostileLogCase{Analytics::FILE_NAME, "fifo"},
+                                         HostileLogCase{Analytics::FILE_NAME, "link"},
+                                         HostileLogCase{Attribution::FILE_NAME, "fifo"},
+                                         HostileLogCase{Attribution::FILE_NAME, "link"}),
+                         [](const auto& naming) {
+                             std::string name = std::string(naming.param.fileName) + "_" + naming.param.kind;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
+
+TEST_F(SdkTest, EventLogRollsOverInsteadOfGrowingWithoutEnd) {
+    const std::string filler(200, 'x');
+    for (size_t written = 0; written < sdk::EventLogFile::MAX_BYTES * 3 / 2; written += filler.size())
+        Analytics::LogEvent("user_interact", {{"position", filler}});
+    const auto path = engine::DataFolder::File(Analytics::FILE_NAME);
+    const auto older = std::filesystem::path(path.string() + ".1");
+    ASSERT_TRUE(std::filesystem::is_regular_file(older));
+    EXPECT_LE(std::filesystem::file_size(path), sdk::EventLogFile::MAX_BYTES);
+    EXPECT_LE(std::filesystem::file_size(older), sdk::EventLogFile::MAX_BYTES);
+    EXPECT_GT(std::filesystem::file_size(older), sdk::EventLogFile::MAX_BYTES / 2);
+    EXPECT_FALSE(JsonLines(Analytics::FILE_NAME).empty());
 }

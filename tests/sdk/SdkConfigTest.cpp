@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/log/Debug.h"
 #include "sdk/SdkConfig.h"
 #include "tests/sdk/SdkTest.h"
@@ -64,4 +65,13 @@ TEST_F(SdkTest, MalformedFileGivesDefaultsAndIsLeftAlone) {
     EXPECT_EQ(*engine::FileUtil::ReadAll(engine::DataFolder::File(SdkConfig::FILE_NAME)), "{not json");
     EXPECT_EQ(SdkConfig::Parse("[1,2]").network, "wifi");
     EXPECT_EQ(SdkConfig::Parse(R"({"network": "satellite"})").network, "wifi");
+}
+
+TEST_F(SdkTest, DefaultsFileIsWrittenOnTheWorker) {
+    std::filesystem::remove(engine::DataFolder::File(SdkConfig::FILE_NAME));
+    engine::FileWriter::SetBackground(true);
+    (void)SdkConfig::Load();
+    EXPECT_EQ(engine::FileWriter::pending(), 1u);
+    engine::FileWriter::SetBackground(false);
+    EXPECT_TRUE(engine::FileUtil::Exists(engine::DataFolder::File(SdkConfig::FILE_NAME)));
 }

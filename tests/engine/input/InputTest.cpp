@@ -101,6 +101,20 @@ TEST_F(InputTest, KeysIncludingTheBackKey) {
     EXPECT_EQ(Input::KeyFromName("nope"), std::nullopt);
 }
 
+TEST_F(InputTest, APressTakenIsGoneForTheRestOfTheFrameOnly) {
+    EXPECT_FALSE(Input::UseKeyDown(KeyCode::ESCAPE)) << "nothing to take without a press";
+    Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+    Frames(1);
+    EXPECT_TRUE(Input::UseKeyDown(KeyCode::ESCAPE));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::ESCAPE));
+    EXPECT_FALSE(Input::UseKeyDown(KeyCode::ESCAPE)) << "one press is taken once";
+    EXPECT_TRUE(Input::GetKey(KeyCode::ESCAPE)) << "the key is still held";
+    Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+    Frames(2);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::ESCAPE)) << "the next press is heard again";
+}
+
 TEST_F(InputTest, FocusLossCancelsTouches) {
     Finger(SDL_FINGERDOWN, 5, 100, 100);
     Frames(1);

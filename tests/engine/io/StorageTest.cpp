@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/loop/Runtime.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -88,3 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PrefsFloatRange,
                                            FloatCase{"-9223372036854775808", -9.223372e18f, false},
                                            FloatCase{"1e-300", 0.0f, false}, FloatCase{"2.5", 2.5f, false},
                                            FloatCase{"\"1e300\"", 7.0f, false}));
+
+TEST_F(StorageTest, SettingsAreWrittenOnTheWorkerAndAPauseWaitsForThem) {
+    FileWriter::SetBackground(true);
+    PlayerPrefs::SetInt("Music", 0);
+    PlayerPrefs::Save();
+    // Asked of the worker, not written in the frame; the pause (as quit and focus loss) waits for it.
+    EXPECT_EQ(FileWriter::pending(), 1u);
+    Runtime::BroadcastApplicationPause(true);
+    EXPECT_EQ(FileWriter::pending(), 0u);
+    EXPECT_NE(FileUtil::ReadAll(DataFolder::File(PlayerPrefs::FILE_NAME)).value_or("").find("\"Music\": 0"),
+              std::string::npos);
+    FileWriter::SetBackground(false);
+}

@@ -83,7 +83,7 @@ TEST_F(SpriteDrawingTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
         {"farther z below at equal order", 0, "Default", 2, 0, "Default", 1, false},
     };
     for (const auto& c : cases) {
-        Runtime::Reset();
+        TearDown();
         SetUp();
         Place("a", Color(1, 0, 0), {0, 0, c.zA}, c.orderA, c.layerA);
         Place("b", Color(0, 0, 1), {0, 0, c.zB}, c.orderB, c.layerB);

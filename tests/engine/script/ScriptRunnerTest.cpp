@@ -143,6 +143,9 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunWithTheirLineNumber) {
         {"pause", "pause takes on or off"},
         {"clock +3x", "clock takes"},
         {"clock set 2026-13-01T00:00:00", "clock takes"},
+        {"clock set 2027-02-29T10:00:00", "clock takes"},
+        {"clock set 2027-04-31", "clock takes"},
+        {"clock -3", "clock takes"},
         {"screenshot ../shot.png", "screenshot takes one .png path"},
         {"screenshot shot.jpg", "screenshot takes one .png path"},
         {"state now", "state takes no arguments"},
@@ -245,10 +248,11 @@ TEST_F(ScriptRunnerTest, KeysFocusPauseClockAndScreenshots) {
     GameObject::Create("probe")->AddComponent<AppProbe>();
     ASSERT_TRUE(
         runner.LoadText("key back\nfocus lost\nfocus gained\npause on\npause off\n"
-                        "clock set 2026-12-24T10:00:00\nclock +2d\nscreenshot shots/a.png\n"));
+                        "clock set 2026-12-24T10:00:00\nclock +2d\nclock -3d\nclock -2h\nclock +30m\n"
+                        "screenshot shots/a.png\n"));
     Run();
     EXPECT_THAT(Events(), testing::ElementsAre("escape", "unfocus", "focus", "pause", "resume"));
-    EXPECT_EQ(Clock::FormatLocal(Clock::Now()).substr(0, 16), "2026-12-26 10:00");
+    EXPECT_EQ(Clock::FormatLocal(Clock::Now()).substr(0, 16), "2026-12-23 08:30");
     EXPECT_THAT(shots, testing::ElementsAre("shots/a.png"));
 }
 

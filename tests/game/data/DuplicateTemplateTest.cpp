@@ -49,7 +49,9 @@ TEST_F(CatalogueLookupTest, LevelByCounterCyclesPastTheLastTemplate) {
     struct Case {
         int counter, expected;
     };
-    for (const Case& c : {Case{0, 1}, Case{18, 19}, Case{19, 3}, Case{20, 4}, Case{35, 19}, Case{36, 3}}) {
+    for (const Case& c : {Case{0, 1}, Case{18, 19}, Case{19, 3}, Case{20, 4}, Case{35, 19}, Case{36, 3},
+                          // The last counter a record may hold stays in the cycle.
+                          Case{2147483647, 8}}) {
         LevelGame* level = Manager().GetLevelGameByLevel(c.counter);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->Level(), c.expected) << "counter " << c.counter;

@@ -93,13 +93,14 @@ TEST_P(QuestClockTest, RenewalsFollowTheClockWhicheverWayItMoves) {
 INSTANTIATE_TEST_SUITE_P(Moves, QuestClockTest,
                          testing::Values(ClockCase{"same instant", seconds(0), false, false, false},
                                          ClockCase{"an hour on", hours(1), false, false, false},
-                                         ClockCase{"a day back", -hours(24), true, true, true},
+                                         ClockCase{"a day back", -hours(24), false, false, false},
                                          ClockCase{"a day on", hours(24), true, false, false},
                                          ClockCase{"6 days on", hours(24 * 6), true, false, false},
                                          ClockCase{"7 days on", hours(24 * 7), true, true, false},
                                          ClockCase{"30 days on", hours(24 * 30), true, true, true},
                                          ClockCase{"365 days on", hours(24 * 365), true, true, true},
-                                         ClockCase{"20 years back", -hours(24 * 365 * 20), true, true, true}),
+                                         ClockCase{"20 years back", -hours(24 * 365 * 20), false, false,
+                                                   false}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.name;
                              for (char& ch : name)

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
@@ -114,6 +116,90 @@ TEST_F(SaveKeptAsideTest, AFifoInPlaceOfTheRecordDoesNotBlock) {
     EXPECT_EQ(data.PlayerData().Level, 0);
     EXPECT_TRUE(data.SaveBlocked());
     EXPECT_EQ(fs::status(SavePath()).type(), fs::file_type::fifo);
+}
+
+// A record written by the game: every write leaves its twin beside it, the last good generation.
+class LastGoodGenerationTest : public SaveKeptAsideTest {
+  protected:
+    void SetUp() override {
+        SaveKeptAsideTest::SetUp();
+        DataManager& data = Start();
+        data.PlayerData().Level = 42;
+        data.PlayerData().AddItem(ItemStack(ItemID::COIN, 530));
+        ASSERT_TRUE(data.SaveData());
+        good = Text(SavePath());
+        engine::GameObject::Destroy(data.gameObject());
+        Frames(1);
+    }
+    fs::path LastPath() const { return SavePath().string() + ".last"; }
+    std::string good;
+};
+
+TEST_F(LastGoodGenerationTest, EveryWriteKeepsItsTwin) {
+    EXPECT_NE(good.find("\"Level\": 42"), std::string::npos);
+    EXPECT_EQ(Text(LastPath()), good);
+}
+
+TEST_F(LastGoodGenerationTest, ADamagedRecordStartsFromItsLastGoodGeneration) {
+    struct Damage {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Damage> cases;
+    auto replaced = [this](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    cases.push_back({"1e999", replaced("\"Level\": 42", "\"Level\": 1e999")});
+    cases.push_back({"NaN", replaced("\"Level\": 42", "\"Level\": NaN")});
+    cases.push_back({"a value of the wrong type", replaced("\"Level\": 42", "\"Level\": \"42\"")});
+    cases.push_back({"cut short", good.substr(0, good.size() / 2)});
+    // Invalid UTF-8 anywhere makes the file unreadable JSON, wherever the byte lands.
+    for (size_t at = 0; at < good.size(); at += good.size() / 9) {
+        std::string t = good;
+        t[at] = '\xff';
+        cases.push_back({"byte " + std::to_string(at) + " flipped", t});
+    }
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        WriteSave(c.text);
+        std::ofstream(LastPath(), std::ios::binary) << good;
+        engine::LogCapture log;
+        DataManager& data = *engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        EXPECT_EQ(data.PlayerData().Level, 42);
+        EXPECT_EQ(data.PlayerData().GetItemSaveByItemId(ItemID::COIN).amount, 540);
+        // Put back at once: a kill before the next save must not leave the folder without a record.
+        EXPECT_EQ(Text(SavePath()), good);
+        Frames(2);
+        EXPECT_FALSE(data.SaveBlocked());
+        EXPECT_EQ(Text(dataDir / "GameData.dat.bad"), c.text) << "the damaged file is kept aside";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "starting from its last good copy"));
+        data.PlayerData().PassLevel(42);
+        ASSERT_TRUE(data.SaveData());
+        EXPECT_EQ(Text(SavePath()), Text(LastPath()));
+        EXPECT_NE(Text(SavePath()).find("\"Level\": 43"), std::string::npos);
+        engine::GameObject::Destroy(data.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(LastGoodGenerationTest, ADamagedTwinIsNotUsedAndTheRecordKeepsItsGoodParts) {
+    const std::string partial = R"({"Level": "42", "Eventory": [{"itemID": 1, "amount": 77}]})";
+    WriteSave(partial);
+    std::ofstream(LastPath(), std::ios::binary) << good.substr(0, 20);
+    DataManager& data = Start();
+    EXPECT_EQ(data.PlayerData().Level, 0);
+    EXPECT_EQ(data.PlayerData().GetItemSaveByItemId(ItemID::COIN).amount, 77);
+    EXPECT_EQ(Text(dataDir / "GameData.dat.bad"), partial);
+}
+
+TEST_F(LastGoodGenerationTest, ARemovedRecordIsNotBroughtBack) {
+    fs::remove(SavePath());
+    DataManager& data = Start();
+    EXPECT_EQ(data.PlayerData().Level, 0);
 }
 
 }  // namespace

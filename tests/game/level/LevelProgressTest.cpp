@@ -240,8 +240,9 @@ TEST_F(LevelProgressTest, AQuitDuringTheReviveResumesTheRevivedHero) {
 // The level's coins and gems are the player's once it is won, whatever ends the victory pause: handed to
 // the victory screen when it opens, else credited at once, never both.
 TEST_F(LevelProgressTest, TheVictoryRewardIsPaidOnceWhateverEndsTheVictoryPause) {
-    enum class Then { WAIT, REPLAY, LEAVE, QUIT_AND_COME_BACK };
-    for (Then then : {Then::WAIT, Then::REPLAY, Then::LEAVE, Then::QUIT_AND_COME_BACK}) {
+    enum class Then { WAIT, REPLAY, LEAVE, QUIT_AND_COME_BACK, KILL, FOCUS_LOST_THEN_KILL };
+    for (Then then : {Then::WAIT, Then::REPLAY, Then::LEAVE, Then::QUIT_AND_COME_BACK, Then::KILL,
+                      Then::FOCUS_LOST_THEN_KILL}) {
         SCOPED_TRACE(static_cast<int>(then));
         layout =
             Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 3}, {CharID::COIN, 4}})}});
@@ -257,6 +258,24 @@ TEST_F(LevelProgressTest, TheVictoryRewardIsPaidOnceWhateverEndsTheVictoryPause)
         ASSERT_NE(bagCoins, nullptr) << "the room's coin is in the bag";
         const int reward = VictoryFrame::CoinReward(0, bagCoins->Amount());
         Step(0.5f);
+        if (then == Then::KILL || then == Then::FOCUS_LOST_THEN_KILL) {
+            // What a kill leaves: the passed level and its reward, on offer for the next start.
+            if (then == Then::FOCUS_LOST_THEN_KILL) engine::Runtime::BroadcastApplicationFocus(false);
+            const auto text = engine::FileUtil::ReadAll(manager->pathFlie());
+            ASSERT_TRUE(text);
+            const PlayerData disk = PlayerData::FromJson(nlohmann::json::parse(*text));
+            EXPECT_EQ(disk.Level, 1);
+            int pending = 0;
+            for (const PendingReward& p : disk.lstPendingReward)
+                for (const ItemStack& stack : p.reward)
+                    pending += stack.ItemID() == ItemID::COIN ? stack.Amount() : 0;
+            int paid = -coins;
+            for (const ItemStack& stack : disk.Eventory)
+                if (stack.ItemID() == ItemID::COIN) paid += stack.Amount();
+            EXPECT_EQ(paid + pending, reward) << "paid " << paid << ", on offer " << pending;
+            Fresh();
+            continue;
+        }
         if (then == Then::REPLAY) Play()->Replay();
         if (then == Then::LEAVE) engine::Object::Destroy(Play()->gameObject());
         if (then == Then::QUIT_AND_COME_BACK) {

@@ -104,4 +104,87 @@ TEST_F(LevelSaveStoreTest, BadValuesAreDroppedOrDefaulted) {
     EXPECT_EQ(save.lstRoomUnLock, std::vector<Vector2Int>{Vector2Int(1, 0)});
 }
 
+TEST_F(LevelSaveStoreTest, ARecordReadOnlyInPartIsKeptAsideBeforeItIsReplaced) {
+    // A bad Level drops the level in progress; the file as it was must survive the next write.
+    const std::string original =
+        R"({"Level": "5", "LstCellData": [{"type": 1, "lstCharData": [{"charID": 1, "power": 9}]}]})";
+    std::ofstream(SavePath()) << original;
+    engine::LogCapture log;
+    EXPECT_EQ(store.LevelSave().Level, -1);
+    EXPECT_EQ(store.LevelSave().LstCellData.size(), 1u) << "the good parts are read";
+    EXPECT_TRUE(store.Write());
+    EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.bad").value_or(""), original);
+    EXPECT_TRUE(log.Contains("could not be read; the file as it was is kept as"));
+}
+
+TEST_F(LevelSaveStoreTest, AWholeRecordIsNotCopiedAside) {
+    ASSERT_TRUE(store.SaveGameLevelSave(ThreeRooms(), 5, Hero()));
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave().Level, 5);
+    EXPECT_FALSE(engine::FileUtil::Present(dataDir / "GameLevelSave.dat.bad"));
+}
+
+TEST_F(LevelSaveStoreTest, AFlippedByteStartsFromTheLastGoodGeneration) {
+    ASSERT_TRUE(store.SaveGameLevelSave(ThreeRooms(), 5, Hero()));
+    std::string text = *engine::FileUtil::ReadAll(SavePath());
+    EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.last").value_or(""), text);
+    text[text.size() / 2] = '\xff';
+    std::ofstream(SavePath(), std::ios::binary) << text;
+    engine::LogCapture log;
+    LevelSaveStore reader;
+    EXPECT_EQ(reader.LevelSave(), store.LevelSave());
+    EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.bad").value_or(""), text);
+    EXPECT_TRUE(log.Contains("starting from its last good copy"));
+}
+// Records larger than any level file may be are refused whole, before a room is built from them.
+struct OversizedCase {
+    const char* name;
+    size_t rooms;
+    size_t charsInFirstRoom;
+    size_t unlocked;
+    bool refused;
+};
+
+class LevelSaveLimitsTest : public LevelSaveStoreTest, public testing::WithParamInterface<OversizedCase> {};
+
+TEST_P(LevelSaveLimitsTest, RefusedBeyondTheLevelFileLimits) {
+    const OversizedCase& c = GetParam();
+    nlohmann::json cells = nlohmann::json::array();
+    for (size_t r = 0; r < c.rooms; ++r) {
+        nlohmann::json chars = nlohmann::json::array();
+        if (r == 0) {
+            chars.push_back({{"charID", 1}, {"power", 5}});
+            for (size_t i = 0; i < c.charsInFirstRoom; ++i) chars.push_back({{"charID", 100}, {"power", 1}});
+        }
+        cells.push_back({{"type", 1}, {"lstCharData", chars}});
+    }
+    nlohmann::json unlocked = nlohmann::json::array();
+    for (size_t i = 0; i < c.unlocked; ++i) unlocked.push_back({{"x", 0}, {"y", 0}});
+    const std::string text =
+        nlohmann::json{{"Level", 3}, {"LstCellData", cells}, {"lstRoomUnLock", unlocked}}.dump();
+    std::ofstream(SavePath()) << text;
+    engine::LogCapture log;
+    const LevelGameSave& save = store.LevelSave();
+    EXPECT_EQ(save.Level, c.refused ? -1 : 3) << c.name;
+    EXPECT_EQ(engine::FileUtil::Present(dataDir / "GameLevelSave.dat.bad"), c.refused) << c.name;
+    if (c.refused) {
+        EXPECT_TRUE(save.LstCellData.empty());
+        EXPECT_TRUE(log.Contains("larger than a level can be")) << c.name;
+        EXPECT_EQ(engine::FileUtil::ReadAll(dataDir / "GameLevelSave.dat.bad").value_or(""), text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelSaveLimitsTest,
+                         testing::Values(OversizedCase{"largest level", 512, 32, 512, false},
+                                         OversizedCase{"ten thousand in a room", 3, 10000, 0, true},
+                                         OversizedCase{"one too many in a room", 3, 33, 0, true},
+                                         OversizedCase{"too many rooms", 513, 0, 0, true},
+                                         OversizedCase{"too many unlocked", 3, 0, 513, true}),
+                         [](const auto& naming) {
+                             std::string n = naming.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
 }  // namespace

@@ -158,6 +158,33 @@ TEST_F(CollectionTest, CountersRecountOnEveryChangeAndLandOnTheNewAmount) {
         << "the gem counter recounts to its own amount";
 }
 
+// A reward is credited at the claim; its counter shows it when the icons land, or at once when the flight is
+// cut short, and never loses it.
+TEST_F(CollectionTest, ACounterCountsACreditedRewardInWhenItsIconsLand) {
+    GameObject* go = GameObject::Create<RectTransform>("Counter");
+    go->SetActive(false);
+    auto* coins = go->AddComponent<ItemListener>();
+    coins->txt_Amount = go->AddComponent<Text>();
+    go->SetActive(true);
+    Frames(1);
+    const int start = coins->cur_int;
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "icons disabled in flight" : "icons land");
+        const int had = ItemListener::CurrentAmount(ItemID::COIN);
+        data->PlayerData().AddItem(ItemStack(ItemID::COIN, 100));
+        cc->StartCollection(ItemStack(ItemID::COIN, 100), {540, 900, 0}, nullptr);
+        Step(0.3f);
+        EXPECT_EQ(coins->txt_Amount->text(), std::to_string(had)) << "the counter waits for the icons";
+        if (cutShort)
+            for (CollectionItem* i : FindObjectsOfType<CollectionItem>()) i->gameObject()->SetActive(false);
+        Step(2);
+        EXPECT_EQ(coins->cur_int, had + 100);
+        EXPECT_EQ(coins->txt_Amount->text(), std::to_string(had + 100));
+        EXPECT_EQ(CollectionController::Arriving(ItemID::COIN), 0);
+    }
+    EXPECT_EQ(coins->cur_int, start + 200);
+}
+
 TEST(ItemListenerFormat, PlainAndGroupedFormats) {
     EXPECT_EQ(ItemListener::Format(1234567, "0"), "1234567");
     EXPECT_EQ(ItemListener::Format(1234567, "#,##0"), "1,234,567");

@@ -100,7 +100,7 @@ TEST_F(DailyFrameTest, SelectingShowsTheRewardAndOnlyUnlockedUnclaimedDaysCanBeC
     EXPECT_NE(f->txtAmout->color, Color(0, 1, 0, 1));
 }
 
-TEST_F(DailyFrameTest, ClaimsPayOnceOnLandingInAnyOrderAndStayClaimed) {
+TEST_F(DailyFrameTest, ClaimsPayOnceAtThePressInAnyOrderAndStayClaimed) {
     data->PlayerData().saveTime.dayOnline = 2;
     DailyFrame* f = Open();
     EXPECT_EQ(States(f), (std::vector<Tile>{Tile::CLAIMABLE, Tile::CLAIMABLE, Tile::CLAIMABLE, Tile::LOCKED,
@@ -110,8 +110,8 @@ TEST_F(DailyFrameTest, ClaimsPayOnceOnLandingInAnyOrderAndStayClaimed) {
     f->btnClaim->onClick.Invoke();
     EXPECT_FALSE(f->btnClaim->interactable());
     EXPECT_TRUE(f->objClaim->activeSelf());
+    EXPECT_EQ(Count(ItemID::GEM), 10) << "paid with the press, before the icons fly";
     Pick(f, 1);  // another day selected while the icons fly
-    EXPECT_EQ(Count(ItemID::GEM), 0) << "nothing is paid before the icons land";
     Step(3);
     EXPECT_EQ(Count(ItemID::GEM), 10) << "the claimed day's reward, not the selected one";
     EXPECT_EQ(Count(ItemID::COIN), coins);

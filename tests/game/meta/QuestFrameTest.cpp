@@ -13,6 +13,7 @@
 #include "game/meta/ListenerManager.h"
 #include "game/meta/QuestFrame.h"
 #include "game/meta/QuestNotify.h"
+#include "game/meta/QuestView.h"
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/screens/FrameManager.h"
 #include "tests/support/EngineFixture.h"
@@ -109,11 +110,37 @@ TEST_F(QuestFrameTest, RowsReadTheirTargetsAndPositions) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[2]->txtSTT->text(), "2");
     const int kill = Quests().LstQuestDay[3].lvlData().amount;
-    EXPECT_EQ(RowOf(f, QuestID::KILL)->txt_Description->text(), "Kill " + std::to_string(kill) + " Enemy");
+    EXPECT_EQ(RowOf(f, QuestID::KILL)->txt_Description->text(),
+              "Kill " + std::to_string(kill) + (kill == 1 ? " Enemy" : " Enemies"));
     EXPECT_EQ(RowOf(f, QuestID::LOGIN)->txt_Description->text(), "Log in 1 day") << "singular for one";
     EXPECT_EQ(RowOf(f, QuestID::LEVEL)->txt_Description->text(),
               "Pass " + std::to_string(Quests().LstQuestDay[2].lvlData().amount) + " levels");
     EXPECT_EQ(RowOf(f, QuestID::LOGIN)->btn_Claim->gameObject()->name, "ClaimLOGIN");
+}
+
+// Every count reads with the form that fits it, for the catalogue's texts and the characters' names.
+TEST(QuestTextTest, PluralMarkersFollowTheCount) {
+    struct Case {
+        std::string text;
+        int count;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"Kill [Amount] {Enemy|Enemies}", 20, "Kill [Amount] Enemies"},
+        {"Kill [Amount] {Enemy|Enemies}", 1, "Kill [Amount] Enemy"},
+        {"Watch [Amount] video{s}", 3, "Watch [Amount] videos"},
+        {"Log in [Amount] day{s}", 1, "Log in [Amount] day"},
+        {"Get [Amount] " + QuestView::PluralMarked("Key"), 5, "Get [Amount] Keys"},
+        {"Get [Amount] " + QuestView::PluralMarked("Princess"), 2, "Get [Amount] Princesses"},
+        {"Get [Amount] " + QuestView::PluralMarked("Mystery Potion"), 0, "Get [Amount] Mystery Potions"},
+        {"Get [Amount] " + QuestView::PluralMarked("Sword II"), 4, "Get [Amount] Swords II"},
+        {"Get [Amount] " + QuestView::PluralMarked("Spikes"), 4, "Get [Amount] Spikes"},
+        {"Get [Amount] " + QuestView::PluralMarked("Spikes"), 1, "Get [Amount] Spikes"},
+        {"Get [Amount] " + QuestView::PluralMarked("Fairy"), 2, "Get [Amount] Fairies"},
+        {"Get [Amount] " + QuestView::PluralMarked("Key"), 1, "Get [Amount] Key"},
+        {"An unclosed {marker", 2, "An unclosed {marker"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuestView::ApplyPlural(c.text, c.count), c.reads) << c.text;
 }
 
 TEST_F(QuestFrameTest, OpeningTheNextDayRenewsTheDailyListAndTimesTheNextMidnight) {
@@ -138,6 +165,24 @@ TEST_F(QuestFrameTest, ATimerRunningOutWhileOpenRenewsAndRefreshesTheRows) {
     EXPECT_EQ(Rows(f).size(), 5u) << "rows of the new list";
     for (QuestView* v : Rows(f)) EXPECT_EQ(v->questSave, &Quests().LstQuestDay[v->dataIndex]);
     EXPECT_TRUE(f->countDown->IsRunning()) << "counting to the next midnight";
+}
+
+// The clock goes a day forward (a new list), then back to just before that day: the timer ends at the
+// next midnight by the clock, where that list is still the current one, so nothing renews or pays again.
+TEST_F(QuestFrameTest, ATimerEndingOnADayAlreadyRenewedKeepsTheList) {
+    engine::Clock::Advance(std::chrono::hours(24));
+    QuestFrame* f = Open();
+    ASSERT_EQ(Quests().LstQuestDay.size(), 5u);
+    Quests().LstQuestDay[1].Amount = 77;
+    const int weekLogin = Quests().LstQuestWeek[0].Amount;
+    f->Hide(nullptr, true);
+    engine::Clock::Set(SaveDate::Midnight(SaveDate::Now()) - std::chrono::seconds(2));
+    f = Open();
+    Step(3);
+    EXPECT_EQ(Quests().LstQuestDay[1].Amount, 77) << "the list built for this day is kept";
+    EXPECT_EQ(Quests().LstQuestWeek[0].Amount, weekLogin) << "no second login for the day";
+    EXPECT_TRUE(f->countDown->IsRunning());
+    EXPECT_LE(Quests().GetTimeCountDown(), std::chrono::hours(25));
 }
 
 TEST_F(QuestFrameTest, AnOverdueWeekRenewsWhenItsTabIsShown) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
@@ -101,6 +103,47 @@ TEST_F(QuestListenerTest, TheFirstLoginOfAFreshRecordIsCountedOnce) {
     EXPECT_EQ(AmountOf(quests.LstQuestMonth, QuestID::LOGIN), 1);
 }
 
+// The run-long free-spin timer as at launch: the listener starts before the player record is loaded.
+class SpinTimerTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        EventDispatcher::Clear();
+        data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+        data->SetEnabled(false);  // the record comes later, as the loading does it
+        listener = GameObject::Create("ListenerManager")->AddComponent<ListenerManager>();
+        Frames(2);
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        EngineFixture::TearDown();
+    }
+    DataManager* data = nullptr;
+    ListenerManager* listener = nullptr;
+};
+
+TEST_F(SpinTimerTest, StartsOnceTheRecordIsLoadedAndLogsOncePerWait) {
+    LogCapture log;
+    EXPECT_FALSE(listener->SpinTimerRunning());
+    data->SetPlayerData(PlayerData::CreateNew());
+    Step(1.5f);
+    EXPECT_TRUE(listener->SpinTimerRunning()) << "a new player's first wait is timed from launch";
+    Step(10);
+    EXPECT_EQ(log.Count("Start Count Down Spin"), 1);
+    Clock::Advance(std::chrono::seconds(1800));
+    Step(1.5f);
+    EXPECT_FALSE(listener->SpinTimerRunning());
+    EXPECT_EQ(log.Count("Finish Count Down Spin"), 1);
+    // A free spin starts the next wait.
+    data->PlayerData().SpinSave.SetTimeStart();
+    EventKey::SpinChange spun;
+    spun.GetNew = false;
+    EventDispatcher::Dispatch(spun);
+    Step(10);
+    EXPECT_TRUE(listener->SpinTimerRunning());
+    EXPECT_EQ(log.Count("Start Count Down Spin"), 2);
+}
+
 class CountDownTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
@@ -144,6 +187,24 @@ TEST_F(CountDownTest, AnOverdueSpanCallsBackAtOnceAndANewShowReplacesTheOld) {
     countDown->Show(std::chrono::seconds(2), [this] { calls += 100; });
     Step(3);
     EXPECT_EQ(calls, 101) << "the replaced timer never fires";
+}
+
+// A caller whose wait never ends by its clock shows the timer again from its callback: once a frame,
+// never again inside the same call.
+TEST_F(CountDownTest, ATimerShownAgainFromItsOwnCallbackWaitsForTheNextFrame) {
+    std::function<void()> again = [this, &again] {
+        if (++calls > 1000) return;  // before the fix: unbounded recursion
+        countDown->Show(std::chrono::seconds(0), again);
+    };
+    countDown->Show(std::chrono::seconds(-5), again);
+    EXPECT_EQ(calls, 1);
+    Frames(3);
+    EXPECT_GE(calls, 2);
+    EXPECT_LE(calls, 4) << "one call a frame";
+    countDown->gameObject()->SetActive(false);
+    const int stopped = calls;
+    Frames(3);
+    EXPECT_EQ(calls, stopped) << "a hidden timer stops its pending call too";
 }
 
 TEST_F(CountDownTest, AHiddenTimerNeverCallsBack) {

@@ -114,11 +114,38 @@ TEST_F(SpinFrameTest, ANewPlayerWaitsHalfAnHourThenTheFreeSpinShows) {
     EXPECT_FALSE(listener->SpinTimerRunning());
 }
 
-TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmentOnLanding) {
+// The far ends of the dates the game keeps, both ways: the wheel opens, waits at most half an hour and
+// becomes free by the clock.
+TEST_F(SpinFrameTest, ASpinSavedAtOneEndOfTheDatesAndTheClockAtTheOtherOpensTheWheel) {
+    const struct {
+        const char* saved;
+        const char* clock;
+    } cases[] = {{"2199-12-31 12:00:00", "1900-01-01 12:00:00"},
+                 {"1900-01-01 12:00:00", "2199-12-31 12:00:00"}};
+    SpinFrame* f = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        f->Hide(nullptr, true);
+        Clock::TimePoint at;
+        ASSERT_TRUE(Clock::ParseUtc(c.clock, at));
+        Clock::Set(at);
+        Save().str_timeStart = c.saved;
+        f->uiManager->Push<SpinFrame>();
+        Step(1.5f);
+        EXPECT_GE(Shown(f), 0) << Timer(f);
+        EXPECT_LE(Shown(f), 1800) << Timer(f);
+        Clock::Advance(seconds(1801));
+        Step(1.5f);
+        EXPECT_TRUE(Free(f));
+    }
+}
+
+TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmentAtOnce) {
     Clock::Advance(seconds(1800));
     SpinFrame* f = Open();
     ASSERT_TRUE(Free(f));
     const float before = f->WheelAngle();
+    const int coins = Count(ItemID::COIN), gems = Count(ItemID::GEM);
     f->btn_FreeSpin->onClick.Invoke();
     EXPECT_EQ(spinEvents, 1);
     EXPECT_TRUE(f->isWheel);
@@ -139,10 +166,10 @@ TEST_F(SpinFrameTest, AFreeSpinCountsBeforeTheWheelMovesAndPaysThePointersSegmen
     const int under = f->PointerIndex();
     EXPECT_EQ(under, SegmentAt(f->WheelAngle()));
     const ItemStack prize = f->lstReward[static_cast<size_t>(under)];
-    const int had = Count(prize.ItemID());
-    EXPECT_EQ(Count(prize.ItemID()), had) << "nothing is paid before the icons land";
+    EXPECT_EQ(Count(prize.ItemID()), (prize.ItemID() == ItemID::COIN ? coins : gems) + prize.Amount())
+        << "paid when the spin was used: the segment the wheel came to rest on";
     Step(3);
-    EXPECT_EQ(Count(prize.ItemID()), had + prize.Amount());
+    EXPECT_EQ(Count(ItemID::COIN) + Count(ItemID::GEM), coins + gems + prize.Amount()) << "once";
     for (size_t i = 0; i < f->lstView.size(); ++i)
         EXPECT_EQ(SpinArrow::Highlight(f->lstView[i].Get())->color.a,
                   static_cast<int>(i) == under ? 1.0f : 0.0f);
@@ -171,16 +198,17 @@ TEST_F(SpinFrameTest, EveryRestingPlacePaysTheSegmentUnderThePointer) {
     EXPECT_TRUE(Save().CanGetFree() == false) << "paid spins leave the free wait alone";
 }
 
-TEST_F(SpinFrameTest, ClosingTheScreenMidSpinPaysNothing) {
+TEST_F(SpinFrameTest, ClosingTheScreenMidSpinKeepsWhatTheSpinPaid) {
     Clock::Advance(seconds(1800));
     SpinFrame* f = Open();
     const int coins = Count(ItemID::COIN), gems = Count(ItemID::GEM);
     f->DoSpinFree();
+    const int paid = Count(ItemID::COIN) + Count(ItemID::GEM) - coins - gems;
+    EXPECT_GT(paid, 0) << "the used spin pays at once";
     Step(2);
     f->Hide(nullptr, true);
     Step(8);
-    EXPECT_EQ(Count(ItemID::COIN), coins);
-    EXPECT_EQ(Count(ItemID::GEM), gems);
+    EXPECT_EQ(Count(ItemID::COIN) + Count(ItemID::GEM), coins + gems + paid) << "once, and kept";
     EXPECT_FALSE(f->isWheel);
     f->uiManager->Push<SpinFrame>();
     EXPECT_TRUE(f->btnHome->interactable());
@@ -214,8 +242,10 @@ TEST_F(SpinFrameTest, MovingTheClockNeverGrantsTwoFreeSpinsForOneWait) {
         EXPECT_EQ(Save().CanGetFree(), c.free);
         EXPECT_EQ(Free(f), c.free);
         if (!c.free) {
-            EXPECT_LE(Shown(f), 1800 - c.move) << "never more than the wait the clock leaves: " << Timer(f);
-            EXPECT_GE(Shown(f), 1800 - c.move - 2) << Timer(f);
+            // A clock moved back starts the wait again from its own time: never more than 30 minutes.
+            const long long wait = std::min(1800 - c.move, 1800LL);
+            EXPECT_LE(Shown(f), wait) << "never more than the wait the clock leaves: " << Timer(f);
+            EXPECT_GE(Shown(f), wait - 2) << Timer(f);
             EXPECT_EQ(freeSpinNews, 0);
             continue;
         }

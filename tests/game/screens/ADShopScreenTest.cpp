@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
+#include "engine/object/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/PlayHooks.h"
+#include "game/core/PoolManager.h"
+#include "game/meta/CollectionController.h"
+#include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/screens/ADShopFrame.h"
 #include "game/screens/FrameManager.h"
@@ -81,4 +88,29 @@ TEST_F(ADShopScreenTest, AnAdvertisementNotWatchedToTheEndChangesNothing) {
     EXPECT_EQ(PlayHooks::LastNotice(), "Ads are not ready!");
     EXPECT_EQ(player->GetItemSaveByItemIdADShop(ItemID::COIN).Amount(), 0);
     EXPECT_EQ(coins->txtCount->text(), "0 / " + std::to_string(coins->numberAds));
+}
+
+// The grant and the restarted count are on the disk a few frames after the advertisement closes, while
+// the icons are still in flight: a kill then keeps it.
+TEST_F(ADShopScreenTest, TheGrantIsOnTheDiskBeforeItsIconsLand) {
+    engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    engine::Instantiate(ManagerTemplates::Collection());
+    StartAds();
+    Step(2);
+    frames->Push<ADShopFrame>();
+    Frames(2);
+    ItemADShop* gems = Offer(ItemID::GEM);
+    gems->numberAds = 1;
+    const int before = Count(ItemID::GEM);
+    gems->btnAds->onClick.Invoke();
+    Step(11);
+    sdk::AdMediation::CloseAd();
+    Frames(3);
+    ASSERT_EQ(player->GetItemSaveByItemIdADShop(ItemID::GEM).Amount(), 0) << "granted";
+    EXPECT_GT(CollectionController::Arriving(ItemID::GEM), 0) << "its icons are on the way";
+    const auto text = engine::FileUtil::ReadAll(engine::DataFolder::File(DataManager::FILE_DATA_NAME));
+    ASSERT_TRUE(text);
+    PlayerData disk = PlayerData::FromJson(nlohmann::json::parse(*text));
+    EXPECT_EQ(disk.GetItemSaveByItemId(ItemID::GEM).Amount(), before + gems->reward.Amount());
+    EXPECT_EQ(disk.GetItemSaveByItemIdADShop(ItemID::GEM).Amount(), 0);
 }

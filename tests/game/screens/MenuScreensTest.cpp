@@ -60,7 +60,7 @@ TEST_F(MenuScreensTest, HomeShowsTheLevelThePlayButtonStartsAndLaterScreensOpenN
     struct Case {
         int stored;
         const char* shown;
-    } cases[] = {{0, "1"}, {4, "5"}};
+    } cases[] = {{0, "1"}, {4, "5"}, {2147483647, "2147483647"}};  // the last one stays on its number
     for (auto c : cases) {
         data->PlayerData().Level = c.stored;
         FrameBase* home = ScreenTemplates::HomeFrame();

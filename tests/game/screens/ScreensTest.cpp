@@ -319,7 +319,7 @@ TEST_F(ScreensTest, ZoomAndPowerOnlyTellTheNoticeWhileTheHeroIsBusy) {
     PlayHooks::Reset();
 }
 
-TEST_F(ScreensTest, ClaimsCreditOnlyWhenTheFlightsLandAndTheBonusCreditsWhatItFlies) {
+TEST_F(ScreensTest, ClaimsCreditAtThePressAndTheCountersWaitForTheIcons) {
     GameObject::Create("PoolManager")->AddComponent<PoolManager>();
     GameObject* overlay = Instantiate(ManagerTemplates::Collection());
     ASSERT_NE(overlay, nullptr);
@@ -329,10 +329,16 @@ TEST_F(ScreensTest, ClaimsCreditOnlyWhenTheFlightsLandAndTheBonusCreditsWhatItFl
     auto* win = m->Push<VictoryFrame>();
     win->OnShowReward(0, std::nullopt, CharStack(CharID::NONE, 4));
     win->GetBonusReward();
+    EXPECT_EQ(Coins(), coins + 50) << "paid with the press, twice the shown amounts";
+    EXPECT_EQ(Gems(), gems + 8);
+    EXPECT_FALSE(data->PlayerData().lstPendingReward.size()) << "no longer on offer";
     Step(0.3f);
-    EXPECT_EQ(Coins(), coins) << "nothing is credited before the icons land";
+    EXPECT_EQ(CollectionController::Arriving(ItemID::COIN), 50) << "the counters count it in on landing";
+    EXPECT_EQ(CollectionController::Arriving(ItemID::GEM), 8);
     Step(3);
-    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(CollectionController::Arriving(ItemID::COIN), 0);
+    EXPECT_EQ(CollectionController::Arriving(ItemID::GEM), 0);
+    EXPECT_EQ(Coins(), coins + 50) << "the flights pay nothing more";
     EXPECT_EQ(Gems(), gems + 8);
     EXPECT_FALSE(win->gameObject()->activeSelf()) << "the frame closes after the coin flight";
 }

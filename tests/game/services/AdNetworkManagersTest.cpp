@@ -120,6 +120,11 @@ TEST_F(AdNetworkManagersTest, AppOpenShowsOnReturnToTheForegroundOnlyWhileFreshA
     EXPECT_FALSE(aoa->IsAdAvailable());
     ComeBack();
     EXPECT_EQ(sdk::AppOpenAd::CurrentAd(), nullptr);
+    // The stale one is replaced, so the next return shows a fresh advertisement.
+    Step(1);
+    ASSERT_TRUE(aoa->IsAdAvailable());
+    ComeBack();
+    EXPECT_NE(sdk::AppOpenAd::CurrentAd(), nullptr);
 }
 
 TEST_F(AdNetworkManagersTest, AppOpenLoadFailuresRetryTwoSecondsLaterEachTime) {
@@ -140,4 +145,43 @@ TEST_F(AdNetworkManagersTest, AppOpenLoadFailuresRetryTwoSecondsLaterEachTime) {
                              "App open ad failed to load an ad with error : Internal error."));
     ComeBack();
     EXPECT_EQ(sdk::AppOpenAd::CurrentAd(), nullptr);
+}
+
+// The network pays in micros; the log and attribution tell the amount in units of the currency.
+TEST_F(AdNetworkManagersTest, PaidRevenueIsToldInCurrencyUnits) {
+    struct Case {
+        const char* format;
+        const char* line;
+        bool appOpen;
+    };
+    const Case cases[] = {
+        {"banner", "Banner view paid ", false},
+        {"app open", "App open ad paid ", true},
+    };
+    AddAttribution();
+    root->AddComponent<GameAds>()->ShowBanner(true);  // the banner pays when it loads on screen
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        engine::LogCapture log;
+        if (c.appOpen)
+            ComeBack();
+        else
+            StartNetwork();
+        Step(1);
+        std::string told;
+        for (const auto& e : log.Entries())
+            if (e.text.rfind(c.line, 0) == 0) told = e.text.substr(std::string(c.line).size());
+        ASSERT_FALSE(told.empty());
+        const double amount = std::stod(told);
+        EXPECT_EQ(told.substr(told.find(' ')), " USD.");
+        EXPECT_GT(amount, 0.0);
+        EXPECT_LT(amount, 0.05) << "an impression pays a fraction of a dollar, not its micros";
+        std::vector<nlohmann::ordered_json> revenue;
+        for (auto& line : JsonLines("attribution.log"))
+            if (line.contains("adRevenue")) revenue.push_back(line);
+        ASSERT_FALSE(revenue.empty());
+        const auto& last = revenue.back();
+        EXPECT_NEAR(last["adRevenue"]["revenue"].get<double>(), amount, 1e-9);
+        EXPECT_NEAR(std::stod(last["values"]["value"].get<std::string>()), amount, 1e-9);
+    }
 }
