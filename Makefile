@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench asan fuzz dist clean web serve-web test-web
+.PHONY: deps configure build run test bench asan fuzz dist soak clean web serve-web test-web
 
 deps:
 	@bash scripts/install-deps
@@ -32,6 +32,16 @@ asan:
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz --target fuzz_all -j $(JOBS)
 	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# N levels by autoplay on the release build, a new process every PER levels on one data folder;
+# ASAN=1 plays them on the sanitizers' build (500 levels unless N says otherwise).
+SOAK_PRESET := $(if $(filter 1,$(ASAN)),asan,default)
+N   ?= $(if $(filter 1,$(ASAN)),500,10000)
+PER ?= 250
+
+soak: deps
+	@cmake --preset $(SOAK_PRESET) >/dev/null && cmake --build build/$(SOAK_PRESET) --target parapet -j $(JOBS)
+	@python3 scripts/soak --build build/$(SOAK_PRESET) --levels $(N) --per-process $(PER)
 
 # The browser build (emscripten), its local server and its test in headless Chromium.
 web:

@@ -96,7 +96,7 @@ bool ReadFields(const std::string& text, Fields& f) {
 }
 
 std::string WriteFields(const std::tm& tm) {
-    char buf[32];
+    char buf[64];  // room for any int in each field, so the text is never cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;

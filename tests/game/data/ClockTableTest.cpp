@@ -204,7 +204,9 @@ TEST_F(ClockTableTest, NoClockChangePaysTwiceAndNoWaitOutlastsItsPeriod) {
             EXPECT_EQ(after.logins, row.logins);
             EXPECT_GE(after.wait, 0);
             EXPECT_LE(after.wait, SpinSave::TIME_COUNT_DOWN);
-            if (row.wait != kAny) EXPECT_EQ(after.wait, row.wait);
+            if (row.wait != kAny) {
+                EXPECT_EQ(after.wait, row.wait);
+            }
         }
     }
 }
