@@ -41,7 +41,7 @@ PER ?= 250
 
 soak: deps
 	@cmake --preset $(SOAK_PRESET) >/dev/null && cmake --build build/$(SOAK_PRESET) --target parapet -j $(JOBS)
-	@python3 scripts/soak --build build/$(SOAK_PRESET) --levels $(N) --per-process $(PER)
+	@python3 scripts/soak --build build/$(SOAK_PRESET) --levels $(N) --per-process $(PER) $(if $(LANES),--lanes $(LANES))
 
 # The browser build (emscripten), its local server and its test in headless Chromium.
 web:
