@@ -75,8 +75,20 @@
   }
 
   const size = fit();
-  window.addEventListener("resize", fit);
-  if (screen.orientation) screen.orientation.addEventListener("change", fit);
+  // The insets may change after the resize that goes with them (a rotation, a notch that appears in
+  // full screen): the page lays out again and tells the game, which follows window resizes.
+  function refit() {
+    const before = canvas.style.cssText;
+    fit();
+    if (canvas.style.cssText !== before) window.dispatchEvent(new Event("resize"));
+  }
+  window.addEventListener("resize", function (e) {
+    if (!e.isTrusted) return;
+    fit();
+    requestAnimationFrame(refit);
+  });
+  if (screen.orientation) screen.orientation.addEventListener("change", refit);
+  if (window.ResizeObserver) new ResizeObserver(refit).observe(document.getElementById("safe"));
 
   // ---------------------------------------------------------------- saves
 

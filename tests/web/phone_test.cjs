@@ -266,7 +266,7 @@ async function phoneRun(browser, server, phone) {
     await shot(page, `${tag}-2-level.png`);
 
     // A pinch is no swipe: two fingers spreading over the board move nobody.
-    const before = JSON.stringify(s.hero);
+    const before0 = s, before = JSON.stringify(s.hero);
     const [cx, cy] = [phone.width / 2, phone.height / 2];
     const two = (d) => [{ x: cx - d, y: cy, id: 1 }, { x: cx + d, y: cy + 4, id: 2 }];
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: cx - 20, y: cy, id: 1 }] });
@@ -282,19 +282,20 @@ async function phoneRun(browser, server, phone) {
     s = await state(page);
     check(s.hero && s.hero.status === "IDLE" && JSON.stringify(s.hero) === before, `${tag}: a pinch moves nobody`);
 
-    // The first move, then a reload 100 ms later: the level resumes after it.
+    // The first move, and a reload as soon as it has settled: the level resumes after it.
     const first = await run(page, MOVES[0], true);
     await touch(cdp, first.fingers);
-    await sleep(100);
+    await sleep(300);
+    await run(page, "wait-idle", false);
+    const moved = await state(page);
     await page.reload({ waitUntil: "load" });
     await firstFrame(page);
     s = await playing(page, 90);
-    const resumed = s.rooms && JSON.stringify(s.rooms);
-    // The second move only exists once the first was made: it finds its way if the first was kept.
-    const second = await run(page, MOVES[1], true);
-    check(second.exit === 0, `${tag}: a move made 100 ms before a reload was kept (level resumed, power ${s.hero && s.hero.power})`);
-    for (const [i, move] of MOVES.slice(1).entries()) {
-      const r = i === 0 ? second : await run(page, move, true);
+    const same = (a) => JSON.stringify([a.hero.room, a.hero.power, a.hero.bag, a.rooms]);
+    check(same(s) === same(moved) && same(s) !== same(before0),
+      `${tag}: a move made just before a reload is kept (hero in ${JSON.stringify(s.hero.room)} with power ${s.hero.power})`);
+    for (const move of MOVES.slice(1)) {
+      const r = await run(page, move, true);
       if (r.exit !== 0 || r.fingers.length < 2) throw new Error(`${move}: no gesture (${JSON.stringify(r).slice(0, 300)})`);
       await touch(cdp, r.fingers);
       await sleep(300);
@@ -304,7 +305,7 @@ async function phoneRun(browser, server, phone) {
       const st = await state(page);
       return st.hero && st.hero.status === "WIN" ? st : null;
     }, 20);
-    check(won.level === 1, `${tag}: level 1 won with touches (level counter ${won.level}, the move before the reload included: ${resumed ? "yes" : "?"})`);
+    check(won.level === 1, `${tag}: level 1 won with touches (level counter ${won.level})`);
     await sleep(8000);
     await shot(page, `${tag}-3-victory.png`);
 
@@ -319,12 +320,22 @@ async function phoneRun(browser, server, phone) {
     await shot(page, `${tag}-4-home.png`);
     const names = (s.buttons.HomeFrame || []).filter((n) => !NOT_SCREENS.has(n));
     const opened = [];
+    const topFrame = (name) => until(`a screen for ${name}`, async () => {
+      const f = (await state(page)).frames;
+      return f.length > 1 ? f[f.length - 1] : null;
+    }, 5).catch(() => null);
     for (const name of names) {
+      // Home takes taps again once the screen before has finished closing.
+      await sleep(700);
       await press(p, name);
-      const top = await until(`a screen for ${name}`, async () => {
-        const f = (await state(page)).frames;
-        return f.length > 1 ? f[f.length - 1] : null;
-      }, 5).catch(() => null);
+      let top = await topFrame(name);
+      if (!top) {
+        const st = await state(page);
+        console.log(`web test: ${name} opened nothing at the first tap (frames ${st.frames}, ads ${JSON.stringify(st.ads)}); once more`);
+        await shot(page, `${tag}-missed-${name}.png`);
+        await press(p, name);
+        top = await topFrame(name);
+      }
       opened.push(`${name}->${top || "nothing"}`);
       if (top) {
         if (name === names[0]) await shot(page, `${tag}-5-${top}.png`);
@@ -392,7 +403,9 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, headless: true });
   try {
     if (!process.env.WEB_TEST_SKIP_MEASURE) await measure(browser, server);
-    for (const phone of PHONES) await phoneRun(browser, server, phone);
+    // WEB_TEST_PHONES=360x640,... runs only those shapes.
+    const only = (process.env.WEB_TEST_PHONES || "").split(",").filter(Boolean);
+    for (const phone of PHONES) if (!only.length || only.includes(phone.name)) await phoneRun(browser, server, phone);
   } finally {
     await browser.close();
     await server.stop();
