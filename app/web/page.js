@@ -88,7 +88,7 @@
     requestAnimationFrame(refit);
   });
   if (screen.orientation) screen.orientation.addEventListener("change", refit);
-  if (window.ResizeObserver) new ResizeObserver(refit).observe(document.getElementById("safe"));
+  if (window.ResizeObserver) new ResizeObserver(refit).observe(document.getElementById("safe"), { box: "border-box" });
 
   // ---------------------------------------------------------------- saves
 

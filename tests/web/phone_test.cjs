@@ -120,8 +120,10 @@ async function setShape(page, cdp, phone, landscape) {
     viewport: { width: w, height: h, deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: !!landscape },
     userAgent: UA,
   });
+  phone.insets = { top: 0, bottom: 0, left: 0, right: 0 };
   if (phone.safe) {
     const s = landscape ? { top: 0, bottom: 21, left: phone.safe.top, right: phone.safe.top } : phone.safe;
+    phone.insets = s;
     try {
       await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: s });
     } catch (e) {
@@ -243,9 +245,12 @@ async function layoutChecks(p, phone, tag) {
   });
   const crispOk = Math.abs(l.w - l.css[0] * l.dpr) < 1.01 && Math.abs(l.h - l.css[1] * l.dpr) < 1.01;
   check(crispOk, `${tag}: the canvas has a pixel for each device pixel (${l.w}x${l.h} for ${l.css.map((v) => v.toFixed(1)).join("x")} at ${l.dpr})`);
-  const i = l.insets;
+  // The insets the phone has, not the page's own reading of them.
+  const i = phone.noSafeOverride ? l.insets : phone.insets;
   const inside = l.rect[0] >= i.left - 0.5 && l.rect[1] >= i.top - 0.5 && l.rect[2] <= l.vw - i.right + 0.5 && l.rect[3] <= l.vh - i.bottom + 0.5;
   check(inside, `${tag}: the game keeps clear of the notch and corners (insets ${JSON.stringify(i)}, canvas ${l.rect.map(Math.round)})`);
+  const tall = l.vh - i.top - i.bottom;
+  check(Math.abs(l.css[1] - tall) < 1.01, `${tag}: the game is as tall as the safe area (${l.css[1].toFixed(1)} of ${tall})`);
   return l;
 }
 
@@ -318,6 +323,8 @@ async function phoneRun(browser, server, phone) {
     }, 60);
     await sleep(1000);
     await shot(page, `${tag}-4-home.png`);
+    // No web ad network: no banner and no app-open advertisement in the browser.
+    check(!s.ads.banner && !s.ads.appOpen, `${tag}: Home shows no banner or app-open advertisement (${JSON.stringify(s.ads)})`);
     const names = (s.buttons.HomeFrame || []).filter((n) => !NOT_SCREENS.has(n));
     const opened = [];
     const topFrame = (name) => until(`a screen for ${name}`, async () => {
