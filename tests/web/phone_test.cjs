@@ -270,22 +270,25 @@ async function phoneRun(browser, server, phone) {
     let s = await playing(page);
     await shot(page, `${tag}-2-level.png`);
 
-    // A pinch is no swipe: two fingers spreading over the board move nobody.
+    // A pinch is no swipe: one finger on the hero spreading right, the other left, moves nobody
+    // (the same finger alone would swipe the hero into the next room).
     const before0 = s, before = JSON.stringify(s.hero);
-    const [cx, cy] = [phone.width / 2, phone.height / 2];
-    const two = (d) => [{ x: cx - d, y: cy, id: 1 }, { x: cx + d, y: cy + 4, id: 2 }];
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: cx - 20, y: cy, id: 1 }] });
+    const swipe = await run(page, "swipe right", true);
+    const [hx, hy] = swipe.fingers[0].at;
+    const two = (d) => [{ x: hx + d, y: hy, id: 1 }, { x: hx - d, y: hy - 60, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [two(0)[0]] });
     await sleep(50);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: two(20) });
-    for (let d = 20; d <= 140; d += 20) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: two(0) });
+    for (let d = 15; d <= 150; d += 15) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: two(d) });
       await sleep(16);
     }
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: cx - 140, y: cy, id: 1 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [two(150)[1]] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await sleep(800);
+    await sleep(1500);
     s = await state(page);
-    check(s.hero && s.hero.status === "IDLE" && JSON.stringify(s.hero) === before, `${tag}: a pinch moves nobody`);
+    check(s.hero && s.hero.status === "IDLE" && JSON.stringify(s.hero) === before,
+      `${tag}: a pinch moves nobody (hero ${JSON.stringify(s.hero && s.hero.room)})`);
 
     // The first move, and a reload as soon as it has settled: the level resumes after it.
     const first = await run(page, MOVES[0], true);
@@ -356,11 +359,16 @@ async function phoneRun(browser, server, phone) {
     const shop = names.find((n) => /Shop$/.test(n) && !/AD/i.test(n)) || names[0];
     const held = await run(page, `press ${shop}`, true);
     const at = held.fingers[0].at;
+    await page.evaluate(() => {
+      window.__cancels = 0;
+      addEventListener("touchcancel", () => window.__cancels++, { capture: true });
+    });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at[0], y: at[1], id: 1 }] });
     await sleep(300);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
     await sleep(800);
-    check((await frames(page)) === "HomeFrame", `${tag}: a cancelled touch on ${shop} opens nothing`);
+    const cancels = await page.evaluate(() => window.__cancels);
+    check(cancels === 1 && (await frames(page)) === "HomeFrame", `${tag}: a cancelled touch on ${shop} opens nothing (${cancels} touchcancel)`);
 
     // Offline: the server stops, the page loads again from its offline copy and plays.
     await server.stop();
