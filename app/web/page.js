@@ -180,6 +180,8 @@
   const parapet = {
     version: VERSION,
     firstFrameMs: null,
+    // When the start's steps ended (ms after navigation): the saves read, the game's code ready.
+    marks: {},
     ready: false,
     layout: layout,
     // Runs a scripted session (one command a line); with record, resolves with the fingers it would
@@ -312,6 +314,7 @@
     printErr: function (t) { console.warn(t); },
     locateFile: function (path, prefix) { return prefix + path + "?v=" + VERSION; },
     preRun: [function () {
+      parapet.marks.preRun = performance.now();
       FS.mkdir(DATA);
       FS.mount(IDBFS, {}, DATA);
       Module.addRunDependency("parapet-data");
@@ -321,10 +324,14 @@
           console.log("[Web] restored the saves made just before the page last closed");
           persistNow();
         }
+        parapet.marks.saves = performance.now();
         Module.removeRunDependency("parapet-data");
       });
     }],
-    onRuntimeInitialized: function () { parapet.ready = true; },
+    onRuntimeInitialized: function () {
+      parapet.marks.runtime = performance.now();
+      parapet.ready = true;
+    },
     parapetFirstFrame: function () {
       parapet.firstFrameMs = performance.now();
       document.getElementById("boot").classList.add("gone");

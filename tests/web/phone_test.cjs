@@ -91,27 +91,29 @@ class Server {
   since(mark) {
     const text = fs.existsSync(this.log) ? fs.readFileSync(this.log, "utf8").slice(mark) : "";
     let bytes = 0;
-    const codings = {};
+    const codings = {}, plain = [];
     for (const line of text.split("\n").filter(Boolean)) {
       const [status, coding, , n] = line.split(" ");
       bytes += Number(n);
       codings[coding] = (codings[coding] || 0) + 1;
+      if (coding === "identity") plain.push(line.split(" ")[2]);
       if (status !== "200" && status !== "304") codings["status " + status] = 1;
     }
-    return { bytes, codings };
+    return { bytes, codings, plain };
   }
 }
 
 // A phone-shaped page in its own browser context: its own cache, storage and service worker.
-async function openPhone(browser, phone, landscape) {
-  const context = await browser.createBrowserContext();
+// The browser's own context (fresh at start) for the installability check, which refuses incognito ones.
+async function openPhone(browser, phone, landscape, ownContext) {
+  const context = ownContext ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const log = [];
   page.on("console", (m) => log.push(m.text()));
   page.on("pageerror", (e) => log.push("page error: " + (e.stack || e.message)));
   const cdp = await page.createCDPSession();
   await setShape(page, cdp, phone, landscape);
-  return { context, page, cdp, log };
+  return { context, page, cdp, log, close: () => (ownContext ? page.close() : context.close()) };
 }
 
 async function setShape(page, cdp, phone, landscape) {
@@ -170,9 +172,9 @@ async function shot(page, name) {
 
 async function measure(browser, server) {
   const phone = PHONES[1];
-  const bytes = [], first = [], home = [];
+  const bytes = [], first = [], screen = [];
   for (let i = 0; i < LOADS; ++i) {
-    const p = await openPhone(browser, phone);
+    const p = await openPhone(browser, phone, false, i === 0);
     const mark = server.mark();
     await p.page.goto(server.url, { waitUntil: "load" });
     first.push(await firstFrame(p.page));
@@ -185,21 +187,21 @@ async function measure(browser, server) {
     const sent = server.since(mark);
     bytes.push(sent.bytes);
     if (i === 0) {
-      check(!sent.codings.identity || sent.codings.identity <= 3, `a first visit is sent compressed (${JSON.stringify(sent.codings)})`);
+      // PNG files are compressed already: they alone go as they are.
+      check(sent.plain.every((p) => /\.png(\?|$)/.test(p)),
+        `a first visit is sent compressed (${JSON.stringify(sent.codings)}; as they are: ${sent.plain.join(" ")})`);
       await installable(p);
     }
-    // A later start (from the offline copy) reaches Home.
-    await p.page.reload({ waitUntil: "load" });
-    await firstFrame(p.page);
-    home.push(await until("Home", async () => {
+    // The first screen after the loading screen: level 1, for a new player.
+    screen.push(await until("the first screen", async () => {
       const s = await state(p.page);
-      return s.scene !== "Logo" && s.frames.includes("HomeFrame") ? p.page.evaluate(() => performance.now()) : null;
+      return s.scene !== "Logo" ? p.page.evaluate(() => performance.now()) : null;
     }, 60));
-    await p.context.close();
+    await p.close();
   }
   console.log(`web test: first visit sent ${median(bytes)} bytes (${(median(bytes) / 1048576).toFixed(2)} MB), median of ${LOADS}: ${bytes.join(", ")}`);
   console.log(`web test: first frame ${Math.round(median(first))} ms after navigation, median of ${LOADS}: ${first.map(Math.round).join(", ")}`);
-  console.log(`web test: Home ${Math.round(median(home))} ms after navigation on a later start, median of ${LOADS}: ${home.map(Math.round).join(", ")}`);
+  console.log(`web test: level 1 (a new player's first screen) ${Math.round(median(screen))} ms after navigation, median of ${LOADS}: ${screen.map(Math.round).join(", ")}`);
   check(median(bytes) <= BUDGET_BYTES, `a first visit sends at most ${BUDGET_BYTES} bytes`);
 }
 
@@ -317,13 +319,20 @@ async function phoneRun(browser, server, phone) {
     await sleep(8000);
     await shot(page, `${tag}-3-victory.png`);
 
-    // Home after a new start: every screen of it opens by name and closes with the back gesture.
-    await page.reload({ waitUntil: "load" });
-    await firstFrame(page);
-    s = await until("Home", async () => {
-      const st = await state(page);
-      return st.frames.join(",") === "HomeFrame" ? st : null;
-    }, 60);
+    // Home after a new start (from the offline copy; timed at the measured shape): every screen of it
+    // opens by name and closes with the back gesture.
+    const homes = [];
+    for (let i = 0; i < (phone === PHONES[1] && !process.env.WEB_TEST_SKIP_MEASURE ? LOADS : 1); ++i) {
+      await page.reload({ waitUntil: "load" });
+      await firstFrame(page);
+      s = await until("Home", async () => {
+        const st = await state(page);
+        return st.frames.join(",") === "HomeFrame" ? st : null;
+      }, 60);
+      homes.push(await page.evaluate(() => performance.now()));
+    }
+    console.log(`web test: ${tag}: Home ${Math.round(median(homes))} ms after navigation on a later start` +
+      (homes.length > 1 ? `, median of ${homes.length}: ${homes.map(Math.round).join(", ")}` : ""));
     await sleep(1000);
     await shot(page, `${tag}-4-home.png`);
     // No web ad network: no banner and no app-open advertisement in the browser.
@@ -402,7 +411,7 @@ async function phoneRun(browser, server, phone) {
     console.error(p.log.slice(-30).join("\n"));
     check(false, `${tag}: ${e.message}`);
   } finally {
-    await p.context.close();
+    await p.close();
   }
 }
 
