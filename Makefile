@@ -48,7 +48,7 @@ web:
 	@bash scripts/web/build
 
 serve-web:
-	@python3 scripts/web/serve $(if $(PORT),--port $(PORT))
+	@python3 scripts/web/serve $(if $(PORT),--port $(PORT)) $(if $(HOST),--bind $(HOST))
 
 test-web: web
 	@bash scripts/web/test

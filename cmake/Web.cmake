@@ -36,12 +36,29 @@ function(parapet_web_page target)
                                              OUTPUT_NAME parapet)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_parapet_web_pause,_parapet_web_back,_parapet_web_run,_parapet_web_result
+    -sEXPORTED_FUNCTIONS=_main,_parapet_web_pause,_parapet_web_back,_parapet_web_touch_cancel,_parapet_web_run,_parapet_web_result
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
     --js-library ${web}/library.js
-    --preload-file ${CMAKE_BINARY_DIR}/assets@/assets)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/library.js)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${web}/page.js ${CMAKE_BINARY_DIR}/site/)
+    "SHELL:--exclude-file */assets/fonts/*" "SHELL:--exclude-file *.md"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets" "SHELL:--preload-file ${PARAPET_WEB_FONTS}@/assets/fonts")
+  # The package is made at the link: new assets or fonts make it again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/library.js ${PARAPET_ASSET_STAMP}
+                                                             ${PARAPET_WEB_FONTS}/DejaVuSans.ttf ${PARAPET_WEB_FONTS}/DejaVuSans-Bold.ttf)
+  add_dependencies(${target} parapet_web_fonts)
 endfunction()
+
+# The fonts keep only the glyphs the game's texts use (Latin, punctuation, arrows, symbols): under a third
+# of their size. Whole, they were 40% of a first visit's download.
+set(PARAPET_WEB_GLYPHS "U+0020-007E,U+00A0-024F,U+2000-206F,U+20A0-20BF,U+2100-215F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+2700-27BF,U+FFFD")
+set(PARAPET_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
+set(PARAPET_WEB_FONT_FILES)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${PARAPET_WEB_FONTS}/${face}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PARAPET_WEB_FONTS}
+    COMMAND pyftsubset /usr/share/fonts/truetype/dejavu/${face}.ttf --unicodes=${PARAPET_WEB_GLYPHS}
+            --layout-features=* --output-file=${PARAPET_WEB_FONTS}/${face}.ttf
+    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf VERBATIM)
+  list(APPEND PARAPET_WEB_FONT_FILES ${PARAPET_WEB_FONTS}/${face}.ttf)
+endforeach()
+add_custom_target(parapet_web_fonts DEPENDS ${PARAPET_WEB_FONT_FILES})

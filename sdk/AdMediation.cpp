@@ -1,5 +1,6 @@
 #include "sdk/AdMediation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -63,6 +64,12 @@ AdMediation::AdInfo DrawInfo(Format format, const std::string& adUnitId) {
     return info;
 }
 
+// A rewarded card is short: it stands for the video rather than playing one.
+double Countdown(Format format) {
+    const double seconds = Knobs(format).countdown;
+    return Sdk::Config().RewardedCardOnly() ? std::min(seconds, SdkConfig::CARD_SECONDS) : seconds;
+}
+
 void FailLoad(Format format, const std::string& adUnitId, int code, const char* message) {
     Slots(format)[adUnitId].state = SlotState::IDLE;
     Events(format).OnAdLoadFailedEvent.Emit(adUnitId, AdMediation::ErrorInfo{code, message});
@@ -73,12 +80,14 @@ void Load(Format format, const std::string& adUnitId) {
     if (slot.state != SlotState::IDLE) return;
     slot.state = SlotState::LOADING;
     const bool fails = Sdk::Chance() < Knobs(format).loadFailureRate;
-    Scheduler::After(Knobs(format).loadLatency, [format, adUnitId, fails] {
+    // Rewarded cards only: interstitials never fill.
+    const bool unfilled = format == Format::INTERSTITIAL && Sdk::Config().RewardedCardOnly();
+    Scheduler::After(Knobs(format).loadLatency, [format, adUnitId, fails, unfilled] {
         if (!State().initialized)
             return FailLoad(format, adUnitId, AdMediation::ERROR_NOT_INITIALIZED, "SDK not initialized");
         if (!Sdk::Config().NetworkReachable())
             return FailLoad(format, adUnitId, AdMediation::ERROR_NO_NETWORK, "No network");
-        if (fails) return FailLoad(format, adUnitId, AdMediation::ERROR_NO_FILL, "No fill");
+        if (fails || unfilled) return FailLoad(format, adUnitId, AdMediation::ERROR_NO_FILL, "No fill");
         Slot& s = Slots(format)[adUnitId];
         s.state = SlotState::READY;
         s.info = DrawInfo(format, adUnitId);
@@ -115,7 +124,7 @@ void Show(Format format, const std::string& adUnitId, const std::string& placeme
     info.placement = placement;
     if (Sdk::Chance() < Knobs(format).displayFailureRate)
         return FailDisplay(format, adUnitId, info, AdMediation::ERROR_DISPLAY_FAILED, "Display failed");
-    s.current.emplace(format, adUnitId, placement, Knobs(format).countdown);
+    s.current.emplace(format, adUnitId, placement, Countdown(format));
     engine::Debug::Log(std::string("[AdMediation] ") + s.current->FormatName() +
                        " on screen, placement: " + (placement.empty() ? "none" : placement));
     s.currentInfo = info;

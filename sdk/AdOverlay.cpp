@@ -21,6 +21,7 @@
 #include "sdk/AppOpenAd.h"
 #include "sdk/BannerView.h"
 #include "sdk/ConsentDialog.h"
+#include "sdk/Sdk.h"
 
 namespace sdk {
 
@@ -222,6 +223,14 @@ void AdOverlay::RefreshBanner() {
     if (Image* i = bannerCtaFill.Get()) i->color = creative->primary;
 }
 
+// No ad network here: the card says what it stands for instead of showing a made-up game.
+void AdOverlay::ShowCard() {
+    if (Text* t = adHeadline.Get()) t->SetText("Rewarded video stand-in");
+    if (Text* t = adBody.Get())
+        t->SetText("No ad network runs here: this card stands for the video, the reward is the same.");
+    if (Text* t = adCta.Get()) t->SetText("OK");
+}
+
 void AdOverlay::ShowCreative(const AdCreative& creative) {
     if (Image* i = adIcon.Get()) i->sprite = AdCreatives::Icon(creative);
     if (Text* t = adHeadline.Get()) t->SetText(creative.headline);
@@ -257,6 +266,7 @@ void AdOverlay::Refresh() {
     if (state != shownState || ad->placement() != shownPlacement) {
         shownPlacement = ad->placement();
         ShowCreative(AdCreatives::All()[static_cast<size_t>(adsShown++) % AdCreatives::All().size()]);
+        if (ad->IsRewarded() && Sdk::Config().RewardedCardOnly()) ShowCard();
         if (Text* t = txtKind.Get())
             t->SetText(ad->IsRewarded()                                 ? "REWARDED VIDEO"
                        : ad->format() == FullScreenAd::Format::APP_OPEN ? "APP OPEN"

@@ -50,6 +50,7 @@ class AdOverlay : public engine::Behaviour {
     void Refresh();
     void RefreshBanner();
     void ShowCreative(const AdCreative& creative);
+    void ShowCard();
     int shownSeconds = -1;
     std::string shownPlacement;
     int shownState = -1;

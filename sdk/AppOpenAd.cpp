@@ -24,7 +24,9 @@ AppOpenState& State() {
 AppOpenAd::AppOpenAd(std::string adUnitId) : unitId(std::move(adUnitId)) {}
 
 void AppOpenAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback onLoaded) {
-    const MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.appOpen);
+    MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.appOpen);
+    // Rewarded cards only: this format never fills.
+    if (Sdk::Config().RewardedCardOnly() && !plan.fails) plan.unfilled = true;
     Scheduler::After(plan.latency, [adUnitId, plan, cb = std::move(onLoaded)] {
         std::optional<std::string> error;
         if (std::string e = MobileAds::LoadError(plan); !e.empty()) error = std::move(e);

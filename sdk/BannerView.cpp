@@ -43,7 +43,9 @@ void BannerView::LoadAd(const AdRequest& request) {
     if (destroyed) return;
     auto it = request.extras.find("collapsible");
     collapsible = it != request.extras.end() && it->second == "bottom";
-    const MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.banner);
+    MobileAds::LoadPlan plan = MobileAds::PlanLoad(Sdk::Config().adNetwork.banner);
+    // Rewarded cards only: this format never fills.
+    if (Sdk::Config().RewardedCardOnly() && !plan.fails) plan.unfilled = true;
     std::weak_ptr<BannerView> weak = weak_from_this();
     Scheduler::After(plan.latency, [weak, plan] {
         auto self = weak.lock();

@@ -18,6 +18,12 @@ class Device {
     // Only http, https and market links open; anything else is refused and logged.
     static bool OpenURL(const std::string& url);
     static bool IsAllowedUrl(const std::string& url);
+    // A link to the phone's store (market:// or the store's web pages).
+    static bool IsStoreUrl(const std::string& url);
+    // Where the browser build sends store links: the setting WEB_STORE_URL_SETTING when it is an http or
+    // https link, else the game's own page (empty outside the browser).
+    static std::string WebStoreUrl();
+    static constexpr const char* WEB_STORE_URL_SETTING = "store_web_url";
 };
 
 }  // namespace sdk

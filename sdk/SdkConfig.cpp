@@ -129,6 +129,11 @@ void ReadConfig(const Json& root, SdkConfig& c) {
         WrongType("network", "\"wifi\", \"carrier\" or \"none\"");
         c.network = "wifi";
     }
+    Read(root, "adStandIns", "", c.adStandIns);
+    if (c.adStandIns != SdkConfig::AD_STAND_INS_FULL && c.adStandIns != SdkConfig::AD_STAND_INS_CARD) {
+        WrongType("adStandIns", "\"full\" or \"rewarded-card\"");
+        c.adStandIns = SdkConfig::DEFAULT_AD_STAND_INS;
+    }
     Read(root, "autoAnswerDelay", "", c.autoAnswerDelay, 0, 3600);
     if (const Json* m = Section(root, "mediation", "")) {
         Read(*m, "initSucceeds", "mediation.", c.mediation.initSucceeds);
@@ -198,6 +203,10 @@ Json SdkConfig::DefaultsJson() {
     Json j;
     j["_doc"] = {
         {"seed", "0 uses the game's --seed; another number seeds the SDKs on their own"},
+        {"adStandIns",
+         "\"full\": every advertisement as on a phone; \"rewarded-card\": no interstitial, banner or "
+         "app-open "
+         "advertisement, rewarded ones as a short card (the browser build's default)"},
         {"network", "\"wifi\", \"carrier\" or \"none\"; none makes fetches, consent and ad loads fail"},
         {"autoAnswerDelay", "under --virtual-time, seconds before an open consent dialog accepts itself"},
         {"mediation", "the ad-mediation SDK: interstitial and rewarded advertisements"},
@@ -207,6 +216,7 @@ Json SdkConfig::DefaultsJson() {
         {"services", "the services SDK's dependency check"},
         {"review", "the in-app review service"}};
     j["seed"] = c.seed;
+    j["adStandIns"] = c.adStandIns;
     j["network"] = c.network;
     j["autoAnswerDelay"] = c.autoAnswerDelay;
     Json m;

@@ -72,7 +72,21 @@ struct SdkConfig {
         double latency = 0.1;
     };
 
+    // "full": every advertisement format shows as on a phone. "rewarded-card": no interstitial, banner or
+    // app-open advertisement loads (no fill), and a rewarded one is a short card that says what it stands
+    // for, with the same reward. The browser build has no web ad network wired: that is its default.
+    static constexpr const char* AD_STAND_INS_FULL = "full";
+    static constexpr const char* AD_STAND_INS_CARD = "rewarded-card";
+#ifdef __EMSCRIPTEN__
+    static constexpr const char* DEFAULT_AD_STAND_INS = AD_STAND_INS_CARD;
+#else
+    static constexpr const char* DEFAULT_AD_STAND_INS = AD_STAND_INS_FULL;
+#endif
+    // A rewarded card runs this long at most.
+    static constexpr double CARD_SECONDS = 3.0;
+
     uint64_t seed = 0;
+    std::string adStandIns = DEFAULT_AD_STAND_INS;
     std::string network = "wifi";
     double autoAnswerDelay = 2.0;
     Mediation mediation;
@@ -83,6 +97,7 @@ struct SdkConfig {
     Review review;
 
     bool NetworkReachable() const { return network != "none"; }
+    bool RewardedCardOnly() const { return adStandIns == AD_STAND_INS_CARD; }
 
     // Reads the file, writing it with the defaults first when it is missing; a bad file gives defaults.
     static SdkConfig Load();

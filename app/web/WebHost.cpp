@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/loop/Runtime.h"
@@ -37,7 +38,7 @@ struct HostState {
     std::unique_ptr<Autoplay> autoplay;
     std::unique_ptr<PageSession> page;
     double last = 0;
-    bool firstFrame = true, stopped = false;
+    bool firstFrame = true, stopped = false, paused = false;
 };
 
 HostState& H() {
@@ -118,12 +119,33 @@ void WebHost::Frame() {
 
 extern "C" {
 
-// The tab was hidden or shown: the game hears it at once, as a phone app hears it leave the screen.
+// The tab was hidden or shown, or the page is going: the game hears it at once, as a phone app hears
+// it leave the screen (focus, then pause), and writes its saves before this call returns.
 EMSCRIPTEN_KEEPALIVE void parapet_web_pause(int paused) {
-    if (H().stopped) return;
-    engine::AudioSystem::SetPaused(paused != 0);
-    engine::Runtime::BroadcastApplicationPause(paused != 0);
+    HostState& h = H();
+    if (h.stopped || (paused != 0) == h.paused) return;
+    h.paused = paused != 0;
+    engine::AudioSystem::SetPaused(h.paused);
+    if (h.paused) {
+        engine::Runtime::BroadcastApplicationFocus(false);
+        engine::Runtime::BroadcastApplicationPause(true);
+    } else {
+        engine::Runtime::BroadcastApplicationPause(false);
+        engine::Runtime::BroadcastApplicationFocus(true);
+    }
     engine::PlayerPrefs::Save();
+}
+
+// The browser took the touches back (touchcancel): the fingers end as cancelled, no tap and no swipe.
+// The finger events already queued go first, so the cancel lands after them.
+EMSCRIPTEN_KEEPALIVE void parapet_web_touch_cancel() {
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERMOTION) > 0)
+        engine::Input::HandleEvent(e);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    engine::Input::HandleEvent(lost);
 }
 
 // The browser's back gesture is the phone's back key.

@@ -16,6 +16,7 @@
 #include "game/screens/FrameManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
+#include "sdk/Device.h"
 
 namespace {
 std::string& LastUrl() {
@@ -93,5 +94,5 @@ void HomeFrame::LinkGame() {
     LastUrl() = StoreUrl();
     engine::Debug::Log("[HomeFrame] open " + LastUrl());
     // Headless sessions have no browser to hand the link to.
-    if (!engine::Application::headless()) SDL_OpenURL(LastUrl().c_str());
+    if (!engine::Application::headless()) sdk::Device::OpenURL(LastUrl());
 }

@@ -249,3 +249,28 @@ TEST_F(MediationTest, SameSeedServesTheSameNetworksAndRevenue) {
     EXPECT_EQ(first.size(), 5u);
     EXPECT_EQ(first, run());
 }
+
+// Rewarded cards only: interstitials never fill, a rewarded advertisement is a card of at most
+// CARD_SECONDS that still pays its reward.
+TEST_F(MediationTest, RewardedCardsOnlyLeaveInterstitialsUnfilledAndKeepTheReward) {
+    Knobs().adStandIns = sdk::SdkConfig::AD_STAND_INS_CARD;
+    Knobs().mediation.rewarded.countdown = 10;
+    StartSdk();
+    AdMediation::LoadInterstitial(UNIT);
+    AdMediation::LoadRewardedAd(UNIT);
+    Tick(1.1);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"inter load failed " + std::to_string(AdMediation::ERROR_NO_FILL),
+                                        "reward loaded"}));
+    EXPECT_FALSE(AdMediation::IsInterstitialReady(UNIT));
+    events.clear();
+    AdMediation::ShowRewardedAd(UNIT, "Victory");
+    Tick(0.05);
+    ASSERT_NE(AdMediation::CurrentAd(), nullptr);
+    EXPECT_LE(AdMediation::CurrentAd()->RemainingSeconds(), static_cast<int>(sdk::SdkConfig::CARD_SECONDS));
+    Tick(sdk::SdkConfig::CARD_SECONDS);
+    AdMediation::CloseAd();
+    Tick(0.02);
+    EXPECT_EQ(events, (std::vector<std::string>{"reward displayed", "reward revenue Victory", "reward reward",
+                                                "reward hidden"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,4 +148,27 @@ TEST_F(SdkTest, ReviewStepsReportTheirErrors) {
         EXPECT_EQ(request, c.request);
         EXPECT_EQ(launch, c.launch);
     }
+}
+
+// Rewarded cards only (the browser build's default): banners and app-open advertisements never fill,
+// native ones still do.
+TEST_F(AdNetworkTest, RewardedCardsOnlyLeaveBannerAndAppOpenUnfilled) {
+    Knobs().adStandIns = SdkConfig::AD_STAND_INS_CARD;
+    auto banner = BannerView::Create("banner", BannerView::AdSize::AnchoredAdaptive(540));
+    std::vector<std::string> events;
+    banner->OnBannerAdLoaded.Connect([&] { events.push_back("banner loaded"); });
+    banner->OnBannerAdLoadFailed.Connect([&](const std::string& e) { events.push_back("banner " + e); });
+    banner->LoadAd({});
+    AppOpenAd::Load("app-open", {},
+                    [&](std::shared_ptr<AppOpenAd> a, const std::optional<std::string>& error) {
+                        events.push_back(a ? "app open loaded" : "app open " + error.value_or("?"));
+                    });
+    auto loader = NativeAdLoader::Create("native-1");
+    loader->OnNativeAdLoaded.Connect([&](std::shared_ptr<NativeAd>) { events.push_back("native loaded"); });
+    loader->LoadAd({});
+    Tick(0.6);
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"app open No fill.", "banner No fill.", "native loaded"}));
+    EXPECT_EQ(BannerView::VisibleBanner(), nullptr);
+    banner->Destroy();
 }

@@ -181,6 +181,23 @@ TEST_F(AdOverlayTest, RewardedCountdownTellsWhenTheRewardIsEarned) {
     EXPECT_EQ(AdMediation::CurrentAd(), nullptr);
 }
 
+// Rewarded cards only: the card says what it stands for rather than showing a made-up game.
+TEST_F(AdOverlayTest, RewardedCardSaysWhatItStandsFor) {
+    for (bool card : {false, true}) {
+        SCOPED_TRACE(card);
+        Knobs().adStandIns = card ? sdk::SdkConfig::AD_STAND_INS_CARD : sdk::SdkConfig::AD_STAND_INS_FULL;
+        AdMediation::LoadRewardedAd("unit");
+        Frames(2);
+        AdMediation::ShowRewardedAd("unit", "Victory");
+        Frames(2);
+        const std::string headline = AdOverlay::Current()->adHeadline->text();
+        EXPECT_EQ(headline == "Rewarded video stand-in", card) << headline;
+        if (card) Draw("rewarded-card");
+        Tap(1000, 80);
+        Frames(2);
+    }
+}
+
 TEST_F(AdOverlayTest, ConsentDialogAnswersFromItsButtons) {
     for (bool accept : {true, false}) {
         SCOPED_TRACE(accept);

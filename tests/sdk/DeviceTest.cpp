@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "sdk/Device.h"
 #include "sdk/MobileAds.h"
@@ -21,6 +22,31 @@ TEST(DeviceUrl, OnlyWebAndStoreLinksAreAllowed) {
           Case{"https://a b", false}, Case{"https://a\nb", false}, Case{"intent://x", false},
           Case{"/usr/bin/xterm", false}}) {
         EXPECT_EQ(Device::IsAllowedUrl(c.url), c.allowed) << c.url;
+    }
+}
+
+TEST(DeviceUrl, StoreLinksAreKnownForTheBrowserToReplace) {
+    for (const char* url : {"market://details?id=com.parapet.castle", "MARKET://details?id=x",
+                            "https://play.google.com/store/apps/details?id=com.parapet.castle"})
+        EXPECT_TRUE(Device::IsStoreUrl(url)) << url;
+    for (const char* url : {"https://parapet.example/", "https://play.google.com.evil/store/", "", "market:"})
+        EXPECT_FALSE(Device::IsStoreUrl(url)) << url;
+}
+
+TEST_F(SdkTest, WebStoreLinkIsTheSettingWhenItIsAWebLink) {
+    struct Case {
+        const char* setting;
+        const char* expected;  // outside the browser an unusable setting gives no link
+        bool warned;
+    };
+    for (const Case& c : {Case{"https://parapet.example/play", "https://parapet.example/play", false},
+                          Case{"market://details?id=x", "", true}, Case{"javascript:alert(1)", "", true},
+                          Case{"", "", false}}) {
+        SCOPED_TRACE(c.setting);
+        engine::PlayerPrefs::SetString(Device::WEB_STORE_URL_SETTING, c.setting);
+        engine::LogCapture log;
+        EXPECT_EQ(Device::WebStoreUrl(), c.expected);
+        EXPECT_EQ(log.Contains(engine::LogLevel::WARNING, "store_web_url"), c.warned);
     }
 }
 

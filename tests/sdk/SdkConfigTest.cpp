@@ -75,3 +75,24 @@ TEST_F(SdkTest, DefaultsFileIsWrittenOnTheWorker) {
     engine::FileWriter::SetBackground(false);
     EXPECT_TRUE(engine::FileUtil::Exists(engine::DataFolder::File(SdkConfig::FILE_NAME)));
 }
+
+TEST_F(SdkTest, AdStandInsModeIsReadAndAnUnknownOneKeepsTheDefault) {
+    struct Case {
+        const char* json;
+        bool cardOnly;
+        bool warned;
+    };
+    const bool byDefault = std::string(SdkConfig::DEFAULT_AD_STAND_INS) == SdkConfig::AD_STAND_INS_CARD;
+    for (const Case& c : {Case{R"({"adStandIns": "rewarded-card"})", true, false},
+                          Case{R"({"adStandIns": "full"})", false, false}, Case{R"({})", byDefault, false},
+                          Case{R"({"adStandIns": "none"})", byDefault, true},
+                          Case{R"({"adStandIns": 3})", byDefault, true}}) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture log;
+        EXPECT_EQ(SdkConfig::Parse(c.json).RewardedCardOnly(), c.cardOnly);
+        EXPECT_EQ(log.Contains(engine::LogLevel::WARNING, "adStandIns"), c.warned);
+    }
+#ifndef __EMSCRIPTEN__
+    EXPECT_FALSE(SdkConfig{}.RewardedCardOnly());  // off the browser, every advertisement shows
+#endif
+}
