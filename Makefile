@@ -33,11 +33,12 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz --target fuzz_all -j $(JOBS)
 	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
-# N levels by autoplay on the release build, a new process every PER levels on one data folder;
-# ASAN=1 plays them on the sanitizers' build (500 levels unless N says otherwise).
+# N levels by autoplay on the release build, played by LANES players side by side (default: the cores, up
+# to 8), each restarting its process every PER levels on its own data folder; ASAN=1 plays them on the
+# sanitizers' build (500 levels, a new process every 36, unless N and PER say otherwise).
 SOAK_PRESET := $(if $(filter 1,$(ASAN)),asan,default)
 N   ?= $(if $(filter 1,$(ASAN)),500,10000)
-PER ?= 250
+PER ?= $(if $(filter 1,$(ASAN)),36,250)
 
 soak: deps
 	@cmake --preset $(SOAK_PRESET) >/dev/null && cmake --build build/$(SOAK_PRESET) --target parapet -j $(JOBS)
