@@ -109,7 +109,7 @@ TEST_P(BoardLayoutTest, TheOverviewShowsTheWholeCastleOnTheBoard) {
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, BoardLayoutTest,
                          testing::Values(Shape{540, 960}, Shape{720, 1280}, Shape{1080, 1920},
                                          Shape{1080, 2400}, Shape{1080, 2520}),
-                         [](const testing::TestParamInfo<Shape>& info) { return Name(info.param); });
+                         [](const testing::TestParamInfo<Shape>& p) { return Name(p.param); });
 
 TEST(GameFrameLayoutTest, TheBoardLiesBetweenTheBandsAcrossTheWholeWidth) {
     const engine::Vec2 screen{1080, 1920};

@@ -283,8 +283,7 @@ TEST_P(WorldMapLayoutTest, AllFiveKingdomsAndTheirNamesAreWholeInTheMap) {
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, WorldMapLayoutTest,
                          testing::Values(MapShape{540, 960}, MapShape{720, 1280}, MapShape{1080, 1920},
                                          MapShape{1080, 2400}),
-                         [](const testing::TestParamInfo<MapShape>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<MapShape>& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 }  // namespace
