@@ -27,38 +27,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/WorldRenderer.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation of the process goes through these (operator new calls malloc).
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void* malloc(size_t n) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t size) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t n) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void* aligned_alloc(size_t alignment, size_t n) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_memalign(alignment, n);
-}
-int posix_memalign(void** out, size_t alignment, size_t n) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    *out = __libc_memalign(alignment, n);
-    return *out ? 0 : ENOMEM;
-}
-}
+// After every other header: it replaces the C library's allocation functions.
+#include "bench/CountingAllocator.h"
 
 namespace {
 
