@@ -64,7 +64,7 @@ uint32_t StateStore::Keep(const HeroState& state, const RoomSet& view, bool& imp
     Pack(state, view, scratch.data());
     const size_t hash = Hash(scratch.data());
     // The hash's high half beside the index: most slots that are not the state never reach memcmp.
-    const uint64_t print = static_cast<uint64_t>(hash >> 32) << 32;
+    const uint64_t print = (static_cast<uint64_t>(hash) >> 32) << 32;
     const size_t mask = table.size() - 1;
     size_t at = hash & mask;
     for (; table[at] != 0; at = (at + 1) & mask) {
