@@ -387,8 +387,14 @@ async function phoneRun(browser, server, phone) {
       const st = await state(page);
       return st.frames.join(",") === "HomeFrame" ? st : null;
     }, 60);
+    // As on Home above, a tap while the screen is still opening can go unanswered: once more then.
+    await sleep(700);
     await press(p, "Play");
-    s = await playing(page);
+    s = await playing(page, 20).catch(async () => {
+      console.log(`web test: Play started nothing at the first tap offline; once more`);
+      await press(p, "Play");
+      return playing(page);
+    });
     check(s.level === 1, `${tag}: with the server stopped a reload plays (level ${s.level + 1}, the saves kept)`);
     await shot(page, `${tag}-6-offline.png`);
     await server.start();
