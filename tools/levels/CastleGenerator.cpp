@@ -102,14 +102,7 @@ std::vector<CastleGenerator::Room> CastleGenerator::Grow(int cols, int rows, std
 std::vector<int> CastleGenerator::Neighbours(const std::vector<Room>& rooms, const std::vector<int>& cellRoom,
                                              int cols, int rows, int r) {
     const Room& room = rooms[static_cast<size_t>(r)];
-    const int x = room.x, y = room.y;
-    std::vector<std::array<int, 2>> cells;
-    if (room.big) {
-        cells = {{x - 1, y - 2}, {x, y - 2}, {x - 1, y + 1}, {x, y + 1},
-                 {x + 1, y - 1}, {x + 1, y}, {x - 2, y - 1}, {x - 2, y}};
-    } else {
-        cells = {{x, y - 1}, {x, y + 1}, {x + 1, y}, {x - 1, y}};
-    }
+    const std::vector<std::array<int, 2>> cells = NeighbourCells(room.x, room.y, room.big);
     std::vector<int> out;
     for (const auto& [cx, cy] : cells) {
         if (cx < 0 || cy < 0 || cx >= cols || cy >= rows) continue;

@@ -234,14 +234,7 @@ void LevelRules::BuildNeighbours(const LevelModel& model) {
         }
     }
     for (RoomInfo& room : rooms) {
-        const int x = room.x, y = room.y;
-        std::vector<std::array<int, 2>> cells;
-        if (room.big) {
-            cells = {{x - 1, y - 2}, {x, y - 2}, {x - 1, y + 1}, {x, y + 1},
-                     {x + 1, y - 1}, {x + 1, y}, {x - 2, y - 1}, {x - 2, y}};
-        } else {
-            cells = {{x, y - 1}, {x, y + 1}, {x + 1, y}, {x - 1, y}};
-        }
+        const std::vector<std::array<int, 2>> cells = NeighbourCells(room.x, room.y, room.big);
         for (const auto& c : cells) {
             int n = RoomByIndexCell(c[0], c[1]);
             if (n < 0 || n >= kMaxRooms) continue;
