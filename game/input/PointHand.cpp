@@ -160,17 +160,17 @@ engine::Rect PointHand::HandRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-float PointHand::Put(engine::Vec3 at, float degrees) {
+float PointHand::Put(engine::Vec3 at, float degrees, const std::vector<engine::Rect>& kept) {
     engine::RectTransform* h = hand.Get();
     h->SetLocalEulerAngles({0, 0, degrees});
     h->SetPosition(at);
     // The fingertip, not the hand's centre, goes on the point.
     const engine::Vec2 tip = h->localToWorld().Apply(kTip);
     h->SetPosition(engine::Vec3(2 * at.x - tip.x, 2 * at.y - tip.y, at.z));
-    if (!keepClear) return 0;
+    if (kept.empty()) return 0;
     const engine::Rect r = HandRect();
     float covered = 0;
-    for (const engine::Rect& k : keepClear()) covered += Covered(r, k);
+    for (const engine::Rect& k : kept) covered += Covered(r, k);
     return covered;
 }
 
@@ -179,10 +179,12 @@ float PointHand::Put(engine::Vec3 at, float degrees) {
 void PointHand::PlaceHand() {
     if (!hand.Get()) return;
     const engine::Vec3 at = ScreenPoint(start + (end - start) * progress);
-    if (Put(at, turn) <= 0) return;
+    // Asked once a placing: finding what to keep clear searches the scene.
+    const std::vector<engine::Rect> kept = keepClear ? keepClear() : std::vector<engine::Rect>{};
+    if (Put(at, turn, kept) <= 0) return;
     float best = turn, least = -1;
     for (float degrees : {0.0f, 180.0f, -90.0f, 90.0f}) {
-        const float covered = Put(at, degrees);
+        const float covered = Put(at, degrees, kept);
         if (least < 0 || covered < least) {
             least = covered;
             best = degrees;
@@ -190,7 +192,7 @@ void PointHand::PlaceHand() {
         if (covered <= 0) break;
     }
     turn = best;
-    Put(at, turn);
+    Put(at, turn, kept);
 }
 
 void PointHand::LayoutArrow() {

@@ -62,7 +62,7 @@ class PointHand : public engine::Behaviour {
 
     // Puts the fingertip on a screen point with the hand turned, and how much of the kept rects the
     // hand then covers.
-    float Put(engine::Vec3 at, float degrees);
+    float Put(engine::Vec3 at, float degrees, const std::vector<engine::Rect>& kept);
     bool showing = false;
     float turn = 0;
     engine::Handle<engine::Transform> follow;
