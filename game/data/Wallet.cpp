@@ -1,18 +1,11 @@
 #include "game/data/Wallet.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/log/Debug.h"
+#include "game/core/Counter.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
-
-namespace {
-int Times(int amount, int factor) {
-    const long long product = static_cast<long long>(amount) * factor;
-    return static_cast<int>(std::clamp<long long>(product, 0, INT_MAX));
-}
-}  // namespace
 
 Wallet Wallet::Current() {
     DataManager* data = DataManager::Current();
@@ -24,7 +17,7 @@ bool Wallet::Write() { return save ? save() : false; }
 
 void Wallet::Credit(const std::vector<ItemStack>& reward, int factor) {
     for (const ItemStack& stack : reward) {
-        const int amount = Times(stack.Amount(), factor);
+        const int amount = Counter::Mul(stack.Amount(), factor);
         if (amount > 0) record->AddItem(ItemStack(stack.ItemID(), amount));
     }
 }
