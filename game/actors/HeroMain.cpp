@@ -27,6 +27,7 @@
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/EnemyRig.h"
 #include "game/presentation/rig/HeroRig.h"
+#include "game/rules/Fight.h"
 
 namespace {
 int Saturate(long long value) {
@@ -203,7 +204,7 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     enemy->transform()->SetPosition(transform()->position());
     if (here) here->UnActiveCBOther(enemy);
     const std::string weapon = WeaponAnimName();
-    const bool win = power > enemy->Power();
+    const bool win = levels::HeroBeats(power, enemy->Power());
     const std::string fightName = FightName(enemy->typeAni, win, weapon);
     engine::Handle<HeroMain> self(this);
     engine::Handle<EnemyNormal> foe(enemy);

@@ -13,14 +13,15 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 #include "game/actors/HeroBag.h"
+#include "game/level/LevelCatalog.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/RigNames.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelRules.h"
+#include "game/rules/LevelSolver.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "tests/game/level/PlayFixture.h"
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/LevelRules.h"
-#include "tools/levels/LevelSolver.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ class SolverAgreementTest : public PlayFixture, public testing::WithParamInterfa
             ADD_FAILURE() << "cannot read " << LevelFile(level) << ": " << error;
             return false;
         }
-        catalog = levels::CharCatalog::Default();
-        catalog.LoadFrom(engine::Resources::AssetPath("Chars"));
+        catalog = levels::DefaultCatalog();
+        catalog.LoadFrom(engine::Resources::AssetPath("Chars"), &levels::TemplateCharID);
         rules = std::make_unique<levels::LevelRules>(*model, catalog);
         solver = std::make_unique<levels::LevelSolver>(*rules);
         result = solver->Solve();

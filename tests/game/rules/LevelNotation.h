@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelModel.h"
+#include "game/rules/LevelModel.h"
 
 // Small castles for tests, one string a cell: "." no room, "#" inactive, "[" "]" "{" big-room quarters,
 // "}..." a big room's bottom-right cell, "|..." a room. Characters: H hero, E enemy, B boss, A adder,

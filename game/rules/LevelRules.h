@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/RoomSet.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/RoomSet.h"
 
 namespace levels {
 

@@ -1,10 +1,11 @@
-#include "tools/levels/LevelRules.h"
+#include "game/rules/LevelRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/levels/CameraFraming.h"
-#include "tools/levels/CellType.h"
+#include "game/rules/CameraFraming.h"
+#include "game/rules/CellType.h"
+#include "game/rules/Fight.h"
 
 namespace levels {
 namespace {
@@ -83,7 +84,7 @@ int LevelRules::SafeMove(const HeroState& state, const RoomSet& view, const Room
                 break;
             case CharKind::ENEMY:
             case CharKind::BOSS:
-                keeps = !dividers && v >= 0 && state.power > v;
+                keeps = !dividers && v >= 0 && HeroBeats(state.power, int64_t{v});
                 break;
             default:
                 break;
@@ -114,7 +115,7 @@ bool LevelRules::Hopeless(const HeroState& state) const {
     if (enemy < 0) return false;
     // The enemy's own power comes only after the fight.
     const double most = static_cast<double>(state.power + gain - enemy) * multiplier;
-    return most <= static_cast<double>(enemy);
+    return !HeroBeats(most, static_cast<double>(enemy));
 }
 
 void LevelRules::BuildVisibility(const LevelModel& model) {
@@ -301,7 +302,7 @@ StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bo
     switch (room.kinds[p]) {
         case CharKind::ENEMY:
         case CharKind::BOSS:
-            if (state.power <= value) return StepResult::DEAD;
+            if (!HeroBeats(state.power, int64_t{value})) return StepResult::DEAD;
             return add(value);
         case CharKind::ADDER:
         case CharKind::WEAPON:
