@@ -272,19 +272,52 @@ int64_t LevelRules::Divide(int64_t power, int divisor) {
     return static_cast<int64_t>(std::ceil(quotient));
 }
 
-StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
+Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
     const RoomInfo& room = rooms[static_cast<size_t>(r)];
+    Step step;
+    step.room = r;
+    step.powerBefore = state.power;
+    step.keysBefore = state.keys;
+    const size_t p = state.progress[static_cast<size_t>(r)];
+    if (p < room.chars.size()) {
+        step.met = static_cast<int>(p);
+        step.character = room.chars[p];
+        step.kind = room.kinds[p];
+    }
     state.room = r;
     state.unlocked |= room.neighbourMask;
     bool checkClear = true;
-    StepResult result = Resolve(state, room, r, checkClear);
-    if (state.power > kMaxPower || state.power < -kMaxPower) overflow = true;
-    if (result != StepResult::ALIVE) return result;
-    if (checkClear && Cleared(state, r) && ConditionHolds(state)) return StepResult::WON;
-    return StepResult::ALIVE;
+    const StepResult result = Meet(state, room, r, chance, checkClear);
+    step.powerAfter = state.power;
+    step.keysAfter = state.keys;
+    step.overflow = state.power > kMaxPower || state.power < -kMaxPower;
+    step.died = result == StepResult::DEAD;
+    step.cleared = Cleared(state, r);
+    step.won = result == StepResult::WON ||
+               (result == StepResult::ALIVE && checkClear && step.cleared && ConditionHolds(state));
+    // Taken into the bag: what the hero picks up, and a weapon once it is equipped.
+    const bool taken = step.met >= 0 && state.progress[static_cast<size_t>(r)] > p;
+    switch (step.kind) {
+        case CharKind::ITEM:
+        case CharKind::KEY:
+        case CharKind::WEAPON:
+        case CharKind::AD_WEAPON:
+            if (taken && !step.died) step.reward = step.character;
+            break;
+        default:
+            break;
+    }
+    return step;
 }
 
-StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const {
+StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
+    const Step step = Resolve(state, r);
+    if (step.overflow) overflow = true;
+    return step.Result();
+}
+
+StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,
+                            bool& checkClear) const {
     uint8_t& p = state.progress[static_cast<size_t>(r)];
     if (p >= room.chars.size()) {
         // A freed princess answers again and takes another key if the hero carries one.
@@ -308,9 +341,10 @@ StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bo
         case CharKind::WEAPON:
             return add(value);
         case CharKind::AD_WEAPON:
-            return options.adsWatched ? add(value) : StepResult::ALIVE;
+            if (chance.adWatched.value_or(options.adsWatched)) return add(value);
+            return StepResult::ALIVE;
         case CharKind::RANDOM_POWER:
-            return add(-static_cast<int64_t>(value));
+            return add(chance.draw.value_or(-static_cast<int64_t>(value)));
         case CharKind::MULTIPLIER:
             if (value >= 1)
                 state.power *= value;
