@@ -5,7 +5,7 @@
 
 #include "game/rules/CameraFraming.h"
 #include "game/rules/CellType.h"
-#include "game/rules/Fight.h"
+#include "game/rules/PowerRules.h"
 
 namespace levels {
 namespace {
@@ -267,11 +267,6 @@ HeroState LevelRules::Start() const {
     return s;
 }
 
-int64_t LevelRules::Divide(int64_t power, int divisor) {
-    float quotient = static_cast<float>(power) / static_cast<float>(divisor);
-    return static_cast<int64_t>(std::ceil(quotient));
-}
-
 Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
     const RoomInfo& room = rooms[static_cast<size_t>(r)];
     Step step;
@@ -328,7 +323,7 @@ StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const
     auto add = [&](int64_t amount) {
         state.power += amount;
         ++p;
-        if (state.power > 0) return StepResult::ALIVE;
+        if (PowerLeft(state.power)) return StepResult::ALIVE;
         state.power = 0;
         return StepResult::DEAD;
     };
@@ -346,10 +341,7 @@ StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const
         case CharKind::RANDOM_POWER:
             return add(chance.draw.value_or(-static_cast<int64_t>(value)));
         case CharKind::MULTIPLIER:
-            if (value >= 1)
-                state.power *= value;
-            else if (value < 0)
-                state.power = Divide(state.power, -value);
+            state.power = Multiplied(state.power, value);
             ++p;
             return StepResult::ALIVE;
         case CharKind::RANDOM_WEAPON:

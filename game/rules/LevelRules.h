@@ -126,9 +126,6 @@ class LevelRules {
     // the hero would have if it took every gain left, adders first and multipliers last.
     bool Hopeless(const HeroState& state) const;
 
-    // Divider: the single-precision quotient rounded up, as the hero computes it.
-    static int64_t Divide(int64_t power, int divisor);
-
   private:
     StepResult Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,
                     bool& checkClear) const;
