@@ -13,12 +13,6 @@ using namespace levels;
 
 namespace {
 
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
-
 // One move from the start of a one-row castle: the hero stands in room 1, the move goes into `room`.
 struct MoveCase {
     std::string name;
