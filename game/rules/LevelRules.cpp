@@ -6,25 +6,9 @@
 #include "game/rules/CameraFraming.h"
 #include "game/rules/CellType.h"
 #include "game/rules/PowerRules.h"
+#include "game/rules/WinCondition.h"
 
 namespace levels {
-namespace {
-
-bool IsTarget(CharKind kind, int codition) {
-    switch (codition) {
-        case 0:
-            return kind == CharKind::ENEMY || kind == CharKind::BOSS;
-        case 1:
-            return kind == CharKind::BOSS;
-        case 2:
-            return kind == CharKind::PRINCESS;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, RulesOptions opts)
     : cols(model.cols), rowsCount(model.rows), codition(model.codition), options(opts) {
     BuildRooms(model, catalog);
@@ -214,7 +198,7 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
             if (room.chars.size() > kMaxCharsPerRoom) tooLarge = true;
             uint8_t need = 0;
             for (size_t i = 0; i < room.kinds.size(); ++i) {
-                if (IsTarget(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
+                if (WinNeeds(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
             }
             required.push_back(need);
             rooms.push_back(std::move(room));
