@@ -23,7 +23,8 @@ struct RoomInfo {
 enum class StepResult { ALIVE, DEAD, WON };
 
 // What chance gave a move, where the game knows it: the draw of a random power and whether the player
-// watched the advertisement of a weapon behind one. Left empty, chance is taken at its worst.
+// watched the advertisement of a weapon behind one. Left empty, the draw is the worst one and the
+// advertisement is as RulesOptions::adsWatched says.
 struct Chance {
     std::optional<int64_t> draw;
     std::optional<bool> adWatched;
