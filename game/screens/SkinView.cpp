@@ -113,6 +113,8 @@ void SkinView::OnUseItem() {
     if (!dm || !itemData) return;
     if (onSelect) onSelect(this);
     const ItemID id = itemData->ItemID();
-    // A purchase or a change of clothes is progress: written at once.
-    Wallet::Current().Claim(ItemStack(id, 1), [id](PlayerData& record) { record.SetSkinID(id); });
+    Wallet wallet = Wallet::Current();
+    wallet.Credit(ItemStack(id, 1));
+    // A purchase or a change of clothes is progress: written at once, worn once owned.
+    wallet.Claim(std::vector<ItemStack>{}, [id](PlayerData& record) { record.SetSkinID(id); });
 }
