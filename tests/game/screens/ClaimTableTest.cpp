@@ -20,6 +20,7 @@
 #include "game/data/GameResources.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/meta/CollectionItem.h"
 #include "game/meta/QuestFrame.h"
 #include "game/meta/QuestView.h"
 #include "game/scenes/ManagerTemplates.h"
@@ -59,8 +60,9 @@ enum class Claim {
 // When the game is cut off: 1, 5 or 20 frames after the press, while the icons fly, while the wheel turns,
 // or with the reward on screen and no press at all.
 enum class Moment { FRAME_1, FRAMES_5, FRAMES_20, MID_FLIGHT, WHEEL_TURNING, ON_SCREEN };
-// What cuts it off: a kill (the disk as it is), a quit, or the focus lost and then a kill.
-enum class Cut { KILL, QUIT, FOCUS_LOST_THEN_KILL };
+// What cuts it off: a kill (the disk as it is), a quit, the focus lost and then a kill, or the flying icons
+// destroyed (a scene change) and a kill once the flight would have ended.
+enum class Cut { KILL, QUIT, FOCUS_LOST_THEN_KILL, FLYERS_DESTROYED };
 
 struct Case {
     Claim claim;
@@ -79,7 +81,7 @@ const char* Name(Moment m) {
     return names[static_cast<int>(m)];
 }
 const char* Name(Cut c) {
-    static const char* names[] = {"Kill", "Quit", "FocusLostThenKill"};
+    static const char* names[] = {"Kill", "Quit", "FocusLostThenKill", "FlyersDestroyed"};
     return names[static_cast<int>(c)];
 }
 
@@ -91,7 +93,7 @@ std::vector<Case> AllCases() {
     std::vector<Case> out;
     for (int c = 0; c <= static_cast<int>(Claim::AD_LAST_STEP); ++c)
         for (int m = 0; m <= static_cast<int>(Moment::ON_SCREEN); ++m)
-            for (int k = 0; k <= static_cast<int>(Cut::FOCUS_LOST_THEN_KILL); ++k) {
+            for (int k = 0; k <= static_cast<int>(Cut::FLYERS_DESTROYED); ++k) {
                 const Case one{static_cast<Claim>(c), static_cast<Moment>(m), static_cast<Cut>(k)};
                 if ((one.moment == Moment::ON_SCREEN) != Offered(one.claim)) continue;
                 if (one.moment == Moment::WHEEL_TURNING && one.claim != Claim::SPIN) continue;
@@ -275,6 +277,10 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
     if (c.moment == Moment::ON_SCREEN) Step(1);
     if (c.cut == Cut::QUIT) Runtime::BroadcastApplicationQuit();
     if (c.cut == Cut::FOCUS_LOST_THEN_KILL) Runtime::BroadcastApplicationFocus(false);
+    if (c.cut == Cut::FLYERS_DESTROYED) {
+        for (CollectionItem* icon : FindObjectsOfType<CollectionItem>()) Object::Destroy(icon->gameObject());
+        Step(3);
+    }
     const std::string cutText = DiskText();
     const PlayerData cut = OnDisk();
     Settle();
