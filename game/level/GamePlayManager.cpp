@@ -170,6 +170,7 @@ void GamePlayManager::FinishLoad(bool fresh) {
     ::PlayerData& player = data->PlayerData();
     if (levelGame->Level() == 2 && !player.ShowCreative && PlayHooks::HasCreativeShow()) {
         player.ShowCreative = true;
+        player.MarkChanged();
         PlayHooks::CreativeShow(levelGame.Get(), announceEnd);
         return;
     }
