@@ -72,7 +72,10 @@ std::vector<CastleGenerator::Room> CastleGenerator::Grow(int cols, int rows, std
         }
         rooms.push_back({x, y, big});
     };
-    add(Below(cols), Between(rows / 2, rows - 1), false);
+    // One draw a statement: the order of a call's arguments differs between compilers.
+    const int firstX = Below(cols);
+    const int firstY = Between(rows / 2, rows - 1);
+    add(firstX, firstY, false);
     const int want = cols * rows * Between(55, 70) / 100;
     int bigs = std::max(1, cols * rows / 40);
     std::vector<std::array<int, 2>> taken;
