@@ -19,6 +19,7 @@
 #include "game/input/CameraMain.h"
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"
+#include "game/level/LevelSource.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/rules/WinCondition.h"
 #include "game/services/GameServices.h"
@@ -104,9 +105,8 @@ void GamePlayManager::PlayGame() {
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
-    levelLoad = data->PlayerData().Level;
     settleDue = false;
-    if (!BuildLevel(data->GetLevelGameByLevel(levelLoad))) return;
+    if (!BuildLevel(LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
     const bool resume = ResumableSave();
     if (resume) {
         ResumeFromSave();
@@ -260,13 +260,18 @@ void GamePlayManager::SetUpWin() {
     HeroMain* h = Hero();
     if (h) h->SetUpWin();
     // Recorded at once: leaving or restarting during the victory pause must not lose the win.
-    if (DataManager* data = DataManager::Instance()) data->PlayerData().PassLevel(levelLoad);
+    if (LevelSource::IsDaily()) {
+        LevelSource::Won();  // the campaign's counter stays where it is
+    } else if (DataManager* data = DataManager::Instance()) {
+        data->PlayerData().PassLevel(levelLoad);
+    }
     std::optional<CharStack> bagCoin, bagGem;
     BagRewards(h, bagCoin, bagGem);
     // The level's reward is the player's from the win: on offer in the record, in the same write as the
     // passed level, until the victory screen's choice.
-    Wallet::Current().Offer(LevelReward::OFFER, LevelReward::Of(levelLoad, bagCoin ? bagCoin->Amount() : 0,
-                                                                bagGem ? bagGem->Amount() : 0));
+    Wallet::Current().Offer(LevelReward::OFFER,
+                            LevelSource::VictoryReward(levelLoad, bagCoin ? bagCoin->Amount() : 0,
+                                                       bagGem ? bagGem->Amount() : 0));
     victoryPause = true;
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
@@ -281,8 +286,8 @@ void GamePlayManager::SetUpWin() {
             BagRewards(manager->Hero(), coin, gem);
             PlayHooks::VictoryFrame(manager->levelLoad, coin, gem);
             const ConfigRate rate = GameServices::ConfigRate();
-            if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
-                           data->PlayerData().RateApp)) {
+            if (!LevelSource::IsDaily() && ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
+                                                      data->PlayerData().RateApp)) {
                 PlayHooks::RateFrame();
             }
         },

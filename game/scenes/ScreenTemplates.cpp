@@ -11,6 +11,7 @@
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundCatalog.h"
+#include "game/scenes/EventTemplates.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
@@ -18,7 +19,6 @@
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/ContinentsFrame.h"
-#include "game/screens/EventFrame.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameMinimap.h"
@@ -183,10 +183,7 @@ FrameBase* ScreenTemplates::CastleFrame() {
                                     "Rebuild the towers of your kingdom.\nComing soon!");
 }
 
-FrameBase* ScreenTemplates::EventFrame() {
-    return InfoFrame<::EventFrame>("EventFrame", "EVENT", "event",
-                                   "Seasonal events open here.\nStay tuned, hero!");
-}
+FrameBase* ScreenTemplates::EventFrame() { return EventTemplates::EventFrame(); }
 
 FrameBase* ScreenTemplates::ContinentsFrame() {
     return Cached<::ContinentsFrame>("ContinentsFrame", [](engine::GameObject* go, ::ContinentsFrame* f) {
