@@ -8,9 +8,6 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "game/actors/CharBase.h"
-#include "game/actors/ItemBoom.h"
-#include "game/actors/WeaponBase.h"
 #include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
@@ -19,7 +16,10 @@
 #include "game/data/SaveFileIO.h"
 #include "game/data/Wallet.h"
 #include "game/data/WeaponItemData.h"
-#include "game/level/LevelGame.h"
+#include "game/play/actors/CharBase.h"
+#include "game/play/actors/ItemBoom.h"
+#include "game/play/actors/WeaponBase.h"
+#include "game/play/level/LevelGame.h"
 
 DataManager::DataManager(const DataManager& other)
     : Singleton<DataManager>(other),

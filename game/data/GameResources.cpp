@@ -5,10 +5,10 @@
 
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
-#include "game/data/CharTemplateBuilder.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
-#include "game/data/LevelTemplateBuilder.h"
+#include "game/play/level/CharTemplateBuilder.h"
+#include "game/play/level/LevelTemplateBuilder.h"
 
 namespace {
 std::string Stem(const std::filesystem::path& file) { return file.stem().string(); }

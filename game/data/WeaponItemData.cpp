@@ -1,5 +1,5 @@
 #include "game/data/WeaponItemData.h"
 
-#include "game/actors/WeaponBase.h"
+#include "game/play/actors/WeaponBase.h"
 
 WeaponBase* WeaponItemData::WeaponBase() const { return weaponBase.Get(); }

@@ -1,9 +1,9 @@
 #include "game/screens/ItemADShop.h"
 
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/level/RoomFraming.h"
+#include "game/play/level/RoomFraming.h"
 
 namespace levels {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/level/RoomDirectionSupport.h"
+#include "game/play/level/RoomDirectionSupport.h"
 #include "tools/levels/LevelModel.h"
 #include "tools/levels/LevelRules.h"
 

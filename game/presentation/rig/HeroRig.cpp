@@ -1,9 +1,9 @@
 #include "game/presentation/rig/HeroRig.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/WeaponBase.h"
 #include "game/data/DataManager.h"
 #include "game/data/SkinItemData.h"
+#include "game/play/actors/WeaponBase.h"
 #include "game/presentation/effects/EffectAnimSp.h"
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/IHeroLook.h"
