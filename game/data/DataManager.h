@@ -87,8 +87,10 @@ class DataManager : public Singleton<DataManager> {
     void SetPlayerData(::PlayerData data) { playerData = std::move(data); }
 
   private:
+    // Play keeps the template lists (TemplateHooks).
+    friend class PlayTemplates;
+
     CharBase* FirstCharByCharID(CharID id) const;
-    void LinkItemTemplates();
     void PayLeftOverRewards();
 
     std::optional<::PlayerData> playerData;

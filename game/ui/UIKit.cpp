@@ -8,7 +8,6 @@
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/meta/ItemListener.h"
 #include "game/presentation/sound/SoundButton.h"
 #include "game/ui/ArtBuild.h"
 #include "game/ui/ScreenCanvasFit.h"
@@ -494,4 +493,15 @@ void UIKit::SlideMotion(engine::GameObject* frame, engine::RectTransform* panel,
     *hide = hideAnim;
 }
 
-std::string UIKit::FormatAmount(long long value) { return ItemListener::Format(value, "#,##0"); }
+std::string UIKit::FormatAmount(long long value, const std::string& format) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    bool grouped = format.find(',') != std::string::npos;
+    std::string out;
+    out.reserve(digits.size() * 4 / 3 + 2);
+    if (value < 0) out.push_back('-');
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}

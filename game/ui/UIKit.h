@@ -75,6 +75,6 @@ class UIKit {
     static void SlideMotion(engine::GameObject* frame, engine::RectTransform* panel, engine::Vec2 offset,
                             UIAnimation** show, UIAnimation** hide, float delay = 0);
 
-    // "#,##0": thousands separators, no decimals.
-    static std::string FormatAmount(long long value);
+    // "#,##0": thousands separators, no decimals; "0": plain decimal.
+    static std::string FormatAmount(long long value, const std::string& format = "#,##0");
 };

@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameResources.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/PlayTemplates.h"
 #include "game/play/level/RoomDirectionSupport.h"
 #include "tests/support/EngineFixture.h"
 
@@ -17,6 +18,7 @@ class CampaignLevelsTest : public testing_support::EngineFixture {
         EngineFixture::SetUp();
         engine::Resources::Clear();
         GameResources::RegisterBuilders();
+        PlayTemplates::RegisterBuilders();
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -23,6 +23,7 @@
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/LevelTemplateBuilder.h"
+#include "game/play/level/PlayTemplates.h"
 #include "game/scenes/GameScene.h"
 #include "game/services/ConfigAds.h"
 #include "game/services/GameServices.h"
@@ -57,6 +58,7 @@ class PlayFixture : public testing_support::EngineFixture {
         GameServices::SetConfigAds(quiet);
         PlayCast::RegisterClasses();
         GameResources::RegisterBuilders();
+        PlayTemplates::RegisterBuilders();
     }
 
     void TearDown() override {
