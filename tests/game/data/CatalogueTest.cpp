@@ -187,9 +187,11 @@ TEST_F(CatalogueWithoutPlayTest, StartsWithItemsAndQuestsAndFindsNoTemplate) {
     EXPECT_EQ(data->GetLevelGameByLevel(0), nullptr);
     EXPECT_EQ(data->GetCharByCharID(CharID::ENEMY0_0), nullptr);
     EXPECT_EQ(data->GetDataByCharID<WeaponBase>(CharID::WEAPON01_0), nullptr);
-    for (const ItemData* item : data->LstItem())
-        if (const auto* weapon = dynamic_cast<const WeaponItemData*>(item))
+    for (const ItemData* item : data->LstItem()) {
+        if (const auto* weapon = dynamic_cast<const WeaponItemData*>(item)) {
             EXPECT_EQ(weapon->WeaponBase(), nullptr);
+        }
+    }
 }
 
 }  // namespace
