@@ -111,6 +111,11 @@ def main():
                                  os.path.join(work, "d1"), "--record", window_rec], env=env, stdout=log,
                                 stderr=subprocess.STDOUT)
         mouse = Mouse(display)
+        # The level's moments count from when its art is ready, however long the start took.
+        deadline = time.monotonic() + 120
+        while "[CameraMain] art prepared" not in open(log.name).read():
+            assert time.monotonic() < deadline and game.poll() is None, "the window's level never opened"
+            time.sleep(0.05)
         start = time.monotonic()
         # Each gesture at its scripted moment of play, later rather than sooner: a slow start or a slow
         # frame in the window must not find the hero still walking.
