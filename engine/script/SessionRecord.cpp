@@ -69,12 +69,6 @@ std::optional<std::string> FromBase64(std::string_view in) {
     return out;
 }
 
-std::string Hex(uint64_t v) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-    return buf;
-}
-
 std::optional<uint64_t> FromHex(const json& j) {
     if (!j.is_string()) return std::nullopt;
     const std::string& s = j.get_ref<const std::string&>();
@@ -128,27 +122,19 @@ struct Canvas {
 };
 
 json EventJson(const SessionEvent& e, const Canvas& canvas) {
-    json j = json::array({e.frame});
     switch (e.kind) {
         case SessionEvent::Kind::FOCUS:
-            j.push_back("focus");
-            j.push_back(e.on);
-            return j;
+            return json::array({e.frame, "focus", e.on});
         case SessionEvent::Kind::PAUSE:
-            j.push_back("pause");
-            j.push_back(e.on);
-            return j;
+            return json::array({e.frame, "pause", e.on});
         case SessionEvent::Kind::CLOCK_SET:
-            j.push_back("clock-set");
-            j.push_back(e.seconds);
-            return j;
+            return json::array({e.frame, "clock-set", e.seconds});
         case SessionEvent::Kind::CLOCK_ADVANCE:
-            j.push_back("clock-advance");
-            j.push_back(e.seconds);
-            return j;
+            return json::array({e.frame, "clock-advance", e.seconds});
         case SessionEvent::Kind::INPUT:
             break;
     }
+    json j = json::array({e.frame});
     const InputEvent& in = e.input;
     for (const auto& k : INPUT_KINDS)
         if (k.kind == in.kind) j.push_back(k.name);
@@ -319,6 +305,12 @@ uint64_t SessionRecord::Hash(std::string_view text) {
     return h;
 }
 
+std::string SessionRecord::HashText(uint64_t hash) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+    return buf;
+}
+
 bool SessionRecord::SafeFileName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name[0] == '.') return false;
     return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-") ==
@@ -341,7 +333,7 @@ std::string SessionRecord::ToText() const {
     head["frames"] = steps.size();
     head["steps"] = StepsJson(steps);
     json marks = json::array();
-    for (const auto& c : checkpoints) marks.push_back(json::array({c.frame, Hex(c.hash)}));
+    for (const auto& c : checkpoints) marks.push_back(json::array({c.frame, HashText(c.hash)}));
     head["checkpoints"] = marks;
     head["final"] = finalState;
     // The events last, one a line, so the file reads (and is cut or edited) line by line.

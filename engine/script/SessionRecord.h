@@ -54,6 +54,8 @@ struct SessionRecord {
 
     // FNV-1a, 64 bits: the checkpoints' hash of a state line.
     static uint64_t Hash(std::string_view text);
+    // A hash as the file writes it: 16 hexadecimal digits.
+    static std::string HashText(uint64_t hash);
     // A plain file name of the data folder: letters, digits, '.', '_' and '-', not starting with '.'.
     static bool SafeFileName(std::string_view name);
 };

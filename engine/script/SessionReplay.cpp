@@ -1,7 +1,5 @@
 #include "engine/script/SessionReplay.h"
 
-#include <cstdio>
-
 #include "engine/input/Input.h"
 #include "engine/io/FileUtil.h"
 #include "engine/script/SessionEvents.h"
@@ -10,12 +8,6 @@
 namespace engine {
 
 namespace {
-std::string Hex(uint64_t v) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-    return buf;
-}
-
 void Apply(const SessionEvent& e) {
     switch (e.kind) {
         case SessionEvent::Kind::INPUT:
@@ -73,7 +65,7 @@ std::optional<std::string> SessionReplay::AfterFrame() {
     const uint64_t got = SessionRecord::Hash(SessionRecorder::StateLine());
     if (got == want) return std::nullopt;
     return "the replay departs from the record at frame " + std::to_string(frame) + " (state hash " +
-           Hex(got) + ", recorded " + Hex(want) + ")";
+           SessionRecord::HashText(got) + ", recorded " + SessionRecord::HashText(want) + ")";
 }
 
 std::optional<std::string> SessionReplay::CheckFinal(const std::string& stateLine) const {
