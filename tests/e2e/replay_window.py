@@ -8,7 +8,8 @@ The gestures come from SCRIPT (level 1 won with a drag, a tap and a swipe): it r
 window on a virtual display (Xvfb, as large as the window), on real time, while the X test extension moves
 and presses the mouse along those paths; the window's run is recorded, ended by SIGTERM as a closed window
 would be, and replayed headless. The replay must exit 0, print the window's final state and show the level
-won. Skipped (exit 77) where Xvfb or libXtst is missing.
+won. Then a first start from the logo, left alone in the window for a while, replays to its state too
+(the loading screen waits on real time). Skipped (exit 77) where Xvfb or libXtst is missing.
 """
 import ctypes
 import ctypes.util
@@ -154,6 +155,24 @@ def main():
         state = json.loads(final)
         assert state["hero"]["status"] == "WIN", f"the window's gestures did not win level 1: {state['hero']}"
         print(f"ok: {len(record['events'])} events over {record['frames']} frames replay to the same state")
+
+        # The first start from the logo on real time: the loading screen's own timer, the consent and the
+        # advertisements' timers, the wall clock and the first saves; the replay ends where it did.
+        start_rec = os.path.join(work, "start.rec")
+        game = subprocess.Popen([binary, "--window", f"{WIDTH}x{HEIGHT}", "--data-dir", os.path.join(work, "d2"),
+                                 "--record", start_rec], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        time.sleep(12)
+        game.send_signal(signal.SIGTERM)
+        assert game.wait(timeout=120) == 0, "the start in a window failed"
+        record = json.load(open(start_rec))
+        replay = subprocess.run([binary, "--replay", start_rec], capture_output=True, text=True, timeout=300)
+        final = replay.stdout.strip().splitlines()[-1] if replay.stdout.strip() else ""
+        assert replay.returncode == 0 and final == record["final"], \
+            f"the start replays with {replay.returncode}: {replay.stderr[-1500:]}\nreplayed {final}\n" \
+            f"recorded {record['final']}"
+        assert json.loads(final)["scene"] != "Logo", f"the start never left the logo: {final}"
+        print(f"ok: the first start over {record['frames']} frames replays to the same state")
         return 0
     except (AssertionError, subprocess.SubprocessError, RuntimeError, OSError, ValueError) as e:
         print("FAIL:", e)
