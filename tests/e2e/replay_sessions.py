@@ -3,7 +3,8 @@
 
 Usage: replay_sessions.py PARAPET E2E_DIR
 
-1. Each session of SESSIONS runs through check_session.py (its own checks pass) with `--record`, then
+1. Each session of SESSIONS runs through check_session.py (its own checks pass) with `--record` (a session of
+   two scripts keeps the second's record, which starts from the first one's saves), then
    `PARAPET --replay` on that record alone: exit 0 and, as its last line, the recorded final state, byte
    for byte.
 2. The level's record tampered: a checkpoint's hash changed stops the replay at that checkpoint's frame; the
@@ -20,8 +21,10 @@ import subprocess
 import sys
 import tempfile
 
+# Name, what it crosses, the scripts run one after another on one data folder (the record is the last one's).
 SESSIONS = [
     ("win_level", "level 1 won with a drag, a tap and a swipe"),
+    ("resume_second", "a level left half-played resumed from its save", "resume_first"),
     ("ads_app_open", "Logo to Home, focus lost and gained with the app-open advertisement, a clock jump"),
     ("back_key_ads", "the back key on an advertisement and on the spinning wheel"),
     ("screens_first_start", "the first start: loading, Home, a level won, the next level"),
@@ -39,10 +42,11 @@ def departed_at(run):
 
 def record_sessions(binary, e2e, work, failures):
     records = {}
-    for name, what in SESSIONS:
+    for name, what, *before in SESSIONS:
         rec = os.path.join(work, name + ".rec")
-        check = subprocess.run([sys.executable, os.path.join(e2e, "check_session.py"), binary,
-                                os.path.join(e2e, name + ".txt"), "--", "--record", rec],
+        scripts = [os.path.join(e2e, s + ".txt") for s in before + [name]]
+        check = subprocess.run([sys.executable, os.path.join(e2e, "check_session.py"), binary, *scripts, "--",
+                                "--record", rec],
                                capture_output=True, text=True, timeout=900)
         if check.returncode != 0 or not os.path.exists(rec):
             failures.append(f"{name}: the recorded session failed its checks:\n{check.stdout[-3000:]}")
