@@ -25,6 +25,8 @@ import tempfile
 SESSIONS = [
     ("win_level", "level 1 won with a drag, a tap and a swipe"),
     ("resume_second", "a level left half-played resumed from its save", "resume_first"),
+    ("replay_pause", "a move cut by a pause and a focus loss, then resumed"),
+    ("clock_back_ahead", "a second start with the clock set a year ahead", "clock_back_first"),
     ("ads_app_open", "Logo to Home, focus lost and gained with the app-open advertisement, a clock jump"),
     ("back_key_ads", "the back key on an advertisement and on the spinning wheel"),
     ("screens_first_start", "the first start: loading, Home, a level won, the next level"),
