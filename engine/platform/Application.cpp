@@ -79,6 +79,7 @@ void WindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            SessionEvents::Resize(Screen::width(), Screen::height());
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SessionEvents::Focus(true);

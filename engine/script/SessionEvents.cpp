@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -11,12 +12,14 @@ SessionEvents::Observer& Watcher() {
     return observer;
 }
 
-void Tell(SessionEvent::Kind kind, bool on, long long seconds) {
+void Tell(SessionEvent::Kind kind, bool on, long long seconds, int width = 0, int height = 0) {
     if (!Watcher()) return;
     SessionEvent e;
     e.kind = kind;
     e.on = on;
     e.seconds = seconds;
+    e.width = width;
+    e.height = height;
     Watcher()(e);
 }
 }  // namespace
@@ -40,6 +43,11 @@ void SessionEvents::SetClock(Clock::TimePoint t) {
 bool SessionEvents::AdvanceClock(std::chrono::seconds by) {
     Tell(SessionEvent::Kind::CLOCK_ADVANCE, false, by.count());
     return Clock::Advance(by);
+}
+
+void SessionEvents::Resize(int width, int height) {
+    Tell(SessionEvent::Kind::RESIZE, false, 0, width, height);
+    Screen::SetSize(width, height, Screen::dpiScale());
 }
 
 void SessionEvents::SetObserver(Observer observer) { Watcher() = std::move(observer); }

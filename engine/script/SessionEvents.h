@@ -17,6 +17,8 @@ class SessionEvents {
     static void SetClock(Clock::TimePoint t);
     // False (nothing changes) when the clock would leave the dates the game keeps.
     static bool AdvanceClock(std::chrono::seconds by);
+    // The window's new size in pixels (the screen's point scale stays).
+    static void Resize(int width, int height);
 
     // Sees each message before it runs (frame left 0); an empty one stops.
     using Observer = std::function<void(const SessionEvent&)>;

@@ -131,6 +131,8 @@ json EventJson(const SessionEvent& e, const Canvas& canvas) {
             return json::array({e.frame, "clock-set", e.seconds});
         case SessionEvent::Kind::CLOCK_ADVANCE:
             return json::array({e.frame, "clock-advance", e.seconds});
+        case SessionEvent::Kind::RESIZE:
+            return json::array({e.frame, "resize", e.width, e.height});
         case SessionEvent::Kind::INPUT:
             break;
     }
@@ -256,6 +258,16 @@ class Reader {
             e.seconds = *s;
             return true;
         }
+        if (kind == "resize") {
+            if (!arity(4)) return false;
+            auto w = Int(j[2], 64, 8192, "a resize's width");
+            auto h = Int(j[3], 64, 8192, "a resize's height");
+            if (!w || !h) return false;
+            e.kind = SessionEvent::Kind::RESIZE;
+            e.width = static_cast<int>(*w);
+            e.height = static_cast<int>(*h);
+            return true;
+        }
         const Kinds* found = nullptr;
         for (const auto& k : INPUT_KINDS)
             if (kind == k.name) found = &k;
@@ -318,7 +330,7 @@ bool SessionRecord::SafeFileName(std::string_view name) {
 }
 
 std::string SessionRecord::ToText() const {
-    const Canvas canvas(width, height);
+    Canvas canvas(width, height);
     json head = json::object();
     head[MAGIC] = FORMAT;
     head["version"] = version;
@@ -340,8 +352,11 @@ std::string SessionRecord::ToText() const {
     std::string text = head.dump();
     text.pop_back();
     text += ",\"events\":[";
-    for (size_t i = 0; i < events.size(); ++i)
+    for (size_t i = 0; i < events.size(); ++i) {
         text += (i ? ",\n" : "\n") + EventJson(events[i], canvas).dump();
+        // Positions after a resize are canvas pixels of the new screen.
+        if (events[i].kind == SessionEvent::Kind::RESIZE) canvas = Canvas(events[i].width, events[i].height);
+    }
     text += "\n]}\n";
     return text;
 }
@@ -410,13 +425,14 @@ std::optional<SessionRecord> SessionRecord::FromText(std::string_view text, std:
                       std::to_string(*count) + ": cut short?");
 
     if (events->size() > MAX_EVENTS) return refuse("more than " + std::to_string(MAX_EVENTS) + " events");
-    const Canvas canvas(rec.width, rec.height);
+    Canvas canvas(rec.width, rec.height);
     rec.events.reserve(events->size());
     int last = 1;
     for (const json& j : *events) {
         SessionEvent e;
         if (!r.Event(j, canvas, static_cast<int>(*count), last, e)) return refuse(r.error);
         last = e.frame;
+        if (e.kind == SessionEvent::Kind::RESIZE) canvas = Canvas(e.width, e.height);
         rec.events.push_back(e);
     }
 

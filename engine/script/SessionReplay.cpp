@@ -25,6 +25,10 @@ void Apply(const SessionEvent& e) {
         case SessionEvent::Kind::CLOCK_ADVANCE:
             SessionEvents::AdvanceClock(std::chrono::seconds(e.seconds));
             break;
+        case SessionEvent::Kind::RESIZE:
+            // Only the layout follows: a replay draws nothing, its surface keeps the first size.
+            SessionEvents::Resize(e.width, e.height);
+            break;
     }
 }
 }  // namespace

@@ -9,7 +9,7 @@ window on a virtual display (Xvfb, as large as the window), on real time, while 
 and presses the mouse along those paths; the window's run is recorded, ended by SIGTERM as a closed window
 would be, and replayed headless. The replay must exit 0, print the window's final state and show the level
 won. Then a first start from the logo, left alone in the window for a while, replays to its state too
-(the loading screen waits on real time). Skipped (exit 77) where Xvfb or libXtst is missing.
+(the loading screen waits on real time), made shorter half-way. Skipped (exit 77) where Xvfb or libXtst is missing.
 """
 import ctypes
 import ctypes.util
@@ -58,6 +58,24 @@ class Mouse:
         self.dpy = x11.XOpenDisplay(display.encode())
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
+
+    def resize_windows(self, width, height):
+        """Every top window to the size (there is no window manager: the game's is the only one)."""
+        x11 = self.x11
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        x11.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        x11.XQueryTree(self.dpy, x11.XDefaultRootWindow(self.dpy), ctypes.byref(root), ctypes.byref(parent),
+                       ctypes.byref(children), ctypes.byref(n))
+        for i in range(n.value):
+            x11.XResizeWindow(self.dpy, children[i], width, height)
+        x11.XFlush(self.dpy)
+        return n.value
 
     def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
@@ -162,7 +180,10 @@ def main():
         game = subprocess.Popen([binary, "--window", f"{WIDTH}x{HEIGHT}", "--data-dir", os.path.join(work, "d2"),
                                  "--record", start_rec], env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
-        time.sleep(12)
+        time.sleep(6)
+        # Made shorter half-way: the layout that follows replays too.
+        assert mouse.resize_windows(WIDTH, 800) > 0, "no window to resize"
+        time.sleep(6)
         game.send_signal(signal.SIGTERM)
         assert game.wait(timeout=120) == 0, "the start in a window failed"
         record = json.load(open(start_rec))
@@ -172,6 +193,8 @@ def main():
             f"the start replays with {replay.returncode}: {replay.stderr[-1500:]}\nreplayed {final}\n" \
             f"recorded {record['final']}"
         assert json.loads(final)["scene"] != "Logo", f"the start never left the logo: {final}"
+        resized = [e for e in record["events"] if e[1] == "resize"]
+        assert resized and resized[-1][2:] == [WIDTH, 800], f"the resize was not recorded: {resized}"
         print(f"ok: the first start over {record['frames']} frames replays to the same state")
         return 0
     except (AssertionError, subprocess.SubprocessError, RuntimeError, OSError, ValueError) as e:

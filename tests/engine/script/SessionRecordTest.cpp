@@ -66,6 +66,12 @@ SessionRecord Sample() {
     r.events.push_back(Message(5, SessionEvent::Kind::PAUSE, true));
     r.events.push_back(Message(6, SessionEvent::Kind::CLOCK_SET, false, -2208988800LL));
     r.events.push_back(Message(7, SessionEvent::Kind::CLOCK_ADVANCE, false, -86400));
+    SessionEvent resize = Message(7, SessionEvent::Kind::RESIZE, false);
+    resize.width = 1080;
+    resize.height = 2400;
+    r.events.push_back(resize);
+    // A position on the new screen, written in its own canvas pixels.
+    r.events.push_back(Pointer(7, InputEventKind::POINTER_DOWN, 1079.5f, 2399.25f, true));
     r.checkpoints = {{3, 0xfedcba9876543210ull}, {7, 1}};
     r.finalState = "{\"scene\":\"Game\"}";
     return r;
@@ -95,6 +101,8 @@ TEST(SessionRecord, ComesBackFromItsTextBitForBit) {
         EXPECT_EQ(a.kind, b.kind) << i;
         EXPECT_EQ(a.on, b.on) << i;
         EXPECT_EQ(a.seconds, b.seconds) << i;
+        EXPECT_EQ(a.width, b.width) << i;
+        EXPECT_EQ(a.height, b.height) << i;
         if (a.kind != SessionEvent::Kind::INPUT) continue;
         EXPECT_EQ(a.input.kind, b.input.kind) << i;
         EXPECT_EQ(a.input.mouse, b.input.mouse) << i;
@@ -115,8 +123,15 @@ TEST(SessionRecord, PositionsAreWrittenInCanvasPixels) {
     SessionRecord r = Sample();
     r.width = 540;
     r.height = 960;
-    r.events = {Pointer(1, InputEventKind::POINTER_DOWN, 270, 960, true)};
-    EXPECT_THAT(r.ToText(), HasSubstr("[1,\"down\",540.0,0.0,\"mouse\"]"));
+    SessionEvent resize = Message(2, SessionEvent::Kind::RESIZE, false);
+    resize.width = 1080;
+    resize.height = 1920;
+    r.events = {Pointer(1, InputEventKind::POINTER_DOWN, 270, 960, true), resize,
+                Pointer(2, InputEventKind::POINTER_UP, 270, 960, true)};
+    const std::string text = r.ToText();
+    EXPECT_THAT(text, HasSubstr("[1,\"down\",540.0,0.0,\"mouse\"]"));
+    // After a resize, in canvas pixels of the new screen.
+    EXPECT_THAT(text, HasSubstr("[2,\"up\",270.0,960.0,\"mouse\"]"));
 }
 
 // Every file a record can be spoiled into is refused whole, saying why.
@@ -165,6 +180,8 @@ TEST(SessionRecord, RefusesBrokenAndHostileFiles) {
          "out of order"},
         {"a short hash", replaced("\"0000000000000001\"", "\"1\""), "16 hexadecimal"},
         {"a window too small", replaced("[540,1170]", "[10,1170]"), "width"},
+        {"a resize too large", replaced("\"resize\",1080,2400", "\"resize\",1080,24000"),
+         "a resize's height"},
         {"a negative seed", replaced("18446744073709551615", "-1"), "\"seed\""},
     };
     for (const Case& c : cases) {
