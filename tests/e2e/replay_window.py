@@ -123,6 +123,9 @@ def main():
 
         xvfb, display = start_display(work)
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        # Under the sanitizers: the window's system libraries (D-Bus, the GL driver SDL loads and unloads)
+        # keep a few allocations to the end; the headless replay still checks for leaks.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         env.pop("SDL_VIDEODRIVER", None)
         window_rec = os.path.join(work, "window.rec")
         log = open(os.path.join(work, "window.log"), "w")
