@@ -272,6 +272,16 @@ void BM_GameFrame(benchmark::State& state) {
     std::printf("warmed up over %d frames, %d win(s)\n", engine::Time::frameCount(), wins);
     Figures ours, full;
     for (auto _ : state) Measure(ours, full);
+    if (std::getenv("PARAPET_BENCH_ALLOC_TRACE")) {
+        // Where the allocations of stubbed frames come from (frames as binary+offset for addr2line).
+        constexpr int kTraced = 100;
+        RasterStub::clipAll = true;
+        AllocTrace::on = true;
+        for (int i = 0; i < kTraced; ++i) Frame();
+        AllocTrace::on = false;
+        RasterStub::clipAll = false;
+        AllocTrace::Print(stdout, 400, kTraced);
+    }
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
     std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
