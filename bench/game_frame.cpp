@@ -61,7 +61,7 @@ namespace {
 constexpr int kWarmFrames = 600, kFrames = 2000, kMostWarmFrames = 60000;
 int wins = 0, busiestLevel = 0;
 // The first play of the level, after its opening: frames with a raster or an upload, and the uploads.
-int firstPlayFrames = 0;
+int firstPlayFrames = 0, firstPlayAdFrames = 0;
 uint64_t firstPlayUploads = 0;
 bool wasWon = false;
 
@@ -286,10 +286,13 @@ void BM_GameFrame(benchmark::State& state) {
     bool opened = false, hello = false;
     for (int i = 0; i < kMostWarmFrames && wins == 0; ++i) {
         const uint64_t before = engine::Texture::uploads();
+        const bool adBefore = AdOnScreen();
         Frame();
         const HeroMain* hero = GamePlayManager::CurrentHero();
         const bool made = engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
-        if (opened && made) {
+        if (opened && made && (adBefore || AdOnScreen())) {
+            ++firstPlayAdFrames;  // the creative's own pictures
+        } else if (opened && made) {
             ++firstPlayFrames;
             firstPlayUploads += engine::Texture::uploads() - before;
         }
@@ -300,8 +303,9 @@ void BM_GameFrame(benchmark::State& state) {
     RasterStub::on = false;
     std::printf(
         "warmed up over %d frames, %d win(s); first play after the opening: %d frames with a raster "
-        "or an upload, %llu uploads\n",
-        engine::Time::frameCount(), wins, firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads));
+        "or an upload, %llu uploads (left out: %d such frames an interstitial covered)\n",
+        engine::Time::frameCount(), wins, firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads),
+        firstPlayAdFrames);
     Figures ours, full;
     for (auto _ : state) Measure(ours, full);
     if (std::getenv("PARAPET_BENCH_ALLOC_TRACE")) {
