@@ -6,7 +6,7 @@
 #include <ctime>
 #include <vector>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/DailyCastle.h"
 
 namespace {

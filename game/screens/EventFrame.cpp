@@ -9,12 +9,12 @@
 #include "game/data/DataManager.h"
 #include "game/data/SaveDate.h"
 #include "game/data/TrustedDate.h"
-#include "game/level/LevelCatalog.h"
-#include "game/level/LevelSource.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/play/level/LevelSource.h"
 #include "game/rules/CellType.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
 #include "game/startup/SceneManagerLoad.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 namespace {
 constexpr long long kDay = 86400;

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventKey.h"
-#include "game/level/LevelWinCodition.h"
+#include "game/play/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
 
@@ -53,4 +53,7 @@ class GameFrame : public FrameBase {
     static std::string LevelTitle(int levelLoad);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
+
+  private:
+    uint64_t layoutKey = 0;  // GameFrameLayout::InputsKey when the board was last given its part
 };

@@ -10,7 +10,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/Counter.h"
 #include "game/data/DataManager.h"
-#include "game/level/LevelSource.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/EventFrame.h"

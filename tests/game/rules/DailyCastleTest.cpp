@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/DailyCastle.h"
 #include "game/rules/LevelSolver.h"
 
