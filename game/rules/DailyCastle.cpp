@@ -38,20 +38,6 @@ int DailyCastle::Weekday(long long day) {
     return static_cast<int>(w < 0 ? w + 7 : w);
 }
 
-uint64_t DailyCastle::DateSeed(long long day) {
-    // Days to the civil date (Howard Hinnant's algorithm), integers only.
-    const long long z = day + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const long long d = doy - (153 * mp + 2) / 5 + 1;
-    const long long m = mp < 10 ? mp + 3 : mp - 9;
-    const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return static_cast<uint64_t>(y < 0 ? 0 : y * 10000 + m * 100 + d);
-}
-
 int DailyCastle::Cols(int weekday) { return kCols[static_cast<size_t>(weekday % 7)]; }
 int DailyCastle::Rows(int weekday) { return kRows[static_cast<size_t>(weekday % 7)]; }
 
@@ -66,7 +52,7 @@ std::optional<DailyCastle> DailyCastle::ForDay(long long day, const CastleCharac
     DailyCastle out;
     out.day = day;
     out.weekday = Weekday(day);
-    out.seed = DateSeed(day);
+    out.seed = static_cast<uint64_t>(day < 0 ? 0 : day);
     const size_t w = static_cast<size_t>(out.weekday);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         CastleGenerator::Castle castle = CastleGenerator(Scatter(out.seed, attempt), characters)

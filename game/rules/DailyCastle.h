@@ -19,7 +19,7 @@ class DailyCastle {
 
     long long day = 0;  // days since 1970-01-01
     int weekday = 0;    // 0 Monday .. 6 Sunday
-    uint64_t seed = 0;  // the date as yyyymmdd
+    uint64_t seed = 0;  // the date: its day number
     int attempt = 0;    // the sub-seed that was kept
     LevelModel model;
     int stars = 1;             // 1 to 3
@@ -33,8 +33,6 @@ class DailyCastle {
                                              const CharCatalog& catalog);
 
     static int Weekday(long long day);
-    // The date as yyyymmdd (proleptic Gregorian, UTC days).
-    static uint64_t DateSeed(long long day);
     // 1 to 3 stars from the proof's figures: the shortest line's length, the share of first moves that
     // lose, the states searched.
     static int Rate(size_t lineLength, int losing, int firstMoves, size_t states);

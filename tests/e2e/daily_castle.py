@@ -12,6 +12,7 @@ import sys
 import tempfile
 
 DAY = "2027-03-01"
+MARCH_1ST = 20878  # its day number
 COIN = "1"  # the coin's item number in the `state` inventory
 
 
@@ -81,7 +82,7 @@ def main(argv):
             s = states[-1]
             check("EventFrame" in s["frames"] and "Play" in s["buttons"].get("EventFrame", []),
                   f"Event opens the daily castle's card with PLAY at {shape}")
-            check(s["dailyCastle"]["seed"] == 20270301 and s["dailyCastle"]["result"] == 0,
+            check(s["dailyCastle"]["day"] == MARCH_1ST and s["dailyCastle"]["result"] == 0,
                   f"the card is {DAY}'s castle, not tried, at {shape}")
             check(os.path.exists(shot), f"the screenshot {shot} is taken")
 
@@ -109,7 +110,7 @@ def main(argv):
         check("paid before" in log, "the log says it was paid before")
 
         back, _ = run(binary, data_dir, open_event("2027-02-28T13:00:00") + "quit\n")
-        check(back[-1]["dailyCastle"]["seed"] == 20270301, "a clock moved back a day keeps the day's castle")
+        check(back[-1]["dailyCastle"]["day"] == MARCH_1ST, "a clock moved back a day keeps the day's castle")
         coins2 = back[-1]["inventory"].get(COIN, 0)
         states, _ = win(binary, data_dir, "2027-02-28T14:00:00")
         check(states[-1]["inventory"].get(COIN, 0) == coins2, "a win on a clock moved back pays nothing")
@@ -120,7 +121,7 @@ def main(argv):
         check(states[-1]["level"] == level0, "the campaign's counter is still unchanged")
 
         nxt, _ = run(binary, data_dir, open_event("2027-03-02T10:00:00") + "quit\n")
-        check(nxt[-1]["dailyCastle"]["seed"] == 20270302 and nxt[-1]["dailyCastle"]["result"] == 0,
+        check(nxt[-1]["dailyCastle"]["day"] == MARCH_1ST + 1 and nxt[-1]["dailyCastle"]["result"] == 0,
               "the next day has its own castle, not tried")
         coins4, reward2 = nxt[-1]["inventory"].get(COIN, 0), nxt[-1]["dailyCastle"]["coins"]
         states, _ = win(binary, data_dir, "2027-03-02T11:00:00")

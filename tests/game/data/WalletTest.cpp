@@ -143,8 +143,10 @@ TEST(PendingRewardRecord, ReadsBothWays) {
     // A record from before offers were kept loads as it did; the new key comes last, after every old one.
     PlayerData old = PlayerData::CreateNew();
     nlohmann::ordered_json json = old.ToJson();
-    ASSERT_EQ(json.back(), nlohmann::ordered_json::array());
-    EXPECT_EQ(std::prev(json.end()).key(), "lstPendingReward");
+    ASSERT_EQ(json.at("lstPendingReward"), nlohmann::ordered_json::array());
+    // Only the daily castle's record, newer still, comes after it.
+    EXPECT_EQ(std::prev(json.end(), 2).key(), "lstPendingReward");
+    EXPECT_EQ(std::prev(json.end()).key(), "dailyCastle");
     json.erase("lstPendingReward");
     JsonRead::Tally problems;
     const PlayerData read = PlayerData::FromJson(nlohmann::json::parse(json.dump()));

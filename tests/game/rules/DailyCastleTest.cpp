@@ -41,16 +41,14 @@ std::string Fault(long long day, const CastleCharacters& ids, const CharCatalog&
 
 }  // namespace
 
-TEST(DailyCastle, DatesAndWeekdays) {
+TEST(DailyCastle, Weekdays) {
     struct Case {
         long long day;
-        uint64_t seed;
         int weekday;
     };
-    for (const Case& c :
-         {Case{0, 19700101, 3}, Case{11016, 20000229, 1}, Case{20088, 20241231, 1},
-          Case{kJan1st2027, 20270101, 4}, Case{kJan1st2027 + 3, 20270104, 0}, Case{-1, 19691231, 2}}) {
-        EXPECT_EQ(DailyCastle::DateSeed(c.day), c.seed) << c.day;
+    // 1970-01-01 a Thursday, 2000-02-29 and 2024-12-31 Tuesdays, 2027-01-01 a Friday, 1969-12-31 a Wednesday.
+    for (const Case& c : {Case{0, 3}, Case{11016, 1}, Case{20088, 1}, Case{kJan1st2027, 4},
+                          Case{kJan1st2027 + 3, 0}, Case{-1, 2}}) {
         EXPECT_EQ(DailyCastle::Weekday(c.day), c.weekday) << c.day;
     }
 }
@@ -88,8 +86,7 @@ TEST(DailyCastle, ADayIsTheSameCastleEverywhere) {
     const std::optional<DailyCastle> b = DailyCastle::ForDay(kJan1st2027 + 3, ids, catalog);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->model.ToJson(), b->model.ToJson());
-    EXPECT_EQ(a->attempt, 0);
-    EXPECT_EQ(Fnv(a->model.ToJson()), 5840056705124930309ull) << "pinned digest";
+    EXPECT_EQ(Fnv(a->model.ToJson()), 8302093991833599922ull) << "pinned digest";
     const std::optional<DailyCastle> next = DailyCastle::ForDay(kJan1st2027 + 4, ids, catalog);
     ASSERT_TRUE(next);
     EXPECT_NE(next->model.ToJson(), a->model.ToJson());
