@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
@@ -19,10 +20,10 @@ namespace {
 struct Chosen {
     bool daily = false;
     bool hint = false;
-    // The castle of `day` and its template, made on first use.
+    // The castle of `day` and its template, made on first use; the template is kept with the others in
+    // Resources, which outlives no engine.
     int day = -1;
     std::optional<levels::DailyCastle> castle;
-    std::unique_ptr<engine::GameObject> tmpl;
 };
 
 Chosen& Choice() {
@@ -63,7 +64,6 @@ int LevelSource::TrustedDay() {
 void LevelSource::Forget() {
     Chosen& s = Choice();
     s.castle.reset();
-    s.tmpl.reset();
     s.day = -1;
 }
 
@@ -93,11 +93,11 @@ LevelGame* LevelSource::Template(int campaignLevel, int& levelLoad) {
         return dm ? dm->GetLevelGameByLevel(campaignLevel) : nullptr;
     }
     levelLoad = DailyLevel(s.day);
-    if (!s.tmpl) {
-        s.tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(s.castle->model.ToJson()),
-                                             "daily castle " + std::to_string(s.day));
-    }
-    return s.tmpl ? s.tmpl->GetComponent<LevelGame>() : nullptr;
+    const std::string path = "DailyCastle/" + std::to_string(s.day);
+    if (LevelGame* kept = engine::Resources::Load<LevelGame>(path)) return kept;
+    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(s.castle->model.ToJson()), path);
+    if (!tmpl) return nullptr;
+    return engine::Resources::AddTemplate(path, std::move(tmpl))->GetComponent<LevelGame>();
 }
 
 std::vector<ItemStack> LevelSource::VictoryReward(int level, int bagCoins, int bagGems) {
