@@ -2,7 +2,8 @@
 """The daily castle on one player's record: Event shows the day's castle (a screenshot at each screen shape
 given), its line read from `state` is played through PLAY and wins; the win pays the castle's coins once, a
 second win that day pays nothing, a clock moved back a day and forward again pays nothing more, and the
-campaign's counter never moves. The next day's castle pays again and the streak counts two days.
+campaign's counter never moves. The next day's castle pays again and the streak counts two days; a castle
+left mid-way resumes where it was.
 
 Usage: daily_castle.py PARAPET [--shots DIR] [SHAPE...]"""
 import json
@@ -127,6 +128,17 @@ def main(argv):
         states, _ = win(binary, data_dir, "2027-03-02T11:00:00")
         check(states[-1]["inventory"].get(COIN, 0) == coins4 + reward2, "the next day's first win pays")
         check(states[-1]["dailyCastle"]["streak"] == 2, "the streak counts two days")
+
+        # Left after its first move and opened again, the castle resumes where it was, as any level does.
+        clock = "2027-03-03T10:00:00"
+        card, _ = run(binary, data_dir, open_event(clock) + "quit\n")
+        x, y = card[-1]["dailyCastle"]["line"][0]
+        play = open_event(clock) + "press Play\nwait 12\nwait-idle\n"
+        left, _ = run(binary, data_dir, play + f"move {x} {y}\nwait-idle\nwait 7\nstate\nquit\n")
+        again, _ = run(binary, data_dir, play + "state\nquit\n")
+        check(left[-1]["hero"] == again[-1]["hero"] and left[-1]["rooms"] == again[-1]["rooms"],
+              "a daily castle left mid-way resumes where it was")
+        check(again[-1]["level"] == level0, "the campaign's counter is unchanged at the end")
     return 0
 
 
