@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
+#include "game/core/GameContext.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebHost.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     WebHost::Prepare();
 #endif
+    // The run's managers: start-up and every scene register theirs here; it outlives main in the browser.
+    static GameContext context;
+    GameContext::Use(&context);
     StartSdk(opt);
     RegisterScenes(opt);
     std::unique_ptr<engine::ScriptRunner> script;

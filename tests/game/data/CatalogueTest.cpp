@@ -17,20 +17,20 @@
 #include "game/data/SkinItemData.h"
 #include "game/data/WeaponItemData.h"
 #include "game/level/LevelGame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class CatalogueTest : public testing_support::EngineFixture {
+class CatalogueTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Resources::Clear();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         manager->Initialize();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
     DataManager* manager = nullptr;

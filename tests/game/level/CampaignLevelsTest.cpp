@@ -7,19 +7,19 @@
 #include "game/data/GameResources.h"
 #include "game/level/LevelGame.h"
 #include "game/level/RoomDirectionSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class CampaignLevelsTest : public testing_support::EngineFixture {
+class CampaignLevelsTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Resources::Clear();
         GameResources::RegisterBuilders();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
 };

@@ -32,7 +32,7 @@
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/SpinFrame.h"
 #include "game/screens/VictoryFrame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -96,10 +96,10 @@ std::vector<Case> AllCases() {
 
 // Every claim screen of the game over a new player record on the disk, the reward overlay and the
 // catalogues; the record on the disk is read as a kill would leave it.
-class ClaimTableTest : public testing_support::EngineFixture, public testing::WithParamInterface<Case> {
+class ClaimTableTest : public testing_support::GameFixture, public testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
         InputSystem::Install();
         EventDispatcher::Clear();
@@ -126,7 +126,7 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
         EventDispatcher::Clear();
         PlayHooks::Reset();
         InputSystem::Uninstall();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
     // The record on the disk, read without waiting for any write.

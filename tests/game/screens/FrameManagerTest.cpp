@@ -6,7 +6,7 @@
 #include "game/screens/FrameManager.h"
 #include "game/screens/UIAnimation.h"
 #include "game/screens/UIScale.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -44,7 +44,7 @@ std::unique_ptr<GameObject> FrameTemplate(const char* name, float showDuration, 
     return t;
 }
 
-class FrameManagerTest : public testing_support::EngineFixture {
+class FrameManagerTest : public testing_support::GameFixture {
   protected:
     FrameManager* MakeManager(const GameObject* first, std::vector<const GameObject*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
