@@ -78,6 +78,20 @@ TEST_F(FrameManagerTest, OneInstancePerTypeCreatedLazilyAndReshownOnEveryPush) {
     EXPECT_EQ(m->lstFrameReleases[1].Get(), o);
 }
 
+TEST_F(FrameManagerTest, OpenFrameIsTheShownInstanceOnlyAndCreatesNothing) {
+    FrameManager* m = MakeManager(nullptr, {counting.get(), other.get()});
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), nullptr);
+    EXPECT_TRUE(m->lstFrameReleases.empty()) << "asking creates nothing";
+    auto* o = m->GetFrame<OtherFrame>();
+    EXPECT_EQ(m->OpenFrame<OtherFrame>(), nullptr) << "created but not shown";
+    auto* f = m->Push<CountingFrame>();
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), f);
+    f->Hide(nullptr, true);
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), nullptr);
+    o->Show();
+    EXPECT_EQ(m->OpenFrame<OtherFrame>(), o);
+}
+
 TEST_F(FrameManagerTest, MissingTemplateYieldsNothingAndFirstFrameIsShownAtOnce) {
     FrameManager* m = MakeManager(counting.get(), {other.get()});
     ASSERT_EQ(m->lstFrameReleases.size(), 1u);
