@@ -213,5 +213,8 @@ TEST_F(StartupTest, TheGamesManagersAreReadyWithinAFewFrames) {
                 CollectionController::HasInstance() && TextNotify::HasInstance());
     ASSERT_TRUE(SceneManagerLoad::HasInstance());
     EXPECT_EQ(SceneManagerLoad::Instance()->transform()->parent(), gm->transform());
+    // They are the test's own context's: registered by their creation, found without a search.
+    ASSERT_TRUE(context.Has<DataManager>());
+    EXPECT_TRUE(context.Get<DataManager>()->transform()->IsChildOf(gm->transform()));
     EXPECT_EQ(finals.count, 1);
 }
