@@ -18,6 +18,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/LevelGame.h"
+#include "game/rules/PowerRules.h"
 
 void Room::Start() {
     if (lstObjDeco.empty()) return;
@@ -126,7 +127,7 @@ void Room::LateUpdate() {
         if (engine::TextMesh* t = LabelText(c)) texts.push_back(t);
         if (c && player && dynamic_cast<EnemyNormal*>(c))
             if (TextNumber* label = c->TxtPower())
-                label->SetTint(player->Power() > c->Power() ? BEATABLE : TOO_STRONG);
+                label->SetTint(levels::HeroBeats(player->Power(), c->Power()) ? BEATABLE : TOO_STRONG);
     }
     std::vector<engine::Rect> placed;
     for (engine::TextMesh* t : texts) {

@@ -13,14 +13,15 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 #include "game/actors/HeroBag.h"
+#include "game/level/LevelCatalog.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/RigNames.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelRules.h"
+#include "game/rules/LevelSolver.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "tests/game/level/PlayFixture.h"
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/LevelRules.h"
-#include "tools/levels/LevelSolver.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ class SolverAgreementTest : public PlayFixture, public testing::WithParamInterfa
             ADD_FAILURE() << "cannot read " << LevelFile(level) << ": " << error;
             return false;
         }
-        catalog = levels::CharCatalog::Default();
-        catalog.LoadFrom(engine::Resources::AssetPath("Chars"));
+        catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars"));
         rules = std::make_unique<levels::LevelRules>(*model, catalog);
         solver = std::make_unique<levels::LevelSolver>(*rules);
         result = solver->Solve();
@@ -199,7 +199,7 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
     ASSERT_NE(Level(), nullptr);
     ASSERT_EQ(Status(), HeroMain::Status::IDLE);
     ASSERT_EQ(Hero()->Power(), rules->HeroPower()) << "starting power";
-    // The solver's own rules, replayed beside the game: a random power's draw is taken from the game,
+    // Each move of the game is the rules' step for it: a random power's draw is taken from the game,
     // every other power must match exactly (with no draw on the line this is the solver's trace).
     levels::HeroState expected = rules->Start();
     bool drawn = false;
@@ -210,28 +210,36 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
         ASSERT_EQ(Status(), HeroMain::Status::IDLE) << "before " << move;
         const std::optional<int> bound = RandomBound(expected, step.room);
         const int64_t before = expected.power;
-        bool overflow = false;
-        const levels::StepResult outcome = rules->Enter(expected, step.room, overflow);
         ASSERT_NO_FATAL_FAILURE(PlayMove(step)) << move;
         const levels::RoomInfo& room = rules->Rooms()[static_cast<size_t>(step.room)];
         ASSERT_NE(Hero()->Room(), nullptr);
         const Vector2Int at = Hero()->Room()->IndexRoom();
         EXPECT_EQ(std::make_pair(at.x, at.y), std::make_pair(room.x, room.y)) << "room after " << move;
+        levels::Chance chance;
         if (bound) {
             const int64_t draw = Hero()->Power() - before;
             EXPECT_TRUE(draw >= -*bound && draw < std::max(*bound, 1))
                 << "random power draw " << draw << " outside [-" << *bound << ", " << *bound << ") at "
                 << move;
-            expected.power = Hero()->Power();
+            chance.draw = draw;
             drawn = true;
         }
+        const levels::Step resolved = rules->Resolve(expected, step.room, chance);
         if (!drawn) {
             ASSERT_EQ(expected.power, step.power) << "the replay leaves the trace at " << move;
         }
-        ASSERT_EQ(Hero()->Power(), expected.power)
+        ASSERT_EQ(Hero()->Power(), resolved.powerAfter)
             << "power after " << move << "; the solver's trace says " << step.power;
-        EXPECT_EQ(Keys(), expected.keys) << "keys after " << move;
-        if (outcome == levels::StepResult::WON) break;
+        EXPECT_EQ(Keys(), resolved.keysAfter) << "keys after " << move;
+        if (resolved.reward) {
+            const CharStack* taken =
+                Hero()->Hr_Bag()
+                    ? Hero()->Hr_Bag()->GetCharStackByCharID(static_cast<CharID>(resolved.reward->charID))
+                    : nullptr;
+            EXPECT_NE(taken, nullptr) << "the bag lacks what " << move << " took";
+        }
+        ASSERT_FALSE(resolved.died) << "the rules lose at " << move;
+        if (resolved.won) break;
         ASSERT_NE(Status(), HeroMain::Status::DIE) << "lost at " << move;
     }
     EXPECT_EQ(Status(), HeroMain::Status::WIN);

@@ -1,29 +1,14 @@
-#include "tools/levels/LevelRules.h"
+#include "game/rules/LevelRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/levels/CameraFraming.h"
-#include "tools/levels/CellType.h"
+#include "game/rules/CameraFraming.h"
+#include "game/rules/CellType.h"
+#include "game/rules/PowerRules.h"
+#include "game/rules/WinCondition.h"
 
 namespace levels {
-namespace {
-
-bool IsTarget(CharKind kind, int codition) {
-    switch (codition) {
-        case 0:
-            return kind == CharKind::ENEMY || kind == CharKind::BOSS;
-        case 1:
-            return kind == CharKind::BOSS;
-        case 2:
-            return kind == CharKind::PRINCESS;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, RulesOptions opts)
     : cols(model.cols), rowsCount(model.rows), codition(model.codition), options(opts) {
     BuildRooms(model, catalog);
@@ -83,7 +68,7 @@ int LevelRules::SafeMove(const HeroState& state, const RoomSet& view, const Room
                 break;
             case CharKind::ENEMY:
             case CharKind::BOSS:
-                keeps = !dividers && v >= 0 && state.power > v;
+                keeps = !dividers && v >= 0 && HeroBeats(state.power, int64_t{v});
                 break;
             default:
                 break;
@@ -114,7 +99,7 @@ bool LevelRules::Hopeless(const HeroState& state) const {
     if (enemy < 0) return false;
     // The enemy's own power comes only after the fight.
     const double most = static_cast<double>(state.power + gain - enemy) * multiplier;
-    return most <= static_cast<double>(enemy);
+    return !HeroBeats(most, static_cast<double>(enemy));
 }
 
 void LevelRules::BuildVisibility(const LevelModel& model) {
@@ -213,7 +198,7 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
             if (room.chars.size() > kMaxCharsPerRoom) tooLarge = true;
             uint8_t need = 0;
             for (size_t i = 0; i < room.kinds.size(); ++i) {
-                if (IsTarget(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
+                if (WinNeeds(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
             }
             required.push_back(need);
             rooms.push_back(std::move(room));
@@ -266,24 +251,52 @@ HeroState LevelRules::Start() const {
     return s;
 }
 
-int64_t LevelRules::Divide(int64_t power, int divisor) {
-    float quotient = static_cast<float>(power) / static_cast<float>(divisor);
-    return static_cast<int64_t>(std::ceil(quotient));
-}
-
-StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
+Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
     const RoomInfo& room = rooms[static_cast<size_t>(r)];
+    Step step;
+    step.room = r;
+    step.powerBefore = state.power;
+    step.keysBefore = state.keys;
+    const size_t p = state.progress[static_cast<size_t>(r)];
+    if (p < room.chars.size()) {
+        step.met = static_cast<int>(p);
+        step.character = room.chars[p];
+        step.kind = room.kinds[p];
+    }
     state.room = r;
     state.unlocked |= room.neighbourMask;
     bool checkClear = true;
-    StepResult result = Resolve(state, room, r, checkClear);
-    if (state.power > kMaxPower || state.power < -kMaxPower) overflow = true;
-    if (result != StepResult::ALIVE) return result;
-    if (checkClear && Cleared(state, r) && ConditionHolds(state)) return StepResult::WON;
-    return StepResult::ALIVE;
+    const StepResult result = Meet(state, room, r, chance, checkClear);
+    step.powerAfter = state.power;
+    step.keysAfter = state.keys;
+    step.overflow = state.power > kMaxPower || state.power < -kMaxPower;
+    step.died = result == StepResult::DEAD;
+    step.cleared = Cleared(state, r);
+    step.won = result == StepResult::WON ||
+               (result == StepResult::ALIVE && checkClear && step.cleared && ConditionHolds(state));
+    // Taken into the bag: what the hero picks up, and a weapon once it is equipped.
+    const bool taken = step.met >= 0 && state.progress[static_cast<size_t>(r)] > p;
+    switch (step.kind) {
+        case CharKind::ITEM:
+        case CharKind::KEY:
+        case CharKind::WEAPON:
+        case CharKind::AD_WEAPON:
+            if (taken && !step.died) step.reward = step.character;
+            break;
+        default:
+            break;
+    }
+    return step;
 }
 
-StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const {
+StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
+    const Step step = Resolve(state, r);
+    if (step.overflow) overflow = true;
+    return step.Result();
+}
+
+StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,
+                            bool& checkClear) const {
     uint8_t& p = state.progress[static_cast<size_t>(r)];
     if (p >= room.chars.size()) {
         // A freed princess answers again and takes another key if the hero carries one.
@@ -294,27 +307,25 @@ StepResult LevelRules::Resolve(HeroState& state, const RoomInfo& room, int r, bo
     auto add = [&](int64_t amount) {
         state.power += amount;
         ++p;
-        if (state.power > 0) return StepResult::ALIVE;
+        if (PowerLeft(state.power)) return StepResult::ALIVE;
         state.power = 0;
         return StepResult::DEAD;
     };
     switch (room.kinds[p]) {
         case CharKind::ENEMY:
         case CharKind::BOSS:
-            if (state.power <= value) return StepResult::DEAD;
+            if (!HeroBeats(state.power, int64_t{value})) return StepResult::DEAD;
             return add(value);
         case CharKind::ADDER:
         case CharKind::WEAPON:
             return add(value);
         case CharKind::AD_WEAPON:
-            return options.adsWatched ? add(value) : StepResult::ALIVE;
+            if (chance.adWatched.value_or(options.adsWatched)) return add(value);
+            return StepResult::ALIVE;
         case CharKind::RANDOM_POWER:
-            return add(-static_cast<int64_t>(value));
+            return add(chance.draw.value_or(-static_cast<int64_t>(value)));
         case CharKind::MULTIPLIER:
-            if (value >= 1)
-                state.power *= value;
-            else if (value < 0)
-                state.power = Divide(state.power, -value);
+            state.power = Multiplied(state.power, value);
             ++p;
             return StepResult::ALIVE;
         case CharKind::RANDOM_WEAPON:

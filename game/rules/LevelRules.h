@@ -1,11 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/RoomSet.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/RoomSet.h"
 
 namespace levels {
 
@@ -20,6 +21,35 @@ struct RoomInfo {
 };
 
 enum class StepResult { ALIVE, DEAD, WON };
+
+// What chance gave a move, where the game knows it: the draw of a random power and whether the player
+// watched the advertisement of a weapon behind one. Left empty, the draw is the worst one and the
+// advertisement is as RulesOptions::adsWatched says.
+struct Chance {
+    std::optional<int64_t> draw;
+    std::optional<bool> adWatched;
+};
+
+// What one move did: who was met (index in the room's standing order, or -1 when nobody was left to
+// meet), the power before and after, and how it ended.
+struct Step {
+    int room = -1;
+    int met = -1;
+    CharEntry character;
+    CharKind kind = CharKind::UNKNOWN;
+    int64_t powerBefore = 0;
+    int64_t powerAfter = 0;
+    int keysBefore = 0;
+    int keysAfter = 0;
+    bool died = false;
+    bool cleared = false;  // nobody is left to deal with in the room
+    bool won = false;
+    bool overflow = false;  // the power left the 32-bit range
+    // What the hero puts in its bag: the character taken (a collectable, a key, an equipped weapon).
+    std::optional<CharEntry> reward;
+
+    StepResult Result() const { return won ? StepResult::WON : died ? StepResult::DEAD : StepResult::ALIVE; }
+};
 
 // One moment of an attempt. progress[r] counts the characters of room r already dealt with; a freed
 // princess stays in her room but counts as dealt with.
@@ -84,8 +114,10 @@ class LevelRules {
     // True when entering room r would meet a weapon behind an advertisement: what happens then depends on
     // the player watching it, so the solver keeps its lines away from such moves.
     bool DependsOnAdvertisement(const HeroState& state, int r) const;
-    // The hero goes into room r (dropped, tapped or swiped; r may be its own room) and deals with the
-    // room's first character. overflow is set when the power leaves the 32-bit range.
+    // The one rule of a move: the hero goes into room r (dropped, tapped or swiped; r may be its own
+    // room) and deals with the room's first character; state becomes the state after the move.
+    Step Resolve(HeroState& state, int r, const Chance& chance = {}) const;
+    // Resolve for the search: chance at its worst; overflow is set when the power leaves the 32-bit range.
     StepResult Enter(HeroState& state, int r, bool& overflow) const;
     bool ConditionHolds(const HeroState& state) const;
     // Characters the win condition still needs dealt with.
@@ -95,11 +127,9 @@ class LevelRules {
     // the hero would have if it took every gain left, adders first and multipliers last.
     bool Hopeless(const HeroState& state) const;
 
-    // Divider: the single-precision quotient rounded up, as the hero computes it.
-    static int64_t Divide(int64_t power, int divisor);
-
   private:
-    StepResult Resolve(HeroState& state, const RoomInfo& room, int r, bool& checkClear) const;
+    StepResult Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,
+                    bool& checkClear) const;
     void BuildRooms(const LevelModel& model, const CharCatalog& catalog);
     void BuildNeighbours(const LevelModel& model);
     void BuildVisibility(const LevelModel& model);

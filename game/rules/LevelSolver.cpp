@@ -1,9 +1,9 @@
-#include "tools/levels/LevelSolver.h"
+#include "game/rules/LevelSolver.h"
 
 #include <algorithm>
 #include <queue>
 
-#include "tools/levels/StateStore.h"
+#include "game/rules/StateStore.h"
 
 namespace levels {
 namespace {

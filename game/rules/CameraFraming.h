@@ -1,7 +1,7 @@
 #pragma once
-#include "game/level/RoomDirectionSupport.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/LevelRules.h"
+#include "game/rules/CellFraming.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelRules.h"
 
 namespace levels {
 
@@ -11,13 +11,13 @@ struct Framing {
     double size = 0.0;  // orthographic size: half the visible height
 };
 
-// The in-game camera's framing of a room (the room and its neighbours, RoomFraming), worked out
+// The in-game camera's framing of a room (the room and its neighbours, CellFraming), worked out
 // from the layout alone; rooms stand on a grid centred on the origin.
 class CameraFraming {
   public:
     // The game's cell size, so the tools frame what the player sees.
-    static constexpr double kCellW = RoomDirectionSupport::WIDTH_CELL;
-    static constexpr double kCellH = RoomDirectionSupport::HIGH_CELL;
+    static constexpr double kCellW = CellFraming::W;
+    static constexpr double kCellH = CellFraming::H;
 
     static double OrthoSize(double w, double h, double aspect);
     static void RoomPosition(const LevelModel& model, const RoomInfo& room, double& x, double& y);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levels/LevelRules.h"
+#include "game/rules/LevelRules.h"
 
 namespace levels {
 

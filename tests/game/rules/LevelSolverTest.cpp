@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/tools/LevelNotation.h"
-#include "tools/levels/LevelSolver.h"
+#include "game/level/LevelCatalog.h"
+#include "game/rules/LevelSolver.h"
+#include "tests/game/rules/LevelNotation.h"
 
 using namespace levels;
 
 namespace {
-
-// The rules alone, without the camera: any unlocked room is one move away.
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
 
 struct Solved {
     LevelModel model;
@@ -22,7 +16,7 @@ struct Solved {
     std::vector<TraceStep> trace;
     explicit Solved(LevelModel m, RulesOptions options = Anywhere(),
                     size_t shortestBudget = LevelSolver::kShortestBudget)
-        : model(std::move(m)), rules(model, CharCatalog::Default(), options) {
+        : model(std::move(m)), rules(model, DefaultCatalog(), options) {
         LevelSolver solver(rules, shortestBudget);
         result = solver.Solve();
         line = solver.FormatLine(result.line);
@@ -133,7 +127,7 @@ TEST(LevelSolver, KeyMustComeBeforeThePrincess) {
 
 TEST(LevelSolver, PrincessWithoutKeyWaits) {
     LevelModel m = Castle(2, {{"|P", "|H5", "|K"}});
-    LevelRules rules(m, CharCatalog::Default(), Anywhere());
+    LevelRules rules(m, DefaultCatalog(), Anywhere());
     LevelSolver solver(rules);
     auto trace = solver.Trace({0, 2, 0});
     ASSERT_EQ(trace.size(), 3u);
@@ -144,7 +138,7 @@ TEST(LevelSolver, PrincessWithoutKeyWaits) {
 
 TEST(LevelSolver, FreedPrincessTakesAnotherKeyWhenMetAgain) {
     LevelModel m = Castle(2, {{"|P", "|H5", "|K K", "|P"}});
-    LevelRules rules(m, CharCatalog::Default(), Anywhere());
+    LevelRules rules(m, DefaultCatalog(), Anywhere());
     auto trace = LevelSolver(rules).Trace({2, 2, 0, 0});
     ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[2].keys, 1);
@@ -171,7 +165,7 @@ TEST(LevelSolver, WinIsCheckedOnlyWhenTheRoomIsCleared) {
 
 TEST(LevelSolver, RandomWeaponSkipsTheClearingTest) {
     LevelModel m = Castle(0, {{"|H10", "|E5 RW"}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, DefaultCatalog());
     auto trace = LevelSolver(rules).Trace({1, 1, 1});
     ASSERT_EQ(trace.size(), 3u);
     EXPECT_EQ(trace[1].result, StepResult::ALIVE);  // taken, room empty, but no win yet
@@ -199,7 +193,7 @@ TEST(LevelSolver, LinesStayClearOfAdvertisementWeapons) {
 TEST(LevelSolver, LockedRoomsOpenOnlyFromANeighbour) {
     // (2,0) is locked until (1,0) is entered; a line that jumps there is refused.
     LevelModel m = Castle(0, {{"|H10", "|E3", "|E2"}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, DefaultCatalog());
     LevelSolver solver(rules);
     EXPECT_TRUE(solver.Trace({2}).empty());
     Solved s(std::move(m));
@@ -217,7 +211,7 @@ TEST(LevelSolver, DropNeedsTheRoomOnScreen) {
     // From (2,0) the camera shows (1,0) to (3,0); (0,0) is two rooms away, off screen, so the hero
     // walks back through the emptied rooms.
     LevelModel m = Castle(0, {{"|E12", "|H10", "|E3", "|E1"}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, DefaultCatalog());
     HeroState state = rules.Start();
     bool overflow = false;
     rules.Enter(state, rules.RoomByIndex(2, 0), overflow);
@@ -233,7 +227,7 @@ TEST(LevelSolver, BigRoomUnlocksAllEightSides) {
     // The big room covers (1,0)-(2,1); entering it opens the rooms beside each quarter.
     LevelModel m =
         Castle(0, {{"|E40", "[", "]", "|E40"}, {"|H10", "{", "}E5", "|E40"}, {".", "|E40", "|E40", "."}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, DefaultCatalog());
     const int big = rules.RoomByIndex(2, 1);
     ASSERT_GE(big, 0);
     EXPECT_EQ(rules.RoomByIndexCell(1, 0), big);
@@ -254,7 +248,7 @@ TEST(LevelSolver, BigRoomUnlocksAllEightSides) {
 TEST(LevelSolver, CountsLosingFirstMoves) {
     // Four first moves: the 3 wins; 30 and 11 lose at once; the trap survives but leaves too little.
     LevelModel m = Castle(0, {{".", "|E25", "."}, {"|E11", "|H10", "|E3"}, {".", "|T-9 E12", "."}});
-    LevelRules rules(m, CharCatalog::Default());
+    LevelRules rules(m, DefaultCatalog());
     int first = 0;
     EXPECT_EQ(LevelSolver(rules).CountLosingFirstMoves(first), 3);
     EXPECT_EQ(first, 4);
@@ -300,7 +294,7 @@ TEST(LevelSolver, AStoppedSearchProvesNothing) {
     LevelModel model = WeakCastle(8);
     // A divider left anywhere means no gain is safe to take at once: the orders must be searched.
     model.MutableCell(7, 0)->chars.insert(model.MutableCell(7, 0)->chars.begin(), CharEntry{31, -2});
-    LevelRules rules(model, CharCatalog::Default(), Anywhere());
+    LevelRules rules(model, DefaultCatalog(), Anywhere());
     SolveResult result = LevelSolver(rules, 100).Solve(500);
     EXPECT_TRUE(result.capped);
     EXPECT_FALSE(result.solvable);
@@ -335,7 +329,7 @@ TEST(LevelSolver, StatesCountTheBreadthFirstPassToo) {
     for (bool onScreen : {false, true}) {
         RulesOptions options = Anywhere();
         options.onScreenOnly = onScreen;
-        const LevelRules rules(model, CharCatalog::Default(), options);
+        const LevelRules rules(model, DefaultCatalog(), options);
         const SolveResult breadthOnly = LevelSolver(rules, 1000000).Solve(2000);
         ASSERT_TRUE(breadthOnly.capped);
         const SolveResult both = LevelSolver(rules, 2000).Solve();
@@ -365,7 +359,7 @@ TEST(LevelSolver, ACastleBeyondItsSizeIsTooLargeNotLost) {
         for (int i = 0; i < c.crowded; ++i) crowded += " C";
         rows.back()[1] = crowded + (c.crowded < 15 ? " E1" : "");
         const LevelModel model = Castle(0, rows);
-        const LevelRules rules(model, CharCatalog::Default(), Anywhere());
+        const LevelRules rules(model, DefaultCatalog(), Anywhere());
         EXPECT_EQ(rules.TooLarge(), c.tooLarge) << c.name;
         const SolveResult result = LevelSolver(rules).Solve();
         EXPECT_EQ(result.tooLarge, c.tooLarge) << c.name;

@@ -1,9 +1,7 @@
-#include "tools/levels/CharCatalog.h"
+#include "game/rules/CharCatalog.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-
-#include "game/data/CharID.h"
 
 namespace levels {
 
@@ -39,32 +37,6 @@ const char* ToString(CharKind kind) {
             break;
     }
     return "unknown";
-}
-
-CharCatalog CharCatalog::Default() {
-    CharCatalog c;
-    c.Set(ToInt(CharID::HERO), CharKind::HERO);
-    c.Set(ToInt(CharID::COIN), CharKind::ITEM);
-    c.Set(ToInt(CharID::GEM), CharKind::ITEM);
-    for (int id = ToInt(CharID::WEAPON00_0); id <= ToInt(CharID::WEAPON04_4); ++id)
-        c.Set(id, CharKind::WEAPON);
-    for (int id = ToInt(CharID::WEAPON04_0); id <= ToInt(CharID::WEAPON04_4); ++id)
-        c.Set(id, CharKind::AD_WEAPON);
-    c.Set(ToInt(CharID::HARMFUL_ADD), CharKind::ADDER);
-    c.Set(ToInt(CharID::HARMFUL_MUTIPLE), CharKind::MULTIPLIER);
-    for (int id = ToInt(CharID::HARMFUL_TRAP1); id <= ToInt(CharID::HARMFUL_TRAP3); ++id)
-        c.Set(id, CharKind::ADDER);
-    c.Set(ToInt(CharID::RANDOM_SKIN), CharKind::RANDOM_SKIN);
-    c.Set(ToInt(CharID::RANDOM_WEAPON), CharKind::RANDOM_WEAPON);
-    c.Set(ToInt(CharID::RANDOM_POWER), CharKind::RANDOM_POWER);
-    c.Set(ToInt(CharID::ITEMBOOM), CharKind::ITEM);
-    c.Set(ToInt(CharID::ITEMENERGYBOMB), CharKind::ITEM);
-    c.Set(ToInt(CharID::ITEMKEY), CharKind::KEY);
-    c.Set(ToInt(CharID::ITEMLOCK), CharKind::ITEM);
-    for (int id = ToInt(CharID::ENEMY0_0); id <= ToInt(CharID::ENEMY9_0); ++id) c.Set(id, CharKind::ENEMY);
-    c.Set(ToInt(CharID::ENEMY9_0), CharKind::BOSS);
-    c.Set(ToInt(CharID::PRINCESS), CharKind::PRINCESS);
-    return c;
 }
 
 CharKind CharCatalog::Kind(int charID) const {
@@ -104,7 +76,7 @@ CharKind KindOfClass(const std::string& cls, const nlohmann::json& tpl) {
 
 }  // namespace
 
-int CharCatalog::LoadFrom(const std::filesystem::path& dir) {
+int CharCatalog::LoadFrom(const std::filesystem::path& dir, const IdReader& idOf) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return 0;
     int read = 0;
@@ -114,22 +86,19 @@ int CharCatalog::LoadFrom(const std::filesystem::path& dir) {
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_discarded()) continue;
         if (!doc.is_array()) doc = nlohmann::json::array({doc});
-        for (const nlohmann::json& tpl : doc) read += Read(tpl) ? 1 : 0;
+        for (const nlohmann::json& tpl : doc) read += Read(tpl, idOf) ? 1 : 0;
     }
     return read;
 }
 
-bool CharCatalog::Read(const nlohmann::json& tpl) {
+bool CharCatalog::Read(const nlohmann::json& tpl, const IdReader& idOf) {
     if (!tpl.is_object() || !tpl.contains("class") || !tpl["class"].is_string() || !tpl.contains("charID")) {
         return false;
     }
-    const nlohmann::json& idField = tpl["charID"];
-    std::optional<CharID> id;
-    if (idField.is_number_integer()) id = CharIDFromInt(idField.get<int>());
-    if (idField.is_string()) id = CharIDFromName(idField.get<std::string>());
+    const std::optional<int> id = idOf ? idOf(tpl["charID"]) : std::nullopt;
     CharKind kind = KindOfClass(tpl["class"].get<std::string>(), tpl);
     if (!id || kind == CharKind::UNKNOWN) return false;
-    Set(ToInt(*id), kind);
+    Set(*id, kind);
     return true;
 }
 

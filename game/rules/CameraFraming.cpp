@@ -1,14 +1,14 @@
-#include "tools/levels/CameraFraming.h"
+#include "game/rules/CameraFraming.h"
 
 #include <cmath>
 #include <optional>
 
-#include "game/level/RoomFraming.h"
+#include "game/rules/CellType.h"
 
 namespace levels {
 
 double CameraFraming::OrthoSize(double w, double h, double aspect) {
-    return RoomFraming::OrthoSize(w, h, aspect);
+    return CellFraming::OrthoSize(w, h, aspect);
 }
 
 void CameraFraming::RoomPosition(const LevelModel& model, const RoomInfo& room, double& x, double& y) {
@@ -20,11 +20,14 @@ void CameraFraming::RoomPosition(const LevelModel& model, const RoomInfo& room, 
 
 Framing CameraFraming::FrameRoom(const LevelModel& m, const LevelRules& rules, int r, double aspect) {
     const RoomInfo& room = rules.Rooms()[static_cast<size_t>(r)];
-    auto cellAt = [&m](int x, int y) -> std::optional<CellDataType> {
+    auto cellAt = [&m](int x, int y) -> std::optional<levels::CellType> {
         if (x < 0 || y < 0 || x >= m.cols || y >= m.rows) return std::nullopt;
-        return CellDataTypeFromInt(m.CellType(x, y));
+        const int type = m.CellType(x, y);
+        if (type < CELL_NONE || type > BIG_BR) return std::nullopt;
+        return static_cast<levels::CellType>(type);
     };
-    const RoomFraming::Area a = RoomFraming::Frame(cellAt, room.x, room.y, room.big);
+    const CellFraming::Area a =
+        CellFraming::Frame(cellAt, room.x, room.y, room.big, FramingCells<levels::CellType>());
     double px, py;
     RoomPosition(m, room, px, py);
     Framing f;
@@ -35,7 +38,7 @@ Framing CameraFraming::FrameRoom(const LevelModel& m, const LevelRules& rules, i
 }
 
 Framing CameraFraming::FrameLevel(const LevelModel& model, double aspect) {
-    const RoomFraming::Area a = RoomFraming::Level(model.cols, model.rows);
+    const CellFraming::Area a = CellFraming::Level(model.cols, model.rows);
     Framing f;
     f.size = OrthoSize(a.width, a.height, aspect);
     return f;

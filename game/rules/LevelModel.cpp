@@ -1,4 +1,4 @@
-#include "tools/levels/LevelModel.h"
+#include "game/rules/LevelModel.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 namespace levels {
@@ -26,21 +28,23 @@ enum class CharKind {
 
 const char* ToString(CharKind kind);
 
-// The part of the character catalogue the rules need: which identifier behaves how. The defaults
-// mirror assets/Chars; LoadFrom refines them from the catalogue files when they can be read.
+// The part of the character catalogue the rules need: which identifier behaves how. The game fills it
+// (its defaults mirror assets/Chars); LoadFrom refines it from the catalogue files when they can be read.
 class CharCatalog {
   public:
-    static CharCatalog Default();
-    // Reads the "class" and "ads"/"isMutible" fields of the templates under dir; unreadable files are
-    // skipped.
-    int LoadFrom(const std::filesystem::path& dir);
+    // A template's "charID" field (a number or a name) as the layout's integer, or nothing.
+    using IdReader = std::function<std::optional<int>(const nlohmann::json&)>;
+
+    // Reads the "class" and "ads"/"isMutible" fields of the templates under dir; unreadable files and
+    // templates whose identifier idOf does not know are skipped.
+    int LoadFrom(const std::filesystem::path& dir, const IdReader& idOf);
 
     CharKind Kind(int charID) const;
     void Set(int charID, CharKind kind) { kinds[charID] = kind; }
     bool IsEnemy(int charID) const;
 
   private:
-    bool Read(const nlohmann::json& tpl);
+    bool Read(const nlohmann::json& tpl, const IdReader& idOf);
     std::map<int, CharKind> kinds;
 };
 

@@ -1,4 +1,4 @@
-#include "tools/levels/StateStore.h"
+#include "game/rules/StateStore.h"
 
 #include <algorithm>
 #include <cstring>
