@@ -12,7 +12,7 @@
 #include "game/meta/CollectionController.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/ItemStackView.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIPalette.h"
 
 namespace {
 PlayerData* Record() {
