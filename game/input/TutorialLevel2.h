@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/core/EventSubscription.h"
 #include "game/data/EventKey.h"
 #include "game/input/PointHand.h"
 #include "game/input/Tutorial.h"
@@ -27,4 +30,8 @@ class TutorialLevel2 : public Tutorial {
     void OnDestroy() override;
     void OnClearFloor(const EventKey::EventClearFloor& evt);
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
+
+  private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/EventKey.h"
 #include "game/services/native/InGameNativeAds.h"
 #include "game/services/native/InGameNativeAdsSlot.h"
@@ -28,6 +29,8 @@ class NativeAdInGameDisplay : public engine::Behaviour {
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
 
   private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
     void HideAll();
     void ShowByHeroRoom();
 };
