@@ -21,8 +21,6 @@ void TutorialLevel2::OnEnable() {
 
 void TutorialLevel2::OnDisable() { listening.clear(); }
 
-void TutorialLevel2::OnDestroy() { OnDisable(); }
-
 void TutorialLevel2::Show(std::function<void()> callBack) {
     callback = std::move(callBack);
     finishTutorial = false;

@@ -27,7 +27,6 @@ class TutorialLevel2 : public Tutorial {
     int Step() const override { return step; }
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnClearFloor(const EventKey::EventClearFloor& evt);
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
 

@@ -25,8 +25,6 @@ void NativeAdInGameDisplay::OnEnable() {
 
 void NativeAdInGameDisplay::OnDisable() { listening.clear(); }
 
-void NativeAdInGameDisplay::OnDestroy() { OnDisable(); }
-
 void NativeAdInGameDisplay::OnLoadLevel(const EventKey::LoadLevel& evt) {
     if (evt.StatusLevel == StatusLoadLevel::START) {
         lstNativeAdsSlot.clear();

@@ -24,7 +24,6 @@ class NativeAdInGameDisplay : public engine::Behaviour {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnLoadLevel(const EventKey::LoadLevel& evt);
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
 
