@@ -4,8 +4,13 @@
 
 void GenericDispatcher::Listener::Add(HandlerKey key, Handler fn, std::function<bool()> alive) {
     if (!fn) return;
-    for (const auto& k : keyed)
-        if (k.key == key) return;
+    auto it = std::find_if(keyed.begin(), keyed.end(), [&](const Keyed& k) { return k.key == key; });
+    if (it != keyed.end()) {
+        // The same live pair keeps its entry; a dead target's key (its address taken again) is replaced.
+        if (!it->alive || it->alive()) return;
+        handlers.Remove(it->token);
+        keyed.erase(it);
+    }
     const int token = handlers.Add(std::move(fn));
     keyed.push_back({std::move(key), token, std::move(alive)});
 }

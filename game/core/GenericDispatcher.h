@@ -35,8 +35,9 @@ class GenericDispatcher {
     class Listener {
       public:
         Listener() { keyed.reserve(8); }
-        // Under a key: a key already there keeps its entry and place. `alive` (optional) says whether
-        // the target still exists; a dead target's entry is dropped at the next publish.
+        // Under a key: a key already there keeps its entry and place while its target lives. `alive`
+        // (optional) says whether the target still exists; a dead target's entry is dropped at the next
+        // publish, or replaced by a new registration under its key.
         void Add(HandlerKey key, Handler fn, std::function<bool()> alive = {});
         void Remove(const HandlerKey& key);
         // Without a key: the token is for RemoveToken alone (0 for an empty handler).

@@ -227,3 +227,20 @@ TEST_F(EventDispatcherTest, ClearedSubscriptionsNeverEndALaterOne) {
     EventDispatcher::Dispatch(EventKey::EventZoom{});
     EXPECT_EQ(calls, 1);
 }
+
+TEST(GenericDispatcherListener, ADeadTargetsKeyTakenAgainCallsTheNewHandler) {
+    GenericDispatcher::Listener listener;
+    const auto key = GenericDispatcher::MakeKey<void>(nullptr, &Counter::OnQuest);
+    std::vector<std::string> calls;
+    bool firstAlive = true;
+    listener.Add(
+        key, [&](const IEventArgs&) { calls.push_back("first"); }, [&] { return firstAlive; });
+    listener.Add(key, [&](const IEventArgs&) { calls.push_back("again"); });
+    listener.Invoke(EventKey::QuestEvent{});
+    EXPECT_EQ(calls, std::vector<std::string>{"first"}) << "a live pair is registered once";
+    firstAlive = false;
+    listener.Add(key, [&](const IEventArgs&) { calls.push_back("second"); });
+    listener.Invoke(EventKey::QuestEvent{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(listener.Count(), 1);
+}
