@@ -9,8 +9,7 @@
 class EventSubscription {
   public:
     EventSubscription() = default;
-    EventSubscription(GenericDispatcher::Listener* listener, int token)
-        : listener(token ? listener : nullptr), token(token) {}
+    EventSubscription(GenericDispatcher::Listener* of, int id) : listener(id ? of : nullptr), token(id) {}
     EventSubscription(const EventSubscription&) {}
     EventSubscription& operator=(const EventSubscription& other) {
         if (this != &other) Reset();

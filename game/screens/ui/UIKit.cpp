@@ -1,6 +1,6 @@
 #include "game/screens/ui/UIKit.h"
 
-#include <cmath>
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/object/GameObject.h"
@@ -20,15 +20,12 @@
 
 using engine::Color;
 using engine::Paint;
-using engine::PathCommand;
 using engine::Vec2;
 using engine::VectorArt;
 
 namespace {
-
 using ArtBuild::Make;
 using ArtBuild::Stops;
-
 }  // namespace
 
 engine::Color UIKit::StyleTop(Style style) {
