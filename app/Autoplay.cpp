@@ -13,12 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/actors/HeroMain.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/LevelGame.h"
-#include "game/level/LevelGameSave.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelGameSave.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelRules.h"
+#include "game/rules/LevelSolver.h"
 #include "game/scenes/BoardCheck.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HomeFrame.h"
@@ -26,10 +31,6 @@
 #include "game/screens/RateFrameFake.h"
 #include "game/screens/VictoryFrame.h"
 #include "sdk/AdMediation.h"
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/LevelRules.h"
-#include "tools/levels/LevelSolver.h"
 #include "tools/levels/SavedAttempt.h"
 
 namespace {
@@ -264,8 +265,7 @@ bool Autoplay::StartLevel() {
         Fail("cannot read " + std::string(file) + ": " + error);
         return false;
     }
-    levels::CharCatalog catalog = levels::CharCatalog::Default();
-    catalog.LoadFrom(engine::Resources::AssetPath("Chars"));
+    const levels::CharCatalog catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars"));
     levels::LevelRules rules(*model, catalog);
     // A level resumed where it was left is solved from where it stands, not from the layout's start.
     const levels::HeroState start = CurrentState(rules);

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/script/ScriptSteps.h"
 #include "engine/ui/Button.h"
-#include "tools/levels/LevelRules.h"
+#include "game/rules/LevelRules.h"
 
 // Plays the next levels of the player's save with the solver's line, through the same input path as a
 // finger, and goes on past the victory screen. One line a level, then a summary.

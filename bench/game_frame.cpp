@@ -37,20 +37,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "game/actors/HeroMain.h"
 #include "game/data/CharID.h"
 #include "game/data/DataManager.h"
-#include "game/input/InputHero.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/LevelGame.h"
-#include "game/level/Room.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/input/InputHero.h"
+#include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/Room.h"
+#include "game/rules/CharCatalog.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/VictoryFrame.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/SceneManagerLoad.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/Sdk.h"
-#include "tools/levels/CharCatalog.h"
 
 // After every other header: it replaces the C library's allocation functions.
 #include "bench/CountingAllocator.h"
@@ -64,7 +65,7 @@ bool wasWon = false;
 // The counter of the level with the most kinds of character (as the rules tell them apart), then the
 // most characters: the busiest board, not the one with the most rooms.
 int BusiestLevelCounter(DataManager& data) {
-    const levels::CharCatalog catalog = levels::CharCatalog::Default();
+    const levels::CharCatalog catalog = levels::DefaultCatalog();
     int best = 0;
     size_t bestKinds = 0, bestChars = 0, bestRooms = 0;
     for (const auto& handle : data.LstLevelGame()) {

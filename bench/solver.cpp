@@ -9,9 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/LevelSolver.h"
 #include "tools/levels/CastleGenerator.h"
 #include "tools/levels/LevelChecker.h"
-#include "tools/levels/LevelSolver.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void PrintCastleTable() {
     size_t unproven = 0, proven = 0, refuted = 0, worstStates = 0;
     for (const BenchCastle& c : Castles()) {
         const levels::CastleGenerator::Castle castle = Make(c);
-        const levels::LevelRules rules(castle.model, levels::CharCatalog::Default());
+        const levels::LevelRules rules(castle.model, levels::DefaultCatalog());
         int chars = 0;
         for (const levels::RoomInfo& room : rules.Rooms()) chars += static_cast<int>(room.chars.size());
         const auto begin = std::chrono::steady_clock::now();
@@ -91,8 +92,7 @@ void PrintCastleTable() {
 }
 
 void BM_CheckCampaign(benchmark::State& state) {
-    levels::CharCatalog catalog = levels::CharCatalog::Default();
-    catalog.LoadFrom("assets/Chars");
+    const levels::CharCatalog catalog = levels::GameCatalog("assets/Chars");
     levels::LevelChecker checker(catalog);
     bool passed = true;
     for (auto _ : state) {
@@ -108,7 +108,7 @@ void BM_ProveGeneratedCastle(benchmark::State& state) {
     const BenchCastle c{static_cast<int>(state.range(0)), 0, false,
                         static_cast<uint64_t>(state.range(0) * 100)};
     const levels::CastleGenerator::Castle castle = Make(c);
-    const levels::LevelRules rules(castle.model, levels::CharCatalog::Default());
+    const levels::LevelRules rules(castle.model, levels::DefaultCatalog());
     levels::SolveResult result;
     for (auto _ : state) result = levels::LevelSolver(rules).Solve();
     state.counters["states"] = static_cast<double>(result.statesSearched);

@@ -8,18 +8,13 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "game/actors/CharBase.h"
-#include "game/actors/ItemBoom.h"
-#include "game/actors/WeaponBase.h"
 #include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
-#include "game/data/ItemIngameData.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
+#include "game/data/TemplateHooks.h"
 #include "game/data/Wallet.h"
-#include "game/data/WeaponItemData.h"
-#include "game/level/LevelGame.h"
 
 DataManager::DataManager(const DataManager& other)
     : Singleton<DataManager>(other),
@@ -36,10 +31,14 @@ DataManager* DataManager::Current() { return HasInstance() ? Instance() : nullpt
 void DataManager::Start() { Initialize(); }
 
 void DataManager::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (paused) Flush();
 }
 
-void DataManager::OnApplicationQuit() { SaveData(); }
+void DataManager::OnApplicationFocus(bool focused) {
+    if (!focused) Flush();
+}
+
+void DataManager::OnApplicationQuit() { Flush(); }
 
 void DataManager::LateUpdate() { SaveIfChanged(); }
 
@@ -51,23 +50,16 @@ void DataManager::Initialize() {
     if (!playerData) LoadData();
     GameResources::RegisterBuilders();
     for (ItemData* item : engine::Resources::LoadAllAssets<ItemData>(ITEMS_PATH)) AddItem(item);
-    for (LevelGame* level : engine::Resources::LoadAll<LevelGame>(LEVELGAMES_PATH)) AddLevelGame(level);
-    for (CharBase* charBase : engine::Resources::LoadAll<CharBase>(CHARBASE_PATH)) AddCharBase(charBase);
-    if (lstQuestData.empty()) lstQuestData = GameResources::LoadQuests();
-    LinkItemTemplates();
-    playerData->saveTime.CheckDayOnline();
-    engine::Debug::Log("[DATA] " + pathFlie().string());
-}
-
-void DataManager::LinkItemTemplates() {
-    for (ItemData* item : lstItem) {
-        if (auto* weapon = dynamic_cast<WeaponItemData*>(item); weapon && !weapon->weaponBase) {
-            weapon->weaponBase = GetDataByCharID<WeaponBase>(weapon->weaponCharID);
-        }
-        if (auto* ingame = dynamic_cast<ItemIngameData*>(item); ingame && !ingame->itemBoom) {
-            ingame->itemBoom = GetDataByCharID<ItemBoom>(ingame->boomCharID);
-        }
+    if (const auto& load = TemplateHooks::Get().load) {
+        load(*this);
+    } else {
+        engine::Debug::LogWarning("[DATA] no level or character templates: play has not installed them");
     }
+    if (lstQuestData.empty()) lstQuestData = GameResources::LoadQuests();
+    const std::string lastOnline = playerData->saveTime.lastTimeOnline;
+    playerData->saveTime.CheckDayOnline();
+    if (playerData->saveTime.lastTimeOnline != lastOnline) playerData->MarkChanged();
+    engine::Debug::Log("[DATA] " + pathFlie().string());
 }
 
 PlayerData& DataManager::PlayerData() {
@@ -85,18 +77,13 @@ const ItemData* DataManager::GetItemDataByID(ItemID itemID) const {
 }
 
 CharBase* DataManager::FirstCharByCharID(CharID id) const {
-    for (const auto& handle : lstCharBase) {
-        CharBase* charBase = handle.Get();
-        if (charBase && charBase->CharID() == id) return charBase;
-    }
-    return nullptr;
+    const auto& find = TemplateHooks::Get().findChar;
+    return find ? find(*this, id, false) : nullptr;
 }
 
 CharBase* DataManager::GetCharByCharID(CharID id) const {
-    for (auto it = lstCharBase.rbegin(); it != lstCharBase.rend(); ++it) {
-        CharBase* charBase = it->Get();
-        if (charBase && charBase->CharID() == id) return charBase;
-    }
+    const auto& find = TemplateHooks::Get().findChar;
+    if (CharBase* charBase = find ? find(*this, id, true) : nullptr) return charBase;
     if (id == CharID::ENEMY0_0) return nullptr;
     return GetCharByCharID(CharID::ENEMY0_0);
 }
@@ -110,25 +97,16 @@ const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
 }
 
 LevelGame* DataManager::GetLevelGameByLevel(int level) const {
-    const int n = static_cast<int>(lstLevelGame.size());
-    LevelGame* fallback = n > 4 ? lstLevelGame[4].Get() : nullptr;
-    int t = Counter::Add(level, 1);
-    // Past the last template play cycles through numbers 3 .. n-1; needs more than three templates.
-    if (t >= n && n > 3) t = 3 + (t - n) % (n - 3);
-    for (const auto& handle : lstLevelGame) {
-        LevelGame* candidate = handle.Get();
-        if (candidate && candidate->Level() == t) return candidate;
-    }
-    if (!fallback && n > 0) fallback = lstLevelGame.back().Get();
-    return fallback;
+    const auto& find = TemplateHooks::Get().levelGame;
+    return find ? find(*this, level) : nullptr;
 }
 
 void DataManager::AddLevelGame(LevelGame* level) {
-    if (level) lstLevelGame.emplace_back(level);
+    if (const auto& add = TemplateHooks::Get().addLevelGame; add && level) add(*this, level);
 }
 
 void DataManager::AddCharBase(CharBase* charBase) {
-    if (charBase) lstCharBase.emplace_back(charBase);
+    if (const auto& add = TemplateHooks::Get().addCharBase; add && charBase) add(*this, charBase);
 }
 
 std::filesystem::path DataManager::pathFlie() const { return engine::DataFolder::File(FILE_DATA_NAME); }
@@ -140,8 +118,9 @@ void DataManager::LoadData() {
     const bool fresh =
         loaded.state != SaveFileIO::State::READ && loaded.state != SaveFileIO::State::LAST_GOOD;
     playerData = fresh ? PlayerData::CreateNew() : std::move(loaded.record);
-    if (loaded.state == SaveFileIO::State::READ && loaded.problems == 0)
-        RememberSaved(playerData->ToJson().dump(2));
+    savedText.clear();
+    savedLevel = -1;
+    if (loaded.state == SaveFileIO::State::READ && loaded.problems == 0) RememberSaved(Serialise());
     const nlohmann::json& doc = loaded.doc;
     // A new time record counts as a login; announced once the record is in place.
     const bool newTime = fresh || !doc.contains("saveTime") || !doc["saveTime"].is_object();
@@ -168,14 +147,29 @@ std::string DataManager::TakeStartNotice() { return std::exchange(startNotice, s
 
 bool DataManager::TakeSaveWarning() { return std::exchange(saveWarning, false); }
 
+void DataManager::SetPlayerData(::PlayerData data) {
+    playerData = std::move(data);
+    savedText.clear();  // another record: the disk's copy is not this one
+    savedLevel = -1;
+}
+
 void DataManager::RememberSaved(std::string text) {
     savedLevel = playerData->Level;
+    savedChanges = playerData->Changes();
     savedText = std::move(text);
+    changedAt = -1;
 }
+
+std::string DataManager::Serialise() {
+    ++serialised;
+    return playerData->ToJson().dump(2);
+}
+
+bool DataManager::Changed() const { return savedText.empty() || playerData->Changes() != savedChanges; }
 
 bool DataManager::SaveData() {
     if (!playerData || saveBlocked) return false;
-    return WriteRecord(playerData->ToJson().dump(2));
+    return WriteRecord(Serialise());
 }
 
 bool DataManager::SaveNow() {
@@ -185,14 +179,34 @@ bool DataManager::SaveNow() {
     return !writeFailed;
 }
 
+bool DataManager::Flush() {
+    if (!playerData || saveBlocked) return false;
+    NoteLateFailure();
+    std::string text = Serialise();
+    if (text == savedText) {
+        RememberSaved(std::move(text));
+    } else if (!WriteRecord(std::move(text))) {
+        return false;
+    }
+    engine::FileWriter::Flush();
+    NoteLateFailure();
+    return !writeFailed;
+}
+
 bool DataManager::SaveIfChanged() {
     if (!playerData || saveBlocked) return false;
     NoteLateFailure();
-    std::string text = playerData->ToJson().dump(2);
-    if (text == savedText) return false;
-    const float now = engine::Time::unscaledTime();
     const bool urgent = playerData->Level != savedLevel && !writeFailed;
-    if (!urgent && now - savedAt < SAVE_COALESCE_SECONDS) return false;
+    if (!urgent && !Changed()) return false;
+    const float now = engine::Time::unscaledTime();
+    if (changedAt < 0) changedAt = now;
+    if (!urgent && now - changedAt < SAVE_COALESCE_SECONDS) return false;
+    std::string text = Serialise();
+    // Marked, but the same as on the disk (changed and changed back): nothing to write.
+    if (text == savedText) {
+        RememberSaved(std::move(text));
+        return false;
+    }
     const bool written = WriteRecord(std::move(text));
     // A level won is on the disk before the game goes on, as if the write had been made in the frame.
     if (urgent) {
@@ -209,10 +223,12 @@ void DataManager::NoteLateFailure() {
 }
 
 bool DataManager::WriteRecord(std::string text) {
-    // A failed write is retried no sooner than the next coalescing window.
-    savedAt = engine::Time::unscaledTime();
     writeFailed = !SaveFileIO::Write(pathFlie(), text, "", [failed = failedLater] { *failed = true; });
-    if (writeFailed) return false;
+    // A failed write is retried no sooner than the next coalescing window.
+    if (writeFailed) {
+        changedAt = engine::Time::unscaledTime();
+        return false;
+    }
     RememberSaved(std::move(text));
     return true;
 }

@@ -28,8 +28,8 @@
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/TabMember.h"
 #include "game/screens/VictoryFrame.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 using engine::Vec2;

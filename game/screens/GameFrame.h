@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventKey.h"
-#include "game/level/LevelWinCodition.h"
+#include "game/play/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
 

@@ -10,8 +10,8 @@
 #include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameMinimap.h"
-#include "game/screens/ui/UIKit.h"
 #include "game/services/BannerAdManager.h"
+#include "game/ui/UIKit.h"
 
 namespace {
 // Space kept between the board and each band, in reference-canvas pixels.

@@ -2,8 +2,8 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/services/GameAds.h"
 
 RateFrameFake::RateFrameFake(const RateFrameFake& o)
@@ -80,7 +80,7 @@ void RateFrameFake::SelectStar(RateStarII* rateStarII) {
 void RateFrameFake::Submit() {
     if (DataManager* dm = DataManager::Instance()) {
         dm->PlayerData().RateApp = true;
-        dm->SaveData();
+        dm->PlayerData().MarkChanged();
     }
     if (engine::Button* b = btn_Thanks.Get()) b->gameObject()->SetActive(true);
     tween.Kill(false);

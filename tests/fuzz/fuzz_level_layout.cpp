@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "tools/levels/LevelModel.h"
+#include "game/rules/LevelModel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::Debug::SetEcho(false), true);

@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "game/data/CharID.h"
-#include "tools/levels/CellType.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/CellType.h"
 #include "tools/levels/LevelChecker.h"
 
 using namespace levels;
@@ -28,10 +29,8 @@ LevelModel Load(int n) {
 }
 
 // The catalogue the game loads, over the built-in defaults.
-CharCatalog GameCatalog() {
-    CharCatalog catalog = CharCatalog::Default();
-    catalog.LoadFrom(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars");
-    return catalog;
+CharCatalog ShippedCatalog() {
+    return GameCatalog(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars");
 }
 
 class Campaign : public ::testing::Test {
@@ -57,23 +56,23 @@ std::vector<std::pair<int, int>> RoomIndexes(const LevelRules& rules) {
 TEST(CharCatalog, DefaultsMatchTheGameCatalogue) {
     CharCatalog empty;
     const std::filesystem::path dir = std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars";
-    ASSERT_GT(empty.LoadFrom(dir), 0) << dir;
+    ASSERT_GT(empty.LoadFrom(dir, &TemplateCharID), 0) << dir;
     for (const auto& [id, name] : kCharIDNames) {
         if (id == CharID::NONE || empty.Kind(ToInt(id)) == CharKind::UNKNOWN) continue;
-        EXPECT_EQ(ToString(CharCatalog::Default().Kind(ToInt(id))), ToString(empty.Kind(ToInt(id)))) << name;
+        EXPECT_EQ(ToString(DefaultCatalog().Kind(ToInt(id))), ToString(empty.Kind(ToInt(id)))) << name;
     }
     EXPECT_EQ(empty.Kind(ToInt(CharID::ENEMY9_0)), CharKind::BOSS);
 }
 
 TEST_F(Campaign, EveryLevelPassesTheChecker) {
     std::ostringstream out;
-    LevelChecker checker(GameCatalog());
+    LevelChecker checker(ShippedCatalog());
     EXPECT_TRUE(checker.CheckFolder(Folder(), out, false)) << out.str();
     EXPECT_NE(out.str().find("60 levels, 60 passed"), std::string::npos) << out.str();
 }
 
 TEST_F(Campaign, FirstTutorialCastle) {
-    LevelRules rules(Level(1), CharCatalog::Default());
+    LevelRules rules(Level(1), DefaultCatalog());
     EXPECT_EQ(RoomIndexes(rules), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {0, 1}, {1, 1}}));
     EXPECT_EQ(rules.HeroRoom(), rules.RoomByIndex(0, 1));
     // Drop into (1,1), tap (1,0), swipe right to (2,0): each clears its room, the last wins.
@@ -87,7 +86,7 @@ TEST_F(Campaign, FirstTutorialCastle) {
 }
 
 TEST_F(Campaign, ShowcaseCastle) {
-    LevelRules rules(Level(2), CharCatalog::Default());
+    LevelRules rules(Level(2), DefaultCatalog());
     for (auto [x, y] : std::vector<std::pair<int, int>>{{6, 1}, {3, 6}, {3, 7}, {3, 8}}) {
         EXPECT_GE(rules.RoomByIndex(x, y), 0) << x << "," << y;
     }
@@ -97,7 +96,7 @@ TEST_F(Campaign, ShowcaseCastle) {
 TEST_F(Campaign, SecondTutorialCastle) {
     int found = 0;
     for (int n = 1; n <= 60; ++n) {
-        LevelRules rules(Level(n), CharCatalog::Default());
+        LevelRules rules(Level(n), DefaultCatalog());
         const int r0 = rules.RoomByIndex(2, 8), r1 = rules.RoomByIndex(2, 9), r2 = rules.RoomByIndex(3, 9);
         if (r0 < 0 || r1 < 0 || r2 < 0 || rules.HeroRoom() != r0) continue;
         found = n;
@@ -121,7 +120,7 @@ TEST_F(Campaign, IntroducesOneIdeaAtATime) {
         for (const CellEntry& cell : m.cells) {
             if (cell.type == BIG_BR) note("big", n);
             for (const CharEntry& c : cell.chars) {
-                CharKind kind = CharCatalog::Default().Kind(c.charID);
+                CharKind kind = DefaultCatalog().Kind(c.charID);
                 if (kind == CharKind::ADDER)
                     note(c.power < 0 ? "trap" : "adder", n);
                 else if (kind == CharKind::MULTIPLIER)
@@ -146,7 +145,7 @@ TEST_F(Campaign, IntroducesOneIdeaAtATime) {
 }
 
 TEST_F(Campaign, LaterLevelsHaveWrongFirstMoves) {
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     for (int n = 6; n <= 60; ++n) {
         LevelReport r = checker.Check(Level(n), "level");
         EXPECT_GE(r.losingFirstMoves, 2) << "level " << n;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/play/level/LevelCatalog.h"
 #include "tools/levels/CastleGenerator.h"
 #include "tools/levels/LevelChecker.h"
 
@@ -28,7 +29,7 @@ TEST(CastleGenerator, TheSameSeedMakesTheSameCastle) {
 // Every castle of the benchmark's range, read back from its file form, passes the checker's layout and
 // character rules (the phone's view limit aside) and gets a verdict; as built, a winning line exists.
 TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
-    const CharCatalog catalog = CharCatalog::Default();
+    const CharCatalog catalog = DefaultCatalog();
     const LevelChecker checker(catalog, false);
     for (int side = 6; side <= 12; side += 3) {
         for (int codition = 0; codition < 3; ++codition) {
@@ -66,7 +67,7 @@ TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
 // hero as it starts but the first few, and the start alone wins nothing.
 TEST(CastleGenerator, CastlesAreTight) {
     const CastleGenerator::Castle castle = CastleGenerator(3).Make(8, 8, 0, false);
-    const LevelRules rules(castle.model, CharCatalog::Default());
+    const LevelRules rules(castle.model, DefaultCatalog());
     int beatable = 0, enemies = 0;
     for (const RoomInfo& room : rules.Rooms()) {
         for (size_t i = 0; i < room.chars.size(); ++i) {

@@ -5,9 +5,9 @@
 #include <random>
 #include <sstream>
 
-#include "tests/tools/LevelNotation.h"
-#include "tools/levels/CameraFraming.h"
-#include "tools/levels/CellType.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/CellType.h"
+#include "tests/game/rules/LevelNotation.h"
 #include "tools/levels/LevelChecker.h"
 
 using namespace levels;
@@ -39,7 +39,7 @@ class LayoutFaults : public ::testing::TestWithParam<FaultCase> {};
 }  // namespace
 
 TEST_P(LayoutFaults, AreNamed) {
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     auto errors = checker.Validate(Castle(GetParam().codition, GetParam().rows));
     EXPECT_TRUE(HasError(errors, GetParam().fragment)) << GetParam().name << ": " << Join(errors);
 }
@@ -69,19 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelChecker, CharactersOnACellWithoutRoomAreRejected) {
     LevelModel m = Castle(0, {{"|H5", "|E1"}, {".", "#"}});
     m.MutableCell(1, 1)->chars.push_back({100, 1});
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     EXPECT_TRUE(HasError(checker.Validate(m), "holds characters but no room"));
 }
 
 TEST(LevelChecker, UnknownCharacterIsRejected) {
     LevelModel m = Castle(0, {{"|H5", "|E1"}, {"|E1", "|E1"}});
     m.MutableCell(1, 0)->chars[0].charID = 77;
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     EXPECT_TRUE(HasError(checker.Validate(m), "unknown character 77"));
 }
 
 TEST(LevelChecker, AGoodLevelPassesAndIsSolved) {
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     LevelReport r = checker.Check(Castle(0, {{"|E14", "|H10", "|E5"}, {"|E30", "|E20", "|T-4"}}), "x.json");
     EXPECT_TRUE(r.errors.empty()) << Join(r.errors);
     EXPECT_TRUE(r.solvable);
@@ -92,7 +92,7 @@ TEST(LevelChecker, AGoodLevelPassesAndIsSolved) {
 }
 
 TEST(LevelChecker, UnsolvableLevelFailsWithAReason) {
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     LevelReport r = checker.Check(Castle(0, {{"|E14", "|H10", "|E50"}, {"|E30", "|E20", "|T-4"}}), "x.json");
     EXPECT_FALSE(r.solvable);
     EXPECT_TRUE(HasError(r.errors, "no winning line"));
@@ -122,7 +122,7 @@ TEST_F(LevelFolder, NamesEveryFailingFileAndWhy) {
     Write("004.json",
           "{\"level\": 4, \"lstLevelRow\": [{\"lstCellLevel\": [{}, {}]}, {\"lstCellLevel\": [{}]}]}");
     std::ostringstream out;
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     EXPECT_FALSE(checker.CheckFolder(dir, out, false));
     const std::string text = out.str();
     EXPECT_EQ(text.find("FAIL 001.json"), std::string::npos) << text;
@@ -144,73 +144,6 @@ TEST_F(LevelFolder, RoundTripsThroughTheWriter) {
     EXPECT_EQ(back->adsSlots.size(), 1u);
 }
 
-TEST(LevelModel, BadTypesAreErrorsNotCrashes) {
-    std::string error;
-    EXPECT_FALSE(LevelModel::Parse("[1, 2]", error));
-    EXPECT_FALSE(LevelModel::Parse("{\"lstLevelRow\": 5}", error));
-    EXPECT_NE(error.find("not a list"), std::string::npos);
-    EXPECT_FALSE(LevelModel::Parse("{\"lstLevelRow\": [{\"lstCellLevel\": [{\"type\": \"x\"}]}]}", error));
-    EXPECT_FALSE(
-        LevelModel::Parse("{\"lstLevelRow\": [{\"lstCellLevel\": [{\"lstCharData\": [3]}]}]}", error));
-    auto empty = LevelModel::Parse("{}", error);
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->rows, 0);
-    EXPECT_EQ(empty->Cell(0, 0), nullptr);
-}
-
-// The game's cell, in the float the game uses.
-constexpr double kW = CameraFraming::kCellW;
-constexpr double kH = CameraFraming::kCellH;
-
-TEST(CameraFraming, CellIsTheGamesCell) {
-    EXPECT_NEAR(kW, 5.025, 1e-6);
-    EXPECT_NEAR(kH, 3.05, 1e-6);
-}
-
-TEST(CameraFraming, NormalRoomWithNeighboursAllRound) {
-    LevelModel m = Castle(0, {{".", "|E1", "."}, {"|E1", "|H5", "|E1"}, {".", "|E1", "."}});
-    LevelRules rules(m, CharCatalog::Default());
-    Framing f = CameraFraming::FrameRoom(m, rules, rules.RoomByIndex(1, 1), 1080.0 / 1920.0);
-    EXPECT_NEAR(f.centerX, 0.0, 1e-9);
-    EXPECT_NEAR(f.centerY, 0.0, 1e-9);
-    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * kW + 1, 3 * kH + 1, 1080.0 / 1920.0), 1e-9);
-}
-
-TEST(CameraFraming, CornerRoomLeansTowardsItsNeighbours) {
-    LevelModel m = Castle(0, {{"|H5", "|E1"}, {"|E1", "."}});
-    LevelRules rules(m, CharCatalog::Default());
-    double px, py;
-    CameraFraming::RoomPosition(m, rules.Rooms()[0], px, py);
-    Framing f = CameraFraming::FrameRoom(m, rules, 0, 1.0);
-    EXPECT_NEAR(f.centerX - px, kW / 2, 1e-9);
-    EXPECT_NEAR(f.centerY - py, -kH / 2, 1e-9);
-}
-
-TEST(CameraFraming, DiagonalBigRoomWidensTheView) {
-    LevelModel m = Castle(0, {{".", "[", "]"}, {".", "{", "}E1"}, {"|H5", ".", "."}});
-    LevelRules rules(m, CharCatalog::Default());
-    // (1,1) is BIG_BL up and right of the hero: two cells right and two up.
-    Framing f = CameraFraming::FrameRoom(m, rules, rules.RoomByIndex(0, 2), 1.0);
-    EXPECT_NEAR(f.size, CameraFraming::OrthoSize(3 * kW + 1, 3 * kH + 1, 1.0), 1e-9);
-}
-
-TEST(CameraFraming, BottomRoomIsFramedLikeTheGameWithoutALift) {
-    LevelModel m = Castle(0, {{".", "|E1", "."}, {".", "|H5", "."}});
-    LevelRules rules(m, CharCatalog::Default());
-    double px, py;
-    CameraFraming::RoomPosition(m, rules.Rooms()[1], px, py);
-    Framing f = CameraFraming::FrameRoom(m, rules, 1, 1080.0 / 1920.0);
-    EXPECT_NEAR(f.centerY - py, kH / 2, 1e-9);
-    EXPECT_TRUE(CameraFraming::RoomInView(m, rules, 1, 1080.0 / 1920.0));
-}
-
-TEST(CameraFraming, TheBottomRoomOfATowerStaysInItsFraming) {
-    // The old bottom-row lift pushed this room out of its own view.
-    LevelModel m = Castle(0, {{"|H5"}, {"|E1"}});
-    LevelRules rules(m, CharCatalog::Default());
-    EXPECT_TRUE(CameraFraming::RoomInView(m, rules, rules.RoomByIndex(0, 1), 1080.0 / 1920.0));
-}
-
 TEST(LevelModel, DamagedFilesNeverCrashTheChecker) {
     // Byte flips, cut-offs and stray digits over a real level: every outcome is a verdict.
     std::string error;
@@ -219,7 +152,7 @@ TEST(LevelModel, DamagedFilesNeverCrashTheChecker) {
     ASSERT_TRUE(model) << error;
     const std::string original = model->ToJson();
     std::mt19937 rng(7);
-    LevelChecker checker(CharCatalog::Default());
+    LevelChecker checker(DefaultCatalog());
     int parsed = 0;
     for (int i = 0; i < 1500; ++i) {
         std::string text = original;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/tools/LevelNotation.h"
+#include "tests/game/rules/LevelNotation.h"
 
 namespace {
 

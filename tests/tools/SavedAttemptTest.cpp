@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/LevelNotation.h"
-#include "tools/levels/LevelSolver.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/LevelSolver.h"
+#include "tests/game/rules/LevelNotation.h"
 #include "tools/levels/SavedAttempt.h"
 
 using namespace levels;
@@ -14,12 +15,6 @@ namespace {
 
 // A hero, a key, then a room with an enemy of 5 before a princess: won once she is freed.
 LevelModel Tower() { return Castle(2, {{"|H10", "|K", "|E5 P"}}); }
-
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
 
 // A level-in-progress record as the game writes it: cell i is room i, the hero first in its cell.
 std::string Record(const std::string& cells, const std::string& bag = "[]",
@@ -60,7 +55,7 @@ class SavedAttemptRefuses : public testing::TestWithParam<Refused> {};
 TEST_P(SavedAttemptReads, TheRecordIsTheStateItWasLeftIn) {
     const Readable& c = GetParam();
     const LevelModel model = Tower();
-    const LevelRules rules(model, CharCatalog::Default(), Anywhere());
+    const LevelRules rules(model, DefaultCatalog(), Anywhere());
     std::string error;
     const std::optional<HeroState> state = SavedAttempt::Parse(rules, c.record, error);
     ASSERT_TRUE(state) << error;
@@ -112,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A freed princess stays in her room and counts as dealt with; the enemy behind her is still to beat.
 TEST(SavedAttempt, AFreedPrincessCountsAsDealtWith) {
     const LevelModel model = Castle(0, {{"|H10", "|K", "|P E3"}});
-    const LevelRules rules(model, CharCatalog::Default(), Anywhere());
+    const LevelRules rules(model, DefaultCatalog(), Anywhere());
     std::string error;
     const auto state = SavedAttempt::Parse(
         rules,
@@ -132,7 +127,7 @@ TEST(SavedAttempt, AFreedPrincessCountsAsDealtWith) {
 TEST_P(SavedAttemptRefuses, ARecordNoLineCanReachIsRefusedWithItsReason) {
     const Refused& c = GetParam();
     const LevelModel model = Tower();
-    const LevelRules rules(model, CharCatalog::Default(), Anywhere());
+    const LevelRules rules(model, DefaultCatalog(), Anywhere());
     std::string error;
     EXPECT_FALSE(SavedAttempt::Parse(rules, c.record, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;

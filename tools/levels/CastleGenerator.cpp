@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/data/CharID.h"
-#include "tools/levels/CellType.h"
+#include "game/rules/CellType.h"
 
 namespace levels {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levels/LevelModel.h"
+#include "game/rules/LevelModel.h"
 
 namespace levels {
 

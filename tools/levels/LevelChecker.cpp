@@ -8,8 +8,8 @@
 #include <regex>
 
 #include "game/data/CharID.h"
-#include "tools/levels/CameraFraming.h"
-#include "tools/levels/CellType.h"
+#include "game/rules/CameraFraming.h"
+#include "game/rules/CellType.h"
 
 namespace levels {
 namespace {

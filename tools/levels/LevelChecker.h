@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/CharCatalog.h"
-#include "tools/levels/LevelModel.h"
-#include "tools/levels/LevelSolver.h"
+#include "game/rules/CharCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelSolver.h"
 
 namespace levels {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/LevelRules.h"
+#include "game/rules/LevelRules.h"
 
 namespace levels {
 

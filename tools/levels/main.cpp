@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/LevelSolver.h"
 #include "tools/levels/LevelChecker.h"
-#include "tools/levels/LevelSolver.h"
 #include "tools/levels/SavedAttempt.h"
 
 namespace fs = std::filesystem;
@@ -34,9 +35,7 @@ fs::path Resolve(const fs::path& given, const fs::path& binaryDir) {
 }
 
 levels::CharCatalog Catalog(const fs::path& binaryDir) {
-    levels::CharCatalog catalog = levels::CharCatalog::Default();
-    catalog.LoadFrom(Resolve("assets/Chars", binaryDir));
-    return catalog;
+    return levels::GameCatalog(Resolve("assets/Chars", binaryDir));
 }
 
 // One JSON line a file, for the level generator.

@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "game/input/CameraMain.h"
+#include "game/play/input/CameraMain.h"
 #include "game/scenes/BoardCheck.h"
 #include "game/scenes/GameSceneScreens.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameLayout.h"
-#include "tests/game/level/PlayFixture.h"
+#include "tests/game/play/level/PlayFixture.h"
 
 namespace {
 
