@@ -86,6 +86,10 @@ void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::
 void GameFrame::LateUpdate() {
     CameraMain* camera = CameraMain::Current();
     if (!camera) return;
+    // Measuring the HUD walks all its controls: only when something it depends on moved or changed.
+    const uint64_t key = GameFrameLayout::InputsKey(*this, camera);
+    if (key == layoutKey) return;
+    layoutKey = key;
     const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
     const engine::Rect board =
