@@ -25,7 +25,7 @@ FrameBase* EventTemplates::EventFrame() {
         f->txtStreak = line("Streak", -1065, 60, UIKit::SMALL, UIPalette::Text());
         f->txtTimeLeft = line("TimeLeft", -1125, 60, UIKit::SMALL, UIPalette::Muted());
         f->btn_Play =
-            UIKit::MakeButton(card, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {520, 150}, "play");
+            UIKit::MakeButton(card, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {520, 150}, "ui/play");
         FrameTemplate::CloseButton(card);
         FrameTemplate::PopIn(go, card, f);
     });

@@ -11,6 +11,7 @@
 #include "game/play/input/InputManager.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
@@ -44,6 +45,7 @@ std::string GameFrame::GetCoditionByTypeCodition(LevelWinCodition codition) {
 }
 
 std::string GameFrame::LevelTitle(int levelLoad) {
+    if (levelLoad >= LevelSource::kDailyBase) return "DAILY CASTLE";
     return "LEVEL " + std::to_string(Counter::Add(levelLoad, 1));
 }
 
