@@ -55,7 +55,11 @@ void EventFrame::Update() {
     const long long now = SaveDate::Seconds(SaveDate::Now());
     if (now == shownSecond) return;
     shownSecond = now;
-    const long long start = SaveDate::Seconds(SaveDate::Midnight(SaveDate::Now()));
+    // The trusted day's castle stays until that day is over, as the clock rule counts it (a day after the
+    // clock shows one whole day at most).
+    const long long today = SaveDate::TodayNumber();
+    const long long start =
+        SaveDate::Seconds(SaveDate::Midnight(SaveDate::Now())) + (LevelSource::TrustedDay() - today) * kDay;
     const long long left = TrustedDate::Left(start, now, kDay);
     if (engine::Text* t = txtTimeLeft.Get()) t->SetText("NEXT CASTLE IN " + TimeLeft(left));
 }
