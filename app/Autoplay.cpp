@@ -16,6 +16,7 @@
 #include "game/actors/HeroMain.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
+#include "game/level/AttemptState.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelCatalog.h"
 #include "game/level/LevelGame.h"
@@ -235,12 +236,8 @@ bool Autoplay::StepMoves() {
 }
 
 levels::HeroState Autoplay::CurrentState(const levels::LevelRules& rules) const {
-    GamePlayManager* gpm = GamePlayManager::Current();
     // The level as the game would save it now; the record itself is left as it was.
-    const LevelGameSave kept = gpm->LevelSave();
-    gpm->CreateLevelSave();
-    const std::string snapshot = gpm->LevelSave().ToJson().dump();
-    gpm->LevelSave() = kept;
+    const std::string snapshot = AttemptState::Snapshot();
     std::string error;
     if (auto state = levels::SavedAttempt::Parse(rules, snapshot, error)) return *state;
     std::printf("level %d: the level's state is not one the solver knows (%s); solving from its start\n",

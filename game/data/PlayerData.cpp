@@ -170,7 +170,9 @@ const RecordFields<PlayerData>& PlayerData::Fields() {
             .Add("RateApp", &PlayerData::RateApp)
             .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
             .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate)
-            .Add("lstPendingReward", &PlayerData::lstPendingReward);
+            .Add("lstPendingReward", &PlayerData::lstPendingReward)
+            .Add("freeHints", &PlayerData::freeHints, [](int n) { return n >= 0; })
+            .Add("hintPaid", &PlayerData::hintPaid);
     return fields;
 }
 

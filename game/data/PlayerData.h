@@ -46,6 +46,10 @@ class PlayerData {
     std::string FirstCreat_Str;
     // Rewards on offer that the player has not chosen yet (Wallet); paid at the next start.
     std::vector<PendingReward> lstPendingReward;
+    // Hints the player may still take without paying, and the level state the last hint was paid for
+    // ("L<level>:<fingerprint>"), so that one hint is never paid twice.
+    int freeHints = 3;
+    std::string hintPaid;
 
     // A new record (starting inventory, today's dates). Announces nothing; the owner does.
     static PlayerData CreateNew();

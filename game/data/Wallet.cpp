@@ -22,6 +22,10 @@ void Wallet::Credit(const std::vector<ItemStack>& reward, int factor) {
     }
 }
 
+bool Wallet::Spend(const ItemStack& price) {
+    return record && price.Amount() >= 0 && record->RemoveItem(price);
+}
+
 bool Wallet::Claim(const std::vector<ItemStack>& reward, const Mark& mark) {
     if (!record) return false;
     if (mark) mark(*record);

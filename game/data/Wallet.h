@@ -23,6 +23,9 @@ class Wallet {
     // The live record's wallet; one that does nothing when there is no record.
     static Wallet Current();
 
+    // Takes the amount if the player has that much; false, and nothing changes, when not.
+    bool Spend(const ItemStack& price);
+
     // Applies `mark` (what makes the claim taken: a day ticked, a quest received) and credits `reward`.
     // False when there is no record.
     bool Claim(const std::vector<ItemStack>& reward, const Mark& mark = nullptr);

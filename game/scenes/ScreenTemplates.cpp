@@ -15,6 +15,7 @@
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
 #include "game/scenes/SceneArt.h"
+#include "game/scenes/TutorialTemplates.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/ContinentsFrame.h"
@@ -274,6 +275,7 @@ FrameBase* ScreenTemplates::GameFrame() {
         };
         // Home beside the title; the others in a row above the banner, sliding down out of sight.
         constexpr float rowY = UIKit::BANNER_HEIGHT + 140;
+        constexpr float step = 212;
         Side sides[] = {
             {&f->btn_Home, "Home", "home", "HOME", Style::DARK, {0, 1}, {115, -120}, {-200, -120}},
             {&f->btn_Replay,
@@ -282,11 +284,19 @@ FrameBase* ScreenTemplates::GameFrame() {
              "REPLAY",
              Style::VIOLET,
              {0.5f, 0},
-             {-405, rowY},
-             {-405, -200}},
-            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, {0.5f, 0}, {-135, rowY}, {-135, -200}},
-            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, {0.5f, 0}, {135, rowY}, {135, -200}},
-            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, {0.5f, 0}, {405, rowY}, {405, -200}},
+             {-2 * step, rowY},
+             {-2 * step, -200}},
+            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, {0.5f, 0}, {-step, rowY}, {-step, -200}},
+            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, {0.5f, 0}, {0, rowY}, {0, -200}},
+            {&f->btn_Hint, "HINT", "hint", "HINT", Style::GOLD, {0.5f, 0}, {step, rowY}, {step, -200}},
+            {&f->btn_Power,
+             "Power",
+             "power",
+             "POWER",
+             Style::CORAL,
+             {0.5f, 0},
+             {2 * step, rowY},
+             {2 * step, -200}},
         };
         for (Side& s : sides) {
             RectTransform* slot =
@@ -301,6 +311,16 @@ FrameBase* ScreenTemplates::GameFrame() {
         RectTransform* adBadge =
             UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
         UIKit::AddImage(adBadge, UIKit::Icon("ads"));
+        // The hint's hand, and the ring that lights the replay button when the castle is lost.
+        auto* hint = go->AddComponent<LevelHint>();
+        f->hint = hint;
+        hint->hand = TutorialTemplates::PointingHand(UIKit::Fill("HintHand", root));
+        RectTransform* glow = UIKit::Rect("ReplayGlow", f->btn_Replay->transform(), {0.5f, 0.5f},
+                                          {0.5f, 0.5f}, {0, 0}, {190, 190});
+        UIKit::AddImage(glow, SceneArt::SelectionRing())->raycastTarget = false;
+        glow->transform()->SetAsFirstSibling();
+        glow->gameObject()->SetActive(false);
+        hint->replayGlow = glow->gameObject();
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
                                             {0, rowY}, {640, 170}, "back");

@@ -65,6 +65,9 @@ void GameFrame::Awake() {
     Bind(btn_Power, this, [](GameFrame* f) { f->ButtonPower(); });
     Bind(btn_Replay, this, [](GameFrame* f) { f->AskReplay(); });
     Bind(btn_BackPlay, this, [](GameFrame* f) { f->ButtunBackPlay(); });
+    Bind(btn_Hint, this, [](GameFrame* f) {
+        if (LevelHint* h = f->hint.Get()) h->Press();
+    });
 }
 
 // A replay throws away the power gained in the level (bought with an advertisement too): ask first.

@@ -13,8 +13,9 @@
 #include "game/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
+#include "game/screens/LevelHint.h"
 
-// The HUD over the board: level title and goal, home, bag, overview, extra power and replay.
+// The HUD over the board: level title and goal, home, bag, overview, extra power, hint and replay.
 class GameFrame : public FrameBase {
   public:
     engine::Handle<engine::Text> txt_UI;
@@ -28,6 +29,8 @@ class GameFrame : public FrameBase {
     engine::Handle<engine::Button> btn_Power;
     engine::Handle<engine::Button> btn_Replay;
     engine::Handle<engine::Button> btn_BackPlay;
+    engine::Handle<engine::Button> btn_Hint;
+    engine::Handle<LevelHint> hint;
     std::vector<engine::Handle<GameFrameIcon>> lstGFIcon;
     engine::Handle<engine::GameObject> iconZoomWaring;
     std::vector<std::shared_ptr<engine::AudioClip>> lstSound;

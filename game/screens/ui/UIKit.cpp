@@ -97,6 +97,16 @@ void Magnifier(VectorArt& a) {
     a.AddPolygon({{92, 96}, {108, 80}, {150, 122}, {134, 138}}, White);
 }
 
+// A light bulb: the hint.
+void Bulb(VectorArt& a) {
+    a.AddEllipse({34, 10, 92, 92},
+                 Paint::Linear({0, 0}, {0, 110}, Stops(Color::FromHex("FFF6A0"), UIPalette::GoldDark())),
+                 Paint::Solid(Color::FromHex("8A4D08")), 5);
+    a.AddRoundedRect({56, 100, 48, 22}, 6, White);
+    a.AddRoundedRect({60, 126, 40, 18}, 6, White);
+    a.AddRoundedRect({68, 148, 24, 8}, 4, White);
+}
+
 void Replay(VectorArt& a) {
     a.AddPath({{PathCommand::Op::MOVE, {128, 80}}, {PathCommand::Op::ARC, {80, 80, 50, 0, 290}}}, {}, White,
               18);
@@ -240,7 +250,7 @@ Painter PainterFor(const std::string& name) {
         {"spin", Wheel},     {"quest", Scroll},  {"daily", Calendar},  {"castle", Castle},
         {"event", StarIcon}, {"play", Play},     {"ads", Tv},          {"chest", Chest},
         {"lock", Lock},      {"weapon", Sword},  {"sword", Sword},     {"bomb", Bomb},
-        {"skin", Shirt},     {"link", StarIcon}, {"star", StarIcon},
+        {"skin", Shirt},     {"link", StarIcon}, {"star", StarIcon},   {"hint", Bulb},
     };
     for (const Entry& e : table)
         if (name.find(e.word) != std::string::npos) return e.painter;

@@ -1,0 +1,78 @@
+#include "game/level/HintSearch.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "engine/io/Resources.h"
+#include "engine/log/Debug.h"
+#include "game/level/AttemptRecord.h"
+#include "game/level/AttemptState.h"
+#include "game/level/LevelCatalog.h"
+#include "game/rules/LevelModel.h"
+#include "game/rules/LevelSolver.h"
+
+namespace {
+const levels::CharCatalog& Catalog() {
+    static levels::CharCatalog catalog;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        catalog = levels::DefaultCatalog();
+        catalog.LoadFrom(engine::Resources::AssetPath("Chars"), &levels::TemplateCharID);
+    });
+    return catalog;
+}
+}  // namespace
+
+HintSearch::~HintSearch() {
+    if (worker.joinable()) worker.join();
+}
+
+bool HintSearch::Start(int level, std::string record) {
+    if (job) return false;
+    if (worker.joinable()) worker.join();
+    job = std::make_shared<Job>();
+    worker = std::thread([j = job, level, text = std::move(record)] {
+        j->result = SolveRecord(level, text, j->error);
+        j->done.store(true, std::memory_order_release);
+    });
+    return true;
+}
+
+std::optional<HintResult> HintSearch::Take() {
+    if (!job || !job->done.load(std::memory_order_acquire)) return std::nullopt;
+    worker.join();
+    if (!job->error.empty()) engine::Debug::LogWarning("hint: " + job->error);
+    HintResult result = std::move(job->result);
+    job = nullptr;
+    return result;
+}
+
+HintResult HintSearch::Solve(const levels::LevelRules& rules, const levels::HeroState& start) {
+    HintResult out;
+    out.fingerprint = AttemptState::Fingerprint(start);
+    const levels::LevelSolver solver(rules);
+    const levels::SolveResult found = solver.SolveFrom(start);
+    out.states = found.statesKept;
+    if (found.solvable && !found.line.empty()) {
+        out.outcome = HintPrice::Outcome::MOVE;
+        out.room = found.line.front();
+        const levels::RoomInfo& info = rules.Rooms()[static_cast<size_t>(out.room)];
+        out.x = info.x;
+        out.y = info.y;
+        out.stay = out.room == start.room;
+    } else {
+        out.outcome = found.Proven() ? HintPrice::Outcome::LOST : HintPrice::Outcome::NONE;
+    }
+    return out;
+}
+
+HintResult HintSearch::SolveRecord(int level, const std::string& record, std::string& error) {
+    char file[64];
+    std::snprintf(file, sizeof file, "LevelGames/%03d.json", level);
+    auto model = levels::LevelModel::Load(engine::Resources::AssetPath(file), error);
+    if (!model) return {};
+    const levels::LevelRules rules(*model, Catalog());
+    const std::optional<levels::HeroState> start = levels::ParseAttemptRecord(rules, record, error);
+    if (!start) return {};
+    return Solve(rules, *start);
+}
