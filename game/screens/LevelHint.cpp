@@ -35,6 +35,9 @@ void SaveRecord() {
 }
 }  // namespace
 
+LevelHint::LevelHint(const LevelHint& other)
+    : engine::Behaviour(other), hand(other.hand), replayGlow(other.replayGlow) {}
+
 int LevelHint::LevelNumber() const {
     const LevelGame* l = level.Get();
     return l ? l->level : -1;

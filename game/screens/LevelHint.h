@@ -26,6 +26,10 @@ class LevelHint : public engine::Behaviour {
     // Lit behind the replay button while the castle is lost.
     engine::Handle<engine::GameObject> replayGlow;
 
+    LevelHint() = default;
+    // A copy of the template: its parts, none of a search or a shown hint.
+    LevelHint(const LevelHint& other);
+
     void Press();
     void Update() override;
     void OnDestroy() override;
