@@ -117,8 +117,9 @@ TEST(PendingRewardRecord, ReadsBothWays) {
     // A record from before offers were kept loads as it did; the new key comes last, after every old one.
     PlayerData old = PlayerData::CreateNew();
     nlohmann::ordered_json json = old.ToJson();
-    ASSERT_EQ(json.back(), nlohmann::ordered_json::array());
-    EXPECT_EQ(std::prev(json.end()).key(), "lstPendingReward");
+    // (Only the hint's two keys, newer still, follow it.)
+    ASSERT_EQ(json["lstPendingReward"], nlohmann::ordered_json::array());
+    EXPECT_EQ(std::prev(json.end(), 3).key(), "lstPendingReward");
     json.erase("lstPendingReward");
     JsonRead::Tally problems;
     const PlayerData read = PlayerData::FromJson(nlohmann::json::parse(json.dump()));
