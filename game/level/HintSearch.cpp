@@ -47,11 +47,12 @@ std::optional<HintResult> HintSearch::Take() {
     return result;
 }
 
-HintResult HintSearch::Solve(const levels::LevelRules& rules, const levels::HeroState& start) {
+HintResult HintSearch::Solve(const levels::LevelRules& rules, const levels::HeroState& start,
+                             size_t maxStates) {
     HintResult out;
     out.fingerprint = AttemptState::Fingerprint(start);
     const levels::LevelSolver solver(rules);
-    const levels::SolveResult found = solver.SolveFrom(start);
+    const levels::SolveResult found = solver.SolveFrom(start, maxStates);
     out.states = found.statesKept;
     if (found.solvable && !found.line.empty()) {
         out.outcome = HintPrice::Outcome::MOVE;

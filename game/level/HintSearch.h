@@ -25,6 +25,9 @@ struct HintResult {
 // search at a time; the result is taken on the main thread.
 class HintSearch {
   public:
+    // The solver's own limit: past it nothing is proven and the hint says so.
+    static constexpr size_t kMaxStates = 1000000;
+
     HintSearch() = default;
     HintSearch(const HintSearch&) = delete;
     HintSearch& operator=(const HintSearch&) = delete;
@@ -36,7 +39,8 @@ class HintSearch {
     // The result once the worker is done; the search is then over.
     std::optional<HintResult> Take();
 
-    static HintResult Solve(const levels::LevelRules& rules, const levels::HeroState& start);
+    static HintResult Solve(const levels::LevelRules& rules, const levels::HeroState& start,
+                            size_t maxStates = kMaxStates);
     // The level's layout file and the character catalogue, read once; then Solve. NONE (with `error`) when
     // the level or the record cannot be read.
     static HintResult SolveRecord(int level, const std::string& record, std::string& error);
