@@ -186,10 +186,12 @@ void LevelHint::Show(const HintResult& result, const char* paid) {
     const HeroMain* hero = GamePlayManager::CurrentHero();
     PointHand* h = hand.Get();
     if (!room || !hero || !h) return;
+    // The points a finger takes: the hero's body, and where the hero will stand in the room.
+    const engine::Vec3 to = room->GlobalHeroPositon() + engine::Vec3(0, 0.5f, 0);
     if (result.stay)
-        h->Show(room->GlobalHeroPositon());
+        h->Show(to);
     else
-        h->Show(hero->transform()->position(), room->GlobalHeroPositon());
+        h->Show(hero->transform()->position() + engine::Vec3(0, 1.25f, 0), to);
 }
 
 void LevelHint::Clear() {
