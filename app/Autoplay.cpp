@@ -262,8 +262,7 @@ bool Autoplay::StartLevel() {
         Fail("cannot read " + std::string(file) + ": " + error);
         return false;
     }
-    levels::CharCatalog catalog = levels::DefaultCatalog();
-    catalog.LoadFrom(engine::Resources::AssetPath("Chars"), &levels::TemplateCharID);
+    const levels::CharCatalog catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars"));
     levels::LevelRules rules(*model, catalog);
     // A level resumed where it was left is solved from where it stands, not from the layout's start.
     const levels::HeroState start = CurrentState(rules);

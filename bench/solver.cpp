@@ -92,8 +92,7 @@ void PrintCastleTable() {
 }
 
 void BM_CheckCampaign(benchmark::State& state) {
-    levels::CharCatalog catalog = levels::DefaultCatalog();
-    catalog.LoadFrom("assets/Chars", &levels::TemplateCharID);
+    const levels::CharCatalog catalog = levels::GameCatalog("assets/Chars");
     levels::LevelChecker checker(catalog);
     bool passed = true;
     for (auto _ : state) {

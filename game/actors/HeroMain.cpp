@@ -1,6 +1,5 @@
 #include "game/actors/HeroMain.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/log/Debug.h"
@@ -27,7 +26,7 @@
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/EnemyRig.h"
 #include "game/presentation/rig/HeroRig.h"
-#include "game/rules/Fight.h"
+#include "game/rules/PowerRules.h"
 
 namespace {
 int Saturate(long long value) {
@@ -399,7 +398,7 @@ void HeroMain::AddPower(int amount) {
         if (sound) sound->PlaySoundDecrePower();
     }
     power = Saturate(static_cast<long long>(power) + amount);
-    if (power <= 0) {
+    if (!levels::PowerLeft(power)) {
         power = 0;
         SetUpLoser();
         if (GamePlayManager* manager = GamePlayManager::Current()) manager->SetUpLoser();
@@ -408,15 +407,8 @@ void HeroMain::AddPower(int amount) {
 }
 
 void HeroMain::MutiblePower(int mutible) {
-    if (mutible >= 1) {
-        power = Saturate(static_cast<long long>(power) * mutible);
-    } else if (mutible == 0) {
-        engine::Debug::LogWarning("[HeroMain] a factor of 0 leaves the power unchanged");
-    } else {
-        const float quotient =
-            static_cast<float>(power) / static_cast<float>(-static_cast<long long>(mutible));
-        power = Saturate(static_cast<long long>(std::ceil(static_cast<double>(quotient))));
-    }
+    if (mutible == 0) engine::Debug::LogWarning("[HeroMain] a factor of 0 leaves the power unchanged");
+    power = Saturate(levels::Multiplied(power, mutible));
     ShowPower();
 }
 

@@ -36,10 +36,14 @@ DataManager* DataManager::Current() { return HasInstance() ? Instance() : nullpt
 void DataManager::Start() { Initialize(); }
 
 void DataManager::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (paused) Flush();
 }
 
-void DataManager::OnApplicationQuit() { SaveData(); }
+void DataManager::OnApplicationFocus(bool focused) {
+    if (!focused) Flush();
+}
+
+void DataManager::OnApplicationQuit() { Flush(); }
 
 void DataManager::LateUpdate() { SaveIfChanged(); }
 
@@ -55,7 +59,9 @@ void DataManager::Initialize() {
     for (CharBase* charBase : engine::Resources::LoadAll<CharBase>(CHARBASE_PATH)) AddCharBase(charBase);
     if (lstQuestData.empty()) lstQuestData = GameResources::LoadQuests();
     LinkItemTemplates();
+    const std::string lastOnline = playerData->saveTime.lastTimeOnline;
     playerData->saveTime.CheckDayOnline();
+    if (playerData->saveTime.lastTimeOnline != lastOnline) playerData->MarkChanged();
     engine::Debug::Log("[DATA] " + pathFlie().string());
 }
 
@@ -140,8 +146,9 @@ void DataManager::LoadData() {
     const bool fresh =
         loaded.state != SaveFileIO::State::READ && loaded.state != SaveFileIO::State::LAST_GOOD;
     playerData = fresh ? PlayerData::CreateNew() : std::move(loaded.record);
-    if (loaded.state == SaveFileIO::State::READ && loaded.problems == 0)
-        RememberSaved(playerData->ToJson().dump(2));
+    savedText.clear();
+    savedLevel = -1;
+    if (loaded.state == SaveFileIO::State::READ && loaded.problems == 0) RememberSaved(Serialise());
     const nlohmann::json& doc = loaded.doc;
     // A new time record counts as a login; announced once the record is in place.
     const bool newTime = fresh || !doc.contains("saveTime") || !doc["saveTime"].is_object();
@@ -168,14 +175,29 @@ std::string DataManager::TakeStartNotice() { return std::exchange(startNotice, s
 
 bool DataManager::TakeSaveWarning() { return std::exchange(saveWarning, false); }
 
+void DataManager::SetPlayerData(::PlayerData data) {
+    playerData = std::move(data);
+    savedText.clear();  // another record: the disk's copy is not this one
+    savedLevel = -1;
+}
+
 void DataManager::RememberSaved(std::string text) {
     savedLevel = playerData->Level;
+    savedChanges = playerData->Changes();
     savedText = std::move(text);
+    changedAt = -1;
 }
+
+std::string DataManager::Serialise() {
+    ++serialised;
+    return playerData->ToJson().dump(2);
+}
+
+bool DataManager::Changed() const { return savedText.empty() || playerData->Changes() != savedChanges; }
 
 bool DataManager::SaveData() {
     if (!playerData || saveBlocked) return false;
-    return WriteRecord(playerData->ToJson().dump(2));
+    return WriteRecord(Serialise());
 }
 
 bool DataManager::SaveNow() {
@@ -185,14 +207,34 @@ bool DataManager::SaveNow() {
     return !writeFailed;
 }
 
+bool DataManager::Flush() {
+    if (!playerData || saveBlocked) return false;
+    NoteLateFailure();
+    std::string text = Serialise();
+    if (text == savedText) {
+        RememberSaved(std::move(text));
+    } else if (!WriteRecord(std::move(text))) {
+        return false;
+    }
+    engine::FileWriter::Flush();
+    NoteLateFailure();
+    return !writeFailed;
+}
+
 bool DataManager::SaveIfChanged() {
     if (!playerData || saveBlocked) return false;
     NoteLateFailure();
-    std::string text = playerData->ToJson().dump(2);
-    if (text == savedText) return false;
-    const float now = engine::Time::unscaledTime();
     const bool urgent = playerData->Level != savedLevel && !writeFailed;
-    if (!urgent && now - savedAt < SAVE_COALESCE_SECONDS) return false;
+    if (!urgent && !Changed()) return false;
+    const float now = engine::Time::unscaledTime();
+    if (changedAt < 0) changedAt = now;
+    if (!urgent && now - changedAt < SAVE_COALESCE_SECONDS) return false;
+    std::string text = Serialise();
+    // Marked, but the same as on the disk (changed and changed back): nothing to write.
+    if (text == savedText) {
+        RememberSaved(std::move(text));
+        return false;
+    }
     const bool written = WriteRecord(std::move(text));
     // A level won is on the disk before the game goes on, as if the write had been made in the frame.
     if (urgent) {
@@ -209,10 +251,12 @@ void DataManager::NoteLateFailure() {
 }
 
 bool DataManager::WriteRecord(std::string text) {
-    // A failed write is retried no sooner than the next coalescing window.
-    savedAt = engine::Time::unscaledTime();
     writeFailed = !SaveFileIO::Write(pathFlie(), text, "", [failed = failedLater] { *failed = true; });
-    if (writeFailed) return false;
+    // A failed write is retried no sooner than the next coalescing window.
+    if (writeFailed) {
+        changedAt = engine::Time::unscaledTime();
+        return false;
+    }
     RememberSaved(std::move(text));
     return true;
 }

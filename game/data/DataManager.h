@@ -34,9 +34,11 @@ class DataManager : public Singleton<DataManager> {
     static DataManager* Current();
 
     void Start() override;
-    // Writes the record once a frame at most when it changed since the last write.
+    // Writes the record when it was marked changed (PlayerData::MarkChanged): no change, no work.
     void LateUpdate() override;
+    // A pause, a lost focus and a quit flush the record: the game may not come back.
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
     // The start-up steps; runs once (Start calls it, tests may call it directly).
@@ -61,13 +63,20 @@ class DataManager : public Singleton<DataManager> {
     LevelGame* GetLevelGameByLevel(int level) const;
 
     void LoadData();
+    // Writes the record now, changed or not.
     bool SaveData();
     // Writes the record and waits until it is on the disk: a claim is kept from the frame it is made.
     bool SaveNow();
-    // Writes the record when it differs from what was last written: at once for a new level counter,
-    // otherwise at most every SAVE_COALESCE_SECONDS so a burst of changes makes one write.
+    // Writes the record when it changed since the last write and waits until it is on the disk. Besides the
+    // marks it compares the record with what was written, so a change nobody marked is not lost either.
+    bool Flush();
+    // The one save trigger, run once a frame: a record marked changed is written once its first unwritten
+    // change is SAVE_COALESCE_SECONDS old, so a burst of changes makes one write; a new level counter (a
+    // passed level) is written and flushed at once.
     bool SaveIfChanged();
     static constexpr float SAVE_COALESCE_SECONDS = 0.25f;
+    // How often the record was turned into text (each write and each flush's comparison).
+    int Serialised() const { return serialised; }
     // True once after the record's file turned out unreadable: the player is to be told that progress
     // is not saved in this run.
     bool TakeSaveWarning();
@@ -84,7 +93,7 @@ class DataManager : public Singleton<DataManager> {
     void AddLevelGame(LevelGame* level);
     void AddCharBase(CharBase* charBase);
     void AddQuestData(QuestData quest) { lstQuestData.push_back(std::move(quest)); }
-    void SetPlayerData(::PlayerData data) { playerData = std::move(data); }
+    void SetPlayerData(::PlayerData data);
 
   private:
     CharBase* FirstCharByCharID(CharID id) const;
@@ -100,11 +109,18 @@ class DataManager : public Singleton<DataManager> {
     void RememberSaved(std::string text);
     void NoteLateFailure();
     void BlockSaving();
+    std::string Serialise();
+    // Marked since the last write, or the disk's copy is not known.
+    bool Changed() const;
 
     bool initialized = false;
+    // What the disk holds (empty: not known) and the record's change count when it was written.
     std::string savedText;
+    unsigned savedChanges = 0;
     int savedLevel = -1;
-    float savedAt = -1e9f;
+    // When the first change not written yet was seen; negative while there is none.
+    float changedAt = -1;
+    int serialised = 0;
     bool writeFailed = false;
     // Set by a write that failed after it was handed to the background writer.
     std::shared_ptr<bool> failedLater = std::make_shared<bool>(false);

@@ -1,11 +1,11 @@
 #include "game/data/PlayerData.h"
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/RecordFields.h"
 #include "game/data/TrustedDate.h"
+#include "game/data/Wallet.h"
 
 namespace {
 constexpr std::string_view kContext = "GameData";
@@ -71,44 +71,11 @@ PlayerData PlayerData::CreateNew() {
     return data;
 }
 
-bool PlayerData::AddItem(const ItemStack& itemStack) {
-    if (itemStack.amount < 0) {
-        // Taking goes through RemoveItem, so a negative add can never drive a stack below zero.
-        const ItemStack take(itemStack.itemID, -itemStack.amount);
-        if (!RemoveItem(take)) return false;
-        if (itemStack.itemID == ItemID::COIN) {
-            engine::PlayerPrefs::SetInt(
-                TOTAL_SPENT_KEY, Counter::Add(engine::PlayerPrefs::GetInt(TOTAL_SPENT_KEY, 0), take.amount));
-        }
-        return true;
-    }
-    ItemStack& stack = GetItemSaveByItemId(itemStack.itemID);
-    stack.amount = Counter::Add(stack.amount, itemStack.amount);
-    if (IsSkin(itemStack.itemID)) UpdateAchievements();
-    DataEvents::ItemChange(itemStack.itemID, stack.amount, itemStack.amount);
-    return true;
-}
+bool PlayerData::AddItem(const ItemStack& itemStack) { return Wallet(this).Credit(itemStack); }
 
-void PlayerData::AddItem(const std::vector<ItemStack>& lstItemStack) {
-    for (const ItemStack& stack : lstItemStack) {
-        if (stack.amount < 0) {
-            engine::Debug::LogWarning("Add " + std::string(ToString(stack.itemID)) + " negative " +
-                                      std::to_string(stack.amount));
-        }
-        AddItem(stack);
-    }
-}
+void PlayerData::AddItem(const std::vector<ItemStack>& lstItemStack) { Wallet(this).Credit(lstItemStack); }
 
-bool PlayerData::RemoveItem(const ItemStack& itemStack) {
-    if (itemStack.amount < 0) return false;
-    ItemStack& stack = GetItemSaveByItemId(itemStack.itemID);
-    if (stack.amount < itemStack.amount) return false;
-    if (itemStack.itemID == ItemID::COIN) DataEvents::Quest(QuestID::SPENTCOIN, itemStack.amount);
-    if (itemStack.itemID == ItemID::GEM) DataEvents::Quest(QuestID::SPENTGEM, itemStack.amount);
-    stack.amount -= itemStack.amount;
-    DataEvents::ItemChange(itemStack.itemID, stack.amount, itemStack.amount);
-    return true;
-}
+bool PlayerData::RemoveItem(const ItemStack& itemStack) { return Wallet(this).Spend(itemStack); }
 
 bool PlayerData::Enought(ItemID itemID) const {
     for (const ItemStack& stack : Eventory) {
@@ -132,7 +99,10 @@ ItemStack& PlayerData::GetItemSaveByItemIdADShop(ItemID itemID) {
 }
 
 void PlayerData::PassLevel(int level) {
-    if (level >= Level) Level = Counter::Add(level, 1);
+    if (level >= Level) {
+        Level = Counter::Add(level, 1);
+        MarkChanged();
+    }
     UpdateAchievements();
 }
 
@@ -140,17 +110,25 @@ void PlayerData::SetSkinID(ItemID id) {
     if (id == SkinID) return;
     const ItemID before = SkinID;
     SkinID = id;
+    MarkChanged();
     DataEvents::SkinChange(before, id);
 }
 
-void PlayerData::GetUpDateQuest() { QuestMSave.CompareDate(); }
+void PlayerData::GetUpDateQuest() {
+    const ::QuestMSave before = QuestMSave;
+    QuestMSave.CompareDate();
+    if (!(QuestMSave == before)) MarkChanged();
+}
 
 void PlayerData::UpdateAchievements() {
     int skins = 0;
     for (const ItemStack& stack : Eventory) skins += IsSkin(stack.itemID) && stack.amount > 0 ? 1 : 0;
+    // Asked on every refresh of the quest badge: only a raised total is a change to write.
+    const std::vector<QuestSave> before = QuestMSave.LstQuestAchie;
     QuestMSave.RaiseAchievement(QuestID::PASSLEVEL_500, Level);
     QuestMSave.RaiseAchievement(QuestID::OWN_SKIN, skins);
     QuestMSave.RaiseAchievement(QuestID::CLAIM_DAILY, static_cast<int>(DailyRewardSave.dayClaim.size()));
+    if (QuestMSave.LstQuestAchie != before) MarkChanged();
 }
 
 const RecordFields<PlayerData>& PlayerData::Fields() {

@@ -14,7 +14,8 @@
 template <class T>
 class RecordFields;
 
-// The player's whole persistent progress. Inventory changes go through here so every change is announced.
+// The player's whole persistent progress. Credits and spends go through the wallet (Wallet), which
+// announces each change; every other writer marks the record changed so that its keeper writes it.
 class PlayerData {
   public:
     class SaveTime {
@@ -54,6 +55,7 @@ class PlayerData {
     // A new record (starting inventory, today's dates). Announces nothing; the owner does.
     static PlayerData CreateNew();
 
+    // The wallet's credit and spend over this record (Wallet).
     bool AddItem(const ItemStack& itemStack);
     void AddItem(const std::vector<ItemStack>& lstItemStack);
     bool RemoveItem(const ItemStack& itemStack);
@@ -73,4 +75,13 @@ class PlayerData {
     static PlayerData FromJson(const nlohmann::json& value);
 
     static constexpr const char* TOTAL_SPENT_KEY = "total_spent";
+
+    // Something in the record changed: its keeper (DataManager) writes it within its coalescing window.
+    // Nothing else tells it, so a writer that does not mark is written only at the next flush.
+    void MarkChanged() { ++changes; }
+    // Counts the marks; compared with the count at the last write instead of the record's text.
+    unsigned Changes() const { return changes; }
+
+  private:
+    unsigned changes = 0;
 };

@@ -44,6 +44,7 @@ class QuestMSave {
     void AddAchievement(::QuestID questID, int amount);
     void RaiseAchievement(::QuestID questID, int reached);
     std::optional<SaveDate::TimePoint> DateStart() const { return SaveDate::Parse(strTimeDay); }
+    bool operator==(const QuestMSave&) const = default;
 
     // The starting lists of a new player, all dated today.
     static QuestMSave CreateNew();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "game/core/Counter.h"
+#include "game/data/DataEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
 
@@ -13,23 +15,66 @@ Wallet Wallet::Current() {
     return Wallet(&data->PlayerData(), [data] { return data->SaveNow(); });
 }
 
-bool Wallet::Write() { return save ? save() : false; }
+bool Wallet::Write() {
+    if (!record) return false;
+    record->MarkChanged();
+    return save ? save() : false;
+}
 
-void Wallet::Credit(const std::vector<ItemStack>& reward, int factor) {
-    for (const ItemStack& stack : reward) {
-        const int amount = Counter::Mul(stack.Amount(), factor);
-        if (amount > 0) record->AddItem(ItemStack(stack.ItemID(), amount));
+bool Wallet::Credit(const ItemStack& stack) {
+    if (!record) return false;
+    if (stack.amount < 0) {
+        // Taking goes through Spend, so a negative credit can never drive a stack below zero.
+        const ItemStack take(stack.itemID, -stack.amount);
+        if (!Spend(take)) return false;
+        if (stack.itemID == ItemID::COIN) {
+            engine::PlayerPrefs::SetInt(
+                PlayerData::TOTAL_SPENT_KEY,
+                Counter::Add(engine::PlayerPrefs::GetInt(PlayerData::TOTAL_SPENT_KEY, 0), take.amount));
+        }
+        return true;
+    }
+    ItemStack& owned = record->GetItemSaveByItemId(stack.itemID);
+    owned.amount = Counter::Add(owned.amount, stack.amount);
+    record->MarkChanged();
+    if (IsSkin(stack.itemID)) record->UpdateAchievements();
+    DataEvents::ItemChange(stack.itemID, owned.amount, stack.amount);
+    return true;
+}
+
+void Wallet::Credit(const std::vector<ItemStack>& stacks) {
+    for (const ItemStack& stack : stacks) {
+        if (stack.amount < 0) {
+            engine::Debug::LogWarning("Add " + std::string(ToString(stack.itemID)) + " negative " +
+                                      std::to_string(stack.amount));
+        }
+        Credit(stack);
     }
 }
 
 bool Wallet::Spend(const ItemStack& price) {
-    return record && price.Amount() >= 0 && record->RemoveItem(price);
+    if (!record || price.amount < 0) return false;
+    ItemStack& owned = record->GetItemSaveByItemId(price.itemID);
+    if (owned.amount < price.amount) return false;
+    if (price.itemID == ItemID::COIN) DataEvents::Quest(QuestID::SPENTCOIN, price.amount);
+    if (price.itemID == ItemID::GEM) DataEvents::Quest(QuestID::SPENTGEM, price.amount);
+    owned.amount -= price.amount;
+    record->MarkChanged();
+    DataEvents::ItemChange(price.itemID, owned.amount, price.amount);
+    return true;
+}
+
+void Wallet::Pay(const std::vector<ItemStack>& reward, int factor) {
+    for (const ItemStack& stack : reward) {
+        const int amount = Counter::Mul(stack.Amount(), factor);
+        if (amount > 0) Credit(ItemStack(stack.ItemID(), amount));
+    }
 }
 
 bool Wallet::Claim(const std::vector<ItemStack>& reward, const Mark& mark) {
     if (!record) return false;
     if (mark) mark(*record);
-    Credit(reward, 1);
+    Pay(reward, 1);
     Write();
     return true;
 }
@@ -52,7 +97,7 @@ bool Wallet::ClaimOffer(std::string_view source, int factor) {
     if (it == offers.end()) return false;
     const std::vector<ItemStack> reward = std::move(it->reward);
     offers.erase(it);
-    Credit(reward, factor);
+    Pay(reward, factor);
     Write();
     return true;
 }
@@ -92,7 +137,7 @@ std::vector<ItemStack> Wallet::PayLeftOvers() {
             engine::Debug::Log("[DATA] the " + offer.source +
                                " reward left open in the last run is credited: " + what);
     }
-    Credit(paid, 1);
+    Pay(paid, 1);
     Write();
     return paid;
 }

@@ -9,21 +9,30 @@
 
 class PlayerData;
 
-// The one way a reward reaches the player record. A claim's "taken" mark and its credit change the record
-// together and are written at once, in one write, so a quit or a kill at any later moment keeps the reward
-// exactly once. Flying icons and counters only show what is credited already. A reward on offer and not
-// yet chosen is kept in the record as pending (PendingReward) and paid at the next start.
+// The one owner of the player's money and items: every credit and spend of the record comes here, which
+// announces the change (IteamChange), keeps the spent totals and marks the record changed for its keeper.
+// A claim's "taken" mark and its credit change the record together and are written at once, in one write,
+// so a quit or a kill at any later moment keeps the reward exactly once. Flying icons and counters only
+// show what is credited already. A reward on offer and not yet chosen is kept in the record as pending
+// (PendingReward) and paid at the next start.
 class Wallet {
   public:
     // Writes the record now and returns once it is on the disk; false when it could not be written.
     using Save = std::function<bool()>;
     using Mark = std::function<void(PlayerData&)>;
 
-    Wallet(PlayerData* owned, Save write) : record(owned), save(std::move(write)) {}
+    // Without `write` a claim is only marked changed: written with the record's next write.
+    explicit Wallet(PlayerData* owned, Save write = nullptr) : record(owned), save(std::move(write)) {}
     // The live record's wallet; one that does nothing when there is no record.
     static Wallet Current();
 
-    // Takes the amount if the player has that much; false, and nothing changes, when not.
+    // Adds to the player's stack of that item; a negative amount is a spend (Spend) that also counts the
+    // coins in the stored total "total_spent". False when nothing changed for want of a record or funds.
+    bool Credit(const ItemStack& stack);
+    // Each stack in order; a negative one is logged first ("Add COIN negative -4").
+    void Credit(const std::vector<ItemStack>& stacks);
+    // Takes the amount if the player has that much; false, and nothing changes or is announced, when not.
+    // Coins and gems spent count for the spending quests.
     bool Spend(const ItemStack& price);
 
     // Applies `mark` (what makes the claim taken: a day ticked, a quest received) and credits `reward`.
@@ -49,7 +58,7 @@ class Wallet {
     static std::string Describe(const std::vector<ItemStack>& reward);
 
   private:
-    void Credit(const std::vector<ItemStack>& reward, int factor);
+    void Pay(const std::vector<ItemStack>& reward, int factor);
     bool Write();
 
     PlayerData* record;

@@ -105,6 +105,7 @@ bool TutorialManager::OfferAfterOpening(LevelGame* level, bool fresh) {
     TutorialManager* manager = Instance();
     if (!manager) return false;
     player.lstTutorial.push_back(static_cast<int>(pick));
+    player.MarkChanged();
     manager->ShowTutorial(pick, nullptr);
     return true;
 }

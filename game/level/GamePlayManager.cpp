@@ -20,6 +20,7 @@
 #include "game/input/InputHero.h"
 #include "game/level/LevelGame.h"
 #include "game/presentation/rig/HeroRig.h"
+#include "game/rules/WinCondition.h"
 #include "game/services/GameServices.h"
 
 namespace {
@@ -169,6 +170,7 @@ void GamePlayManager::FinishLoad(bool fresh) {
     ::PlayerData& player = data->PlayerData();
     if (levelGame->Level() == 2 && !player.ShowCreative && PlayHooks::HasCreativeShow()) {
         player.ShowCreative = true;
+        player.MarkChanged();
         PlayHooks::CreativeShow(levelGame.Get(), announceEnd);
         return;
     }
@@ -213,23 +215,25 @@ void GamePlayManager::SetupviewLevel(std::function<void()> callback) {
 bool GamePlayManager::CheckWin() const {
     const LevelGame* level = levelGame.Get();
     if (!level) return false;
-    const LevelWinCodition codition = level->LevelData().Codition();
+    const int codition = static_cast<int>(level->LevelData().Codition());
     for (const auto& roomHandle : level->LstRoom()) {
         const ::Room* room = roomHandle.Get();
         if (!room) continue;
         for (const auto& c : room->LstCharBase()) {
             const CharBase* character = c.Get();
             if (!character) continue;
-            if (codition == LevelWinCodition::KILLBOSS) {
-                if (const auto* boss = dynamic_cast<const BossNormal*>(character); boss && !boss->IsDead())
-                    return false;
-            } else if (codition == LevelWinCodition::SAVEPRINCESS) {
-                if (const auto* p = dynamic_cast<const PrincessCS*>(character); p && !p->IsComplete)
-                    return false;
-            } else if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character);
-                       enemy && !enemy->IsDead()) {
-                return false;
+            // What the rules know of a character still in a room: its kind, and whether it is dealt with.
+            levels::CharKind kind = levels::CharKind::UNKNOWN;
+            bool dealt = true;
+            if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character)) {
+                kind =
+                    dynamic_cast<const BossNormal*>(enemy) ? levels::CharKind::BOSS : levels::CharKind::ENEMY;
+                dealt = enemy->IsDead();
+            } else if (const auto* princess = dynamic_cast<const PrincessCS*>(character)) {
+                kind = levels::CharKind::PRINCESS;
+                dealt = princess->IsComplete;
             }
+            if (!dealt && levels::WinNeeds(kind, codition)) return false;
         }
     }
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ inline CharCatalog DefaultCatalog() {
     c.Set(ToInt(CharID::ENEMY9_0), CharKind::BOSS);
     c.Set(ToInt(CharID::PRINCESS), CharKind::PRINCESS);
     return c;
+}
+
+// The defaults refined by the catalogue files under dir, those that can be read.
+inline CharCatalog GameCatalog(const std::filesystem::path& dir) {
+    CharCatalog catalog = DefaultCatalog();
+    catalog.LoadFrom(dir, &TemplateCharID);
+    return catalog;
 }
 
 }  // namespace levels

@@ -18,7 +18,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/LevelGame.h"
-#include "game/rules/Fight.h"
+#include "game/rules/PowerRules.h"
 
 void Room::Start() {
     if (lstObjDeco.empty()) return;

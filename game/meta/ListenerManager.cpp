@@ -48,6 +48,7 @@ void ListenerManager::HandleQuetEvent(const EventKey::QuestEvent& e) {
             continue;
         }
         quest->Add(e.Amount);
+        if (PlayerData* record = LoadedRecord()) record->MarkChanged();
     }
 }
 
@@ -57,7 +58,7 @@ void ListenerManager::HandleSpinChange(const EventKey::SpinChange&) { CheckSpinT
 
 void ListenerManager::CheckSpinTimer() {
     SpinSave* save = spinSave();
-    if (save) save->TrustClock();
+    if (save && save->TrustClock()) LoadedRecord()->MarkChanged();
     if (!save || save->CanGetFree()) return;
     const long long left = save->SecondsLeft();
     engine::Debug::Log("Start Count Down Spin:" + CountDown::Format(left));
@@ -99,6 +100,7 @@ void ListenerManager::ResyncSpinTimer() {
     SpinSave* save = spinSave();
     if (!save) return;
     const bool pulledBack = save->TrustClock();
+    if (pulledBack) LoadedRecord()->MarkChanged();
     if (!tweenSpin.IsActive())
         CheckSpinTimer();
     else if (save->CanGetFree())

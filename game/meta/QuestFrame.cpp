@@ -93,7 +93,10 @@ void QuestFrame::ShowTab(Tab tab) {
         QuestMSave* q = Quests();
         if (!q) return;
         // Renewed only when due: after a clock moved back the timer ends on a day whose list exists.
-        if (TimeLeft(*q, tab).count() <= 0) Renew(*q, tab);
+        if (TimeLeft(*q, tab).count() <= 0) {
+            Renew(*q, tab);
+            if (DataManager* dm = DataManager::Current()) dm->PlayerData().MarkChanged();
+        }
         // The timer restarts for the new period; a clock that leaves no time left gets no second turn.
         QuestFrame* f = self.Get();
         if (f && f->shown == tab && TimeLeft(*q, tab).count() > 0) f->ShowTab(tab);

@@ -5,26 +5,10 @@
 
 #include "game/rules/CameraFraming.h"
 #include "game/rules/CellType.h"
-#include "game/rules/Fight.h"
+#include "game/rules/PowerRules.h"
+#include "game/rules/WinCondition.h"
 
 namespace levels {
-namespace {
-
-bool IsTarget(CharKind kind, int codition) {
-    switch (codition) {
-        case 0:
-            return kind == CharKind::ENEMY || kind == CharKind::BOSS;
-        case 1:
-            return kind == CharKind::BOSS;
-        case 2:
-            return kind == CharKind::PRINCESS;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 LevelRules::LevelRules(const LevelModel& model, const CharCatalog& catalog, RulesOptions opts)
     : cols(model.cols), rowsCount(model.rows), codition(model.codition), options(opts) {
     BuildRooms(model, catalog);
@@ -214,7 +198,7 @@ void LevelRules::BuildRooms(const LevelModel& model, const CharCatalog& catalog)
             if (room.chars.size() > kMaxCharsPerRoom) tooLarge = true;
             uint8_t need = 0;
             for (size_t i = 0; i < room.kinds.size(); ++i) {
-                if (IsTarget(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
+                if (WinNeeds(room.kinds[i], codition)) need = static_cast<uint8_t>(i + 1);
             }
             required.push_back(need);
             rooms.push_back(std::move(room));
@@ -265,11 +249,6 @@ HeroState LevelRules::Start() const {
         s.unlocked = RoomSet::Of(heroRoom) | rooms[static_cast<size_t>(heroRoom)].neighbourMask;
     }
     return s;
-}
-
-int64_t LevelRules::Divide(int64_t power, int divisor) {
-    float quotient = static_cast<float>(power) / static_cast<float>(divisor);
-    return static_cast<int64_t>(std::ceil(quotient));
 }
 
 Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
@@ -328,7 +307,7 @@ StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const
     auto add = [&](int64_t amount) {
         state.power += amount;
         ++p;
-        if (state.power > 0) return StepResult::ALIVE;
+        if (PowerLeft(state.power)) return StepResult::ALIVE;
         state.power = 0;
         return StepResult::DEAD;
     };
@@ -346,10 +325,7 @@ StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const
         case CharKind::RANDOM_POWER:
             return add(chance.draw.value_or(-static_cast<int64_t>(value)));
         case CharKind::MULTIPLIER:
-            if (value >= 1)
-                state.power *= value;
-            else if (value < 0)
-                state.power = Divide(state.power, -value);
+            state.power = Multiplied(state.power, value);
             ++p;
             return StepResult::ALIVE;
         case CharKind::RANDOM_WEAPON:

@@ -23,7 +23,8 @@ struct RoomInfo {
 enum class StepResult { ALIVE, DEAD, WON };
 
 // What chance gave a move, where the game knows it: the draw of a random power and whether the player
-// watched the advertisement of a weapon behind one. Left empty, chance is taken at its worst.
+// watched the advertisement of a weapon behind one. Left empty, the draw is the worst one and the
+// advertisement is as RulesOptions::adsWatched says.
 struct Chance {
     std::optional<int64_t> draw;
     std::optional<bool> adWatched;
@@ -125,9 +126,6 @@ class LevelRules {
     // True when no order can win from here any more: an enemy the win needs beaten is at least the power
     // the hero would have if it took every gain left, adders first and multipliers last.
     bool Hopeless(const HeroState& state) const;
-
-    // Divider: the single-precision quotient rounded up, as the hero computes it.
-    static int64_t Divide(int64_t power, int divisor);
 
   private:
     StepResult Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,

@@ -21,6 +21,7 @@ void GameFrameCheat::ButtonNext() {
     DataManager* dm = DataManager::Current();
     if (!dm) return;
     dm->PlayerData().Level += 1;
+    dm->PlayerData().MarkChanged();
     if (GamePlayManager* gp = GamePlayManager::Current()) gp->PlayGame();
 }
 
@@ -28,5 +29,6 @@ void GameFrameCheat::ButtonBack() {
     DataManager* dm = DataManager::Current();
     if (!dm || dm->PlayerData().Level == 0) return;
     dm->PlayerData().Level = std::max(0, dm->PlayerData().Level - 1);
+    dm->PlayerData().MarkChanged();
     if (GamePlayManager* gp = GamePlayManager::Current()) gp->PlayGame();
 }

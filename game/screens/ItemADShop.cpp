@@ -1,6 +1,7 @@
 #include "game/screens/ItemADShop.h"
 
 #include "game/actors/PlayHooks.h"
+#include "game/core/Counter.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
@@ -59,16 +60,16 @@ void ItemADShop::OnWatched(bool earned) {
         PlayHooks::Notice("Ads are not ready!");
         return;
     }
-    save->Add(1);
-    if (save->Amount() >= numberAds) {
-        const ItemStack stack = reward;
-        // The count starts again and the reward is paid in one write; the icons only show it.
-        save->amount = 0;
-        Wallet::Current().Claim(stack);
-        if (CollectionController::HasInstance())
-            CollectionController::Instance()->StartCollection(stack, transform()->position(), nullptr);
-    } else if (DataManager* dm = DataManager::Current()) {
-        dm->SaveNow();
-    }
+    const ItemStack stack = reward;
+    const bool full = Counter::Add(save->Amount(), 1) >= numberAds;
+    // The step is counted, and on the last one the count starts again and the reward is paid, in one
+    // write; the icons only show it.
+    Wallet::Current().Claim(full ? std::vector<ItemStack>{stack} : std::vector<ItemStack>{},
+                            [full, id = stack.ItemID()](PlayerData& record) {
+                                ItemStack& steps = record.GetItemSaveByItemIdADShop(id);
+                                steps.amount = full ? 0 : Counter::Add(steps.amount, 1);
+                            });
+    if (full && CollectionController::HasInstance())
+        CollectionController::Instance()->StartCollection(stack, transform()->position(), nullptr);
     UpdateValue();
 }

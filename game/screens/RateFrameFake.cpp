@@ -80,7 +80,7 @@ void RateFrameFake::SelectStar(RateStarII* rateStarII) {
 void RateFrameFake::Submit() {
     if (DataManager* dm = DataManager::Instance()) {
         dm->PlayerData().RateApp = true;
-        dm->SaveData();
+        dm->PlayerData().MarkChanged();
     }
     if (engine::Button* b = btn_Thanks.Get()) b->gameObject()->SetActive(true);
     tween.Kill(false);

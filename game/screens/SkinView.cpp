@@ -4,6 +4,7 @@
 #include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/Wallet.h"
 
 SkinView::SkinView(const SkinView& o)
     : engine::Behaviour(o),
@@ -99,7 +100,8 @@ void SkinView::OnBuyItem() {
         return;
     }
     const bool free = price.ItemID() == ItemID::NONE || price.Amount() == 0;
-    if (!free && !dm->PlayerData().RemoveItem(price)) {
+    // Spent now, written with the skin it buys (OnUseItem).
+    if (!free && !Wallet::Current().Spend(price)) {
         PlayHooks::Notice("Not Enough!!");
         return;
     }
@@ -110,8 +112,9 @@ void SkinView::OnUseItem() {
     DataManager* dm = DataManager::Instance();
     if (!dm || !itemData) return;
     if (onSelect) onSelect(this);
-    dm->PlayerData().AddItem(ItemStack(itemData->ItemID(), 1));
-    dm->PlayerData().SetSkinID(itemData->ItemID());
-    // A purchase or a change of clothes is progress: written at once.
-    dm->SaveData();
+    const ItemID id = itemData->ItemID();
+    Wallet wallet = Wallet::Current();
+    wallet.Credit(ItemStack(id, 1));
+    // A purchase or a change of clothes is progress: written at once, worn once owned.
+    wallet.Claim(std::vector<ItemStack>{}, [id](PlayerData& record) { record.SetSkinID(id); });
 }

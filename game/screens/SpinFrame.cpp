@@ -32,6 +32,10 @@ void Notice(const std::string& text) {
 }
 
 long long SecondsLeft(const SpinSave& save) { return save.SecondsLeft(); }
+
+void MarkRecordChanged() {
+    if (DataManager* dm = DataManager::Current()) dm->PlayerData().MarkChanged();
+}
 }  // namespace
 
 SpinSave* SpinFrame::Save() {
@@ -95,7 +99,7 @@ void SpinFrame::StartIdle() {
 
 void SpinFrame::ShowBtnFree() {
     SpinSave* save = Save();
-    if (save) save->TrustClock();
+    if (save && save->TrustClock()) MarkRecordChanged();
     canGetFree = save && save->CanGetFree();
     if (DisplayObjects* d = obj_FreeSpin.Get()) d->Active({canGetFree ? 0 : 1});
     if (canGetFree || !save) return;
@@ -138,7 +142,10 @@ void SpinFrame::DoSpinFree() {
         Notice(SPINNING_NOTICE);
         return;
     }
-    if (SpinSave* save = Save()) save->SetTimeStart();
+    if (SpinSave* save = Save()) {
+        save->SetTimeStart();
+        MarkRecordChanged();
+    }
     DoSpin();
     EventKey::SpinChange change;
     change.GetNew = false;

@@ -197,6 +197,7 @@ void GameAds::InitializeRewardedAds() {
         Debug::Log("GameAds Rewarded RevenuePaid");
         if (DataManager* data = DataManager::Current()) {
             data->PlayerData().TurnWatchReward = Counter::Add(data->PlayerData().TurnWatchReward, 1);
+            data->PlayerData().MarkChanged();
         }
         ads.LogRevenue(info, true);
     });

@@ -29,10 +29,8 @@ LevelModel Load(int n) {
 }
 
 // The catalogue the game loads, over the built-in defaults.
-CharCatalog GameCatalog() {
-    CharCatalog catalog = DefaultCatalog();
-    catalog.LoadFrom(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars", &levels::TemplateCharID);
-    return catalog;
+CharCatalog ShippedCatalog() {
+    return GameCatalog(std::filesystem::path(PARAPET_SOURCE_DIR) / "assets" / "Chars");
 }
 
 class Campaign : public ::testing::Test {
@@ -68,7 +66,7 @@ TEST(CharCatalog, DefaultsMatchTheGameCatalogue) {
 
 TEST_F(Campaign, EveryLevelPassesTheChecker) {
     std::ostringstream out;
-    LevelChecker checker(GameCatalog());
+    LevelChecker checker(ShippedCatalog());
     EXPECT_TRUE(checker.CheckFolder(Folder(), out, false)) << out.str();
     EXPECT_NE(out.str().find("60 levels, 60 passed"), std::string::npos) << out.str();
 }

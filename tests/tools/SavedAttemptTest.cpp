@@ -16,12 +16,6 @@ namespace {
 // A hero, a key, then a room with an enemy of 5 before a princess: won once she is freed.
 LevelModel Tower() { return Castle(2, {{"|H10", "|K", "|E5 P"}}); }
 
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
-
 // A level-in-progress record as the game writes it: cell i is room i, the hero first in its cell.
 std::string Record(const std::string& cells, const std::string& bag = "[]",
                    const std::string& unlocked = R"([{"x":0,"y":0},{"x":1,"y":0}])") {

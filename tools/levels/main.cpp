@@ -35,9 +35,7 @@ fs::path Resolve(const fs::path& given, const fs::path& binaryDir) {
 }
 
 levels::CharCatalog Catalog(const fs::path& binaryDir) {
-    levels::CharCatalog catalog = levels::DefaultCatalog();
-    catalog.LoadFrom(Resolve("assets/Chars", binaryDir), &levels::TemplateCharID);
-    return catalog;
+    return levels::GameCatalog(Resolve("assets/Chars", binaryDir));
 }
 
 // One JSON line a file, for the level generator.

@@ -6,6 +6,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/io/FileWriter.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
 #include "tests/support/EngineFixture.h"
@@ -57,22 +58,61 @@ TEST_F(SaveOnChangeTest, ABurstOfCreditsWritesOnce) {
     }
     Step(DataManager::SAVE_COALESCE_SECONDS + 0.1f);
     EXPECT_EQ(CoinsOnDisk(), 60);
-    // One write for the first credit, then one per coalescing window: far fewer than the 50 changes.
+    // One write per coalescing window: far fewer than the 50 changes.
     const int writes = log.Count("[DATA] Write file completed.");
     EXPECT_GE(writes, 2);
     EXPECT_LE(writes, 6);
 }
 
-TEST_F(SaveOnChangeTest, NothingChangedWritesNothing) {
+// Changes made in the frames of one coalescing window, by the wallet and by other writers, make one write
+// when the window closes, holding the last of them.
+TEST_F(SaveOnChangeTest, ChangesWithinOneWindowMakeOneWriteOfTheLast) {
+    Step(1.0f);
     engine::LogCapture log;
-    Step(2.0f);
-    EXPECT_EQ(log.Count("[DATA] Write file"), 0);
+    const int frames = static_cast<int>(DataManager::SAVE_COALESCE_SECONDS * 60) - 3;
+    for (int i = 0; i < frames; ++i) {
+        manager->PlayerData().AddItem(ItemStack(ItemID::COIN, 1));
+        manager->PlayerData().TurnWatchReward = i + 1;
+        manager->PlayerData().MarkChanged();
+        Frames(1);
+    }
+    EXPECT_EQ(log.Count("[DATA] Write file"), 0) << "the window is still open";
+    Step(DataManager::SAVE_COALESCE_SECONDS);
+    EXPECT_EQ(log.Count("[DATA] Write file completed."), 1);
+    EXPECT_EQ(CoinsOnDisk(), 10 + frames);
+    EXPECT_EQ(OnDisk().value("TurnWatchReward", -1), frames);
+    Step(1.0f);
+    EXPECT_EQ(log.Count("[DATA] Write file"), 1) << "written once";
 }
 
-TEST_F(SaveOnChangeTest, DirectEditsOfTheRecordAreSavedToo) {
+// Frames with nothing changed neither write the record nor turn it into text to find that out.
+TEST_F(SaveOnChangeTest, NothingChangedWritesNothingAndSerialisesNothing) {
+    manager->PlayerData().UpdateAchievements();  // a new record's owned skin counts once
+    Step(1.0f);
+    engine::LogCapture log;
+    const int before = manager->Serialised();
+    Step(2.0f);
+    EXPECT_EQ(log.Count("[DATA] Write file"), 0);
+    EXPECT_EQ(manager->Serialised(), before);
+    // Reading the record is no change either.
+    for (int i = 0; i < 30; ++i) {
+        (void)manager->PlayerData().Enought(ItemID::GEM);
+        manager->PlayerData().UpdateAchievements();
+        Frames(1);
+    }
+    EXPECT_EQ(manager->Serialised(), before);
+    // One change: one serialisation, for its write.
+    manager->PlayerData().AddItem(ItemStack(ItemID::GEM, 1));
+    Step(1.0f);
+    EXPECT_EQ(manager->Serialised(), before + 1);
+    EXPECT_EQ(log.Count("[DATA] Write file completed."), 1);
+}
+
+TEST_F(SaveOnChangeTest, AMarkedEditOfTheRecordIsSaved) {
     Step(1.0f);
     manager->PlayerData().DailyRewardSave.dayClaim.push_back(0);
-    Frames(1);
+    manager->PlayerData().MarkChanged();
+    Step(DataManager::SAVE_COALESCE_SECONDS + 0.1f);
     EXPECT_EQ(OnDisk().at("DailyRewardSave").at("dayClaim"), nlohmann::json::array({0}));
 }
 
@@ -86,6 +126,59 @@ TEST_F(SaveOnChangeTest, StaleTempFilesAreRemovedWhenTheDataFolderIsSet) {
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_TRUE(std::filesystem::exists(dataDir / DataManager::FILE_DATA_NAME));
 }
+
+// The moments the game may not come back from: a change waiting for its window is on the disk when the
+// broadcast returns, with the background writer as the game runs it; so is a change nobody marked.
+enum class Flush { PAUSE, FOCUS_LOST, QUIT };
+
+class SaveFlushTest : public SaveOnChangeTest, public testing::WithParamInterface<Flush> {
+  protected:
+    void SetUp() override {
+        engine::FileWriter::SetBackground(true);
+        SaveOnChangeTest::SetUp();
+        Step(1.0f);
+    }
+    void TearDown() override {
+        engine::FileWriter::SetBackground(false);
+        SaveOnChangeTest::TearDown();
+    }
+    static void Broadcast(Flush f) {
+        if (f == Flush::PAUSE) engine::Runtime::BroadcastApplicationPause(true);
+        if (f == Flush::FOCUS_LOST) engine::Runtime::BroadcastApplicationFocus(false);
+        if (f == Flush::QUIT) engine::Runtime::BroadcastApplicationQuit();
+    }
+};
+
+TEST_P(SaveFlushTest, AWaitingChangeIsOnTheDiskWhenTheBroadcastReturns) {
+    engine::FileWriter::Flush();
+    manager->PlayerData().AddItem(ItemStack(ItemID::COIN, 5));
+    Frames(1);
+    engine::LogCapture log;
+    Broadcast(GetParam());
+    EXPECT_EQ(CoinsOnDisk(), 15);
+    EXPECT_EQ(log.Count("[DATA] Write file completed."), 1);
+    // Written: the window that was open writes nothing more.
+    Step(1.0f);
+    EXPECT_EQ(log.Count("[DATA] Write file"), 1);
+    // Nothing changed since: a second broadcast writes nothing.
+    Broadcast(GetParam());
+    EXPECT_EQ(log.Count("[DATA] Write file"), 1);
+}
+
+TEST_P(SaveFlushTest, AnUnmarkedChangeIsWrittenByTheFlush) {
+    manager->PlayerData().RateApp = true;
+    Step(1.0f);
+    Broadcast(GetParam());
+    EXPECT_EQ(OnDisk().value("RateApp", false), true);
+}
+
+std::string FlushName(const testing::TestParamInfo<Flush>& moment) {
+    static const char* names[] = {"Pause", "FocusLost", "Quit"};
+    return names[static_cast<int>(moment.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SaveFlushTest,
+                         testing::Values(Flush::PAUSE, Flush::FOCUS_LOST, Flush::QUIT), FlushName);
 
 // As the game runs it: writes go to the background writer, a level passed is on disk at once.
 class SaveInBackgroundTest : public SaveOnChangeTest {

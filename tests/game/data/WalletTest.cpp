@@ -96,6 +96,32 @@ TEST_F(WalletTest, LeftOversArePaidAtTheirPlainAmountOnceSummedByItem) {
     EXPECT_EQ(writes, 1) << "nothing left: nothing written";
 }
 
+// A credit or a spend outside a claim marks the record for its keeper's next write instead of writing it;
+// a spend the balance cannot cover changes, marks and writes nothing.
+TEST_F(WalletTest, CreditsAndSpendsMarkTheRecordAndAShortSpendChangesNothing) {
+    struct Case {
+        const char* name;
+        ItemStack stack;
+        bool spend;
+        bool done;
+        int coinsAfter;
+    } cases[] = {{"credit", ItemStack(ItemID::COIN, 5), false, true, 15},
+                 {"spend", ItemStack(ItemID::COIN, 10), true, true, 0},
+                 {"spend too much", ItemStack(ItemID::COIN, 11), true, false, 10},
+                 {"negative credit", ItemStack(ItemID::COIN, -4), false, true, 6},
+                 {"negative credit past the balance", ItemStack(ItemID::COIN, -11), false, false, 10},
+                 {"negative spend", ItemStack(ItemID::COIN, -3), true, false, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record = PlayerData::CreateNew();
+        const unsigned marks = record.Changes();
+        EXPECT_EQ(c.spend ? wallet.Spend(c.stack) : wallet.Credit(c.stack), c.done);
+        EXPECT_EQ(Count(record, ItemID::COIN), c.coinsAfter);
+        EXPECT_EQ(record.Changes() != marks, c.done);
+        EXPECT_EQ(writes, 0) << "written with the keeper's next write";
+    }
+}
+
 TEST_F(WalletTest, HugeAmountsStopAtTheLargestStack) {
     EXPECT_EQ(LevelReward::Coins(INT_MAX, INT_MAX), INT_MAX);
     EXPECT_EQ(LevelReward::Coins(85899345, 0), INT_MAX);

@@ -94,8 +94,7 @@ class SolverAgreementTest : public PlayFixture, public testing::WithParamInterfa
             ADD_FAILURE() << "cannot read " << LevelFile(level) << ": " << error;
             return false;
         }
-        catalog = levels::DefaultCatalog();
-        catalog.LoadFrom(engine::Resources::AssetPath("Chars"), &levels::TemplateCharID);
+        catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars"));
         rules = std::make_unique<levels::LevelRules>(*model, catalog);
         solver = std::make_unique<levels::LevelSolver>(*rules);
         result = solver->Solve();

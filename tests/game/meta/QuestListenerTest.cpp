@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 
+#include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
@@ -45,6 +47,18 @@ class QuestListenerTest : public testing_support::EngineFixture {
     DataManager* data = nullptr;
     ListenerManager* listener = nullptr;
 };
+
+// Progress is a change of the record like a credit: it reaches the disk within the coalescing window,
+// without waiting for a pause or a quit.
+TEST_F(QuestListenerTest, ProgressIsWrittenWithoutAPauseOrAQuit) {
+    Step(1.0f);
+    DataEvents::Quest(QuestID::KILL, 3);
+    Step(DataManager::SAVE_COALESCE_SECONDS + 0.1f);
+    const auto text = FileUtil::ReadAll(data->pathFlie());
+    ASSERT_TRUE(text);
+    const PlayerData disk = PlayerData::FromJson(nlohmann::json::parse(*text));
+    EXPECT_EQ(AmountOf(disk.QuestMSave.LstQuestWeek, QuestID::KILL), 3);
+}
 
 TEST_F(QuestListenerTest, AnEventAdvancesEveryMatchingQuestButNoAchievement) {
     DataEvents::Quest(QuestID::KILL, 3);

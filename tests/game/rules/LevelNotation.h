@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/rules/LevelModel.h"
+#include "game/rules/LevelRules.h"
 
 // Small castles for tests, one string a cell: "." no room, "#" inactive, "[" "]" "{" big-room quarters,
 // "}..." a big room's bottom-right cell, "|..." a room. Characters: H hero, E enemy, B boss, A adder,
@@ -63,4 +64,11 @@ inline levels::LevelModel Castle(int codition, const std::vector<std::vector<std
         }
     }
     return m;
+}
+
+// The rules alone, without the camera: any unlocked room is one move away.
+inline levels::RulesOptions Anywhere() {
+    levels::RulesOptions options;
+    options.onScreenOnly = false;
+    return options;
 }

@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "game/level/LevelCatalog.h"
-#include "game/rules/Fight.h"
 #include "game/rules/LevelRules.h"
+#include "game/rules/PowerRules.h"
 #include "tests/game/rules/LevelNotation.h"
 
 using namespace levels;
 
 namespace {
-
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
 
 // One move from the start of a one-row castle: the hero stands in room 1, the move goes into `room`.
 struct MoveCase {
@@ -266,9 +260,28 @@ TEST(LevelRules, TheSearchMoveIsTheResolvedStep) {
     EXPECT_EQ(resolved.power, 63);  // 10 +4 -3, halved up to 6, +5, x3, +30
 }
 
-TEST(LevelRules, StrictlyMorePowerWins) {
+TEST(PowerRules, StrictlyMorePowerWinsAndNothingLeftIsDeath) {
     EXPECT_TRUE(HeroBeats(11, 10));
     EXPECT_FALSE(HeroBeats(10, 10));
     EXPECT_FALSE(HeroBeats(9, 10));
-    EXPECT_FALSE(HeroBeats(int64_t{0}, int64_t{0}));
+    EXPECT_TRUE(PowerLeft(1));
+    EXPECT_FALSE(PowerLeft(0));
+    EXPECT_FALSE(PowerLeft(-3));
+}
+
+TEST(PowerRules, AMultiplierMultipliesOrDividesRoundingUp) {
+    struct Case {
+        int64_t power;
+        int factor;
+        int64_t after;
+    };
+    for (const Case& c : std::vector<Case>{{5, 3, 15},
+                                           {5, 1, 5},
+                                           {5, 0, 5},
+                                           {10, -3, 4},
+                                           {7, -2, 4},
+                                           {1, -5, 1},
+                                           {16777217, -1, 16777216}}) {
+        EXPECT_EQ(Multiplied(c.power, c.factor), c.after) << c.power << " by " << c.factor;
+    }
 }

@@ -8,13 +8,6 @@ using namespace levels;
 
 namespace {
 
-// The rules alone, without the camera: any unlocked room is one move away.
-RulesOptions Anywhere() {
-    RulesOptions options;
-    options.onScreenOnly = false;
-    return options;
-}
-
 struct Solved {
     LevelModel model;
     LevelRules rules;

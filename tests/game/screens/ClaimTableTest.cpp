@@ -20,19 +20,24 @@
 #include "game/data/GameResources.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/meta/CollectionItem.h"
 #include "game/meta/QuestFrame.h"
 #include "game/meta/QuestView.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/ShopTemplates.h"
+#include "game/screens/ADShopFrame.h"
 #include "game/screens/DailyFrame.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/ItemADShop.h"
 #include "game/screens/LoserFrame.h"
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/SpinFrame.h"
 #include "game/screens/VictoryFrame.h"
-#include "tests/support/EngineFixture.h"
+#include "sdk/AdMediation.h"
+#include "tests/game/services/ServicesTest.h"
 
 using namespace engine;
 
@@ -48,13 +53,16 @@ enum class Claim {
     DEFEAT_RESTART,
     DEFEAT_SHOWN,
     POPUP_CLAIM,
-    POPUP_SHOWN
+    POPUP_SHOWN,
+    AD_STEP,
+    AD_LAST_STEP
 };
-// When the game is cut off: a few frames after the press, while the icons fly, while the wheel turns, or
-// with the reward on screen and no press at all.
-enum class Moment { PRESS_AND_FRAMES, MID_FLIGHT, WHEEL_TURNING, ON_SCREEN };
-// What cuts it off: a kill (the disk as it is), a quit, or the focus lost and then a kill.
-enum class Cut { KILL, QUIT, FOCUS_LOST_THEN_KILL };
+// When the game is cut off: 1, 5 or 20 frames after the press, while the icons fly, while the wheel turns,
+// or with the reward on screen and no press at all.
+enum class Moment { FRAME_1, FRAMES_5, FRAMES_20, MID_FLIGHT, WHEEL_TURNING, ON_SCREEN };
+// What cuts it off: a kill (the disk as it is), a quit, the focus lost and then a kill, or the flying icons
+// destroyed (a scene change) and a kill once the flight would have ended.
+enum class Cut { KILL, QUIT, FOCUS_LOST_THEN_KILL, FLYERS_DESTROYED };
 
 struct Case {
     Claim claim;
@@ -65,15 +73,15 @@ struct Case {
 const char* Name(Claim c) {
     static const char* names[] = {"Daily",        "Quest",        "Spin",          "VictoryNext",
                                   "VictoryBonus", "VictoryShown", "DefeatRestart", "DefeatShown",
-                                  "PopupClaim",   "PopupShown"};
+                                  "PopupClaim",   "PopupShown",   "AdStep",        "AdLastStep"};
     return names[static_cast<int>(c)];
 }
 const char* Name(Moment m) {
-    static const char* names[] = {"PressAndFrames", "MidFlight", "WheelTurning", "OnScreen"};
+    static const char* names[] = {"Frame1", "Frames5", "Frames20", "MidFlight", "WheelTurning", "OnScreen"};
     return names[static_cast<int>(m)];
 }
 const char* Name(Cut c) {
-    static const char* names[] = {"Kill", "Quit", "FocusLostThenKill"};
+    static const char* names[] = {"Kill", "Quit", "FocusLostThenKill", "FlyersDestroyed"};
     return names[static_cast<int>(c)];
 }
 
@@ -83,9 +91,9 @@ bool Offered(Claim c) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> out;
-    for (int c = 0; c <= static_cast<int>(Claim::POPUP_SHOWN); ++c)
+    for (int c = 0; c <= static_cast<int>(Claim::AD_LAST_STEP); ++c)
         for (int m = 0; m <= static_cast<int>(Moment::ON_SCREEN); ++m)
-            for (int k = 0; k <= static_cast<int>(Cut::FOCUS_LOST_THEN_KILL); ++k) {
+            for (int k = 0; k <= static_cast<int>(Cut::FLYERS_DESTROYED); ++k) {
                 const Case one{static_cast<Claim>(c), static_cast<Moment>(m), static_cast<Cut>(k)};
                 if ((one.moment == Moment::ON_SCREEN) != Offered(one.claim)) continue;
                 if (one.moment == Moment::WHEEL_TURNING && one.claim != Claim::SPIN) continue;
@@ -96,10 +104,10 @@ std::vector<Case> AllCases() {
 
 // Every claim screen of the game over a new player record on the disk, the reward overlay and the
 // catalogues; the record on the disk is read as a kill would leave it.
-class ClaimTableTest : public testing_support::EngineFixture, public testing::WithParamInterface<Case> {
+class ClaimTableTest : public ServicesTest, public testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        ServicesTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
         InputSystem::Install();
         EventDispatcher::Clear();
@@ -115,9 +123,10 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
         static_cast<RectTransform*>(go->transform())->SetSizeDelta({1080, 1920});
         go->SetActive(false);
         frames = go->AddComponent<FrameManager>();
-        for (FrameBase* t : {RewardTemplates::DailyFrame(), RewardTemplates::SpinFrame(),
-                             QuestScreenTemplate::QuestFrame(), ScreenTemplates::VictoryFrame(),
-                             ScreenTemplates::LoserFrame(), ScreenTemplates::PopupRewardFrame()})
+        for (FrameBase* t :
+             {RewardTemplates::DailyFrame(), RewardTemplates::SpinFrame(), QuestScreenTemplate::QuestFrame(),
+              ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),
+              ScreenTemplates::PopupRewardFrame(), ShopTemplates::ADShopFrame()})
             frames->lstFrameCollectes.push_back(t);
         go->SetActive(true);
         Frames(2);
@@ -126,7 +135,7 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
         EventDispatcher::Clear();
         PlayHooks::Reset();
         InputSystem::Uninstall();
-        EngineFixture::TearDown();
+        ServicesTest::TearDown();
         engine::Resources::Clear();
     }
     // The record on the disk, read without waiting for any write.
@@ -139,6 +148,11 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
     static int Count(const PlayerData& record, ItemID id) {
         for (const ItemStack& s : record.Eventory)
             if (s.ItemID() == id) return s.Amount();
+        return 0;
+    }
+    static int AdSteps(const PlayerData& record) {
+        for (const ItemStack& s : record.SaveADShop)
+            if (s.ItemID() == ItemID::GEM) return s.Amount();
         return 0;
     }
     static int Pending(const PlayerData& record, ItemID id) {
@@ -205,6 +219,30 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
                 frames->Push<PopupRewardFrame>();
                 if (c == Claim::POPUP_CLAIM) frames->GetFrame<PopupRewardFrame>()->Claim(1);
                 break;
+            case Claim::AD_STEP:
+            case Claim::AD_LAST_STEP: {
+                StartAds();
+                Step(2);
+                frames->Push<ADShopFrame>();
+                Frames(2);
+                ItemADShop* gems = nullptr;
+                for (ItemADShop* o :
+                     frames->GetFrame<ADShopFrame>()->gameObject()->GetComponentsInChildren<ItemADShop>())
+                    if (o->reward.ItemID() == ItemID::GEM) gems = o;
+                ASSERT_NE(gems, nullptr);
+                gems->numberAds = 3;
+                const bool last = c == Claim::AD_LAST_STEP;
+                data->PlayerData().GetItemSaveByItemIdADShop(ItemID::GEM).amount = last ? 2 : 0;
+                expected = {0, last ? gems->reward.Amount() : 0};
+                expectedSteps = last ? 0 : 1;
+                gems->btnAds->onClick.Invoke();
+                Step(11);
+                // The advertisement's end is the press: its step counts from the frame the game hears of it.
+                sdk::AdMediation::CloseAd();
+                for (int i = 0; i < 10 && AdSteps(data->PlayerData()) != expectedSteps; ++i) Frames(1);
+                ASSERT_EQ(AdSteps(data->PlayerData()), expectedSteps);
+                break;
+            }
         }
     }
     void Settle() {
@@ -221,6 +259,7 @@ class ClaimTableTest : public testing_support::EngineFixture, public testing::Wi
     FrameManager* frames = nullptr;
     SpinFrame* spin = nullptr;
     std::pair<int, int> expected;  // coins, gems
+    int expectedSteps = -1;        // the advertisement shop's count after the claim
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << Name(c.claim) << Name(c.moment) << Name(c.cut); }
@@ -230,12 +269,18 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
     ASSERT_TRUE(data->SaveNow());
     const PlayerData before = OnDisk();
     Press(c.claim);
-    if (c.moment == Moment::PRESS_AND_FRAMES) Frames(3);
+    if (c.moment == Moment::FRAME_1) Frames(1);
+    if (c.moment == Moment::FRAMES_5) Frames(5);
+    if (c.moment == Moment::FRAMES_20) Frames(20);
     if (c.moment == Moment::MID_FLIGHT) Step(c.claim == Claim::SPIN ? SpinFrame::SPIN_TIME + 0.4f : 0.4f);
     if (c.moment == Moment::WHEEL_TURNING) Step(2);
     if (c.moment == Moment::ON_SCREEN) Step(1);
     if (c.cut == Cut::QUIT) Runtime::BroadcastApplicationQuit();
     if (c.cut == Cut::FOCUS_LOST_THEN_KILL) Runtime::BroadcastApplicationFocus(false);
+    if (c.cut == Cut::FLYERS_DESTROYED) {
+        for (CollectionItem* icon : FindObjectsOfType<CollectionItem>()) Object::Destroy(icon->gameObject());
+        Step(3);
+    }
     const std::string cutText = DiskText();
     const PlayerData cut = OnDisk();
     Settle();
@@ -255,6 +300,9 @@ TEST_P(ClaimTableTest, TheSavedRecordHoldsTheRewardExactlyOnce) {
     }
     if (c.claim == Claim::QUEST) {
         EXPECT_TRUE(cut.QuestMSave.LstQuestDay[2].Received);
+    }
+    if (expectedSteps >= 0) {
+        EXPECT_EQ(AdSteps(cut), expectedSteps) << "the step is counted in the same write";
     }
 
     // The next start pays what was on offer, once, however often the game starts.
