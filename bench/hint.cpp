@@ -22,8 +22,7 @@ double Since(std::chrono::steady_clock::time_point begin) {
 }  // namespace
 
 int main() {
-    levels::CharCatalog catalog = levels::DefaultCatalog();
-    catalog.LoadFrom("assets/Chars", &levels::TemplateCharID);
+    const levels::CharCatalog catalog = levels::GameCatalog("assets/Chars");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator("assets/LevelGames"))
         if (entry.path().extension() == ".json") files.push_back(entry.path());

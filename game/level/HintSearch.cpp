@@ -15,10 +15,7 @@ namespace {
 const levels::CharCatalog& Catalog() {
     static levels::CharCatalog catalog;
     static std::once_flag once;
-    std::call_once(once, [] {
-        catalog = levels::DefaultCatalog();
-        catalog.LoadFrom(engine::Resources::AssetPath("Chars"), &levels::TemplateCharID);
-    });
+    std::call_once(once, [] { catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars")); });
     return catalog;
 }
 }  // namespace
