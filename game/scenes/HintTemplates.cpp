@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/object/Instantiate.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "game/input/TutorialManager.h"
 #include "game/level/HintPrice.h"
+#include "game/scenes/ConfirmTemplates.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HintOfferFrame.h"
@@ -20,13 +19,7 @@ using Style = UIKit::Style;
 FrameBase* HintTemplates::HintOfferFrame() {
     return FrameTemplate::Cached<::HintOfferFrame>("HintOfferFrame", [](engine::GameObject* go,
                                                                         ::HintOfferFrame* f) {
-        auto* onTop = go->AddComponent<engine::Canvas>();
-        onTop->overrideSorting = true;
-        onTop->SetSortingLayerName(TutorialManager::SORTING_LAYER_NAME);
-        onTop->sortingOrder = 10;
-        go->AddComponent<engine::GraphicRaycaster>();
-        FrameTemplate::Dimmer(go);
-        RectTransform* card = UIKit::Card(go->transform(), "HINT", {0, 60}, {860, 760}, Style::GOLD);
+        RectTransform* card = ConfirmTemplates::QuestionCard(go, "HINT", {860, 760}, Style::GOLD);
         RectTransform* text = UIKit::Rect("Message", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -250}, {760, 160});
         UIKit::Label(text, "THE FREE HINTS ARE USED. WATCH AN AD OR PAY GEMS FOR THIS ONE?", UIKit::BODY,
                      UIPalette::Text());
