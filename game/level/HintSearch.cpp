@@ -24,12 +24,12 @@ HintSearch::~HintSearch() {
     if (worker.joinable()) worker.join();
 }
 
-bool HintSearch::Start(int level, std::string record) {
+bool HintSearch::Start(int level, std::string record, size_t maxStates) {
     if (job) return false;
     if (worker.joinable()) worker.join();
     job = std::make_shared<Job>();
-    worker = std::thread([j = job, level, text = std::move(record)] {
-        j->result = SolveRecord(level, text, j->error);
+    worker = std::thread([j = job, level, text = std::move(record), maxStates] {
+        j->result = SolveRecord(level, text, j->error, maxStates);
         j->done.store(true, std::memory_order_release);
     });
     return true;
@@ -64,7 +64,8 @@ HintResult HintSearch::Solve(const levels::LevelRules& rules, const levels::Hero
     return out;
 }
 
-HintResult HintSearch::SolveRecord(int level, const std::string& record, std::string& error) {
+HintResult HintSearch::SolveRecord(int level, const std::string& record, std::string& error,
+                                   size_t maxStates) {
     char file[64];
     std::snprintf(file, sizeof file, "LevelGames/%03d.json", level);
     auto model = levels::LevelModel::Load(engine::Resources::AssetPath(file), error);
@@ -72,5 +73,5 @@ HintResult HintSearch::SolveRecord(int level, const std::string& record, std::st
     const levels::LevelRules rules(*model, Catalog());
     const std::optional<levels::HeroState> start = levels::ParseAttemptRecord(rules, record, error);
     if (!start) return {};
-    return Solve(rules, *start);
+    return Solve(rules, *start, maxStates);
 }

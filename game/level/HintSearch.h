@@ -34,7 +34,7 @@ class HintSearch {
     ~HintSearch();
 
     // False (and nothing started) while a search runs.
-    bool Start(int level, std::string record);
+    bool Start(int level, std::string record, size_t maxStates = kMaxStates);
     bool Running() const { return job != nullptr; }
     // The result once the worker is done; the search is then over.
     std::optional<HintResult> Take();
@@ -43,7 +43,8 @@ class HintSearch {
                             size_t maxStates = kMaxStates);
     // The level's layout file and the character catalogue, read once; then Solve. NONE (with `error`) when
     // the level or the record cannot be read.
-    static HintResult SolveRecord(int level, const std::string& record, std::string& error);
+    static HintResult SolveRecord(int level, const std::string& record, std::string& error,
+                                  size_t maxStates = kMaxStates);
 
   private:
     struct Job {

@@ -1,7 +1,9 @@
 #include "game/screens/LevelHint.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/object/Instantiate.h"
 #include "game/actors/HeroMain.h"
 #include "game/actors/PlayHooks.h"
@@ -52,8 +54,14 @@ void LevelHint::Press() {
     GamePlayManager* gp = GamePlayManager::Current();
     if (!gp || !gp->CurrentLevel()) return;
     quiet = false;
+    Search(gp->CurrentLevel()->level);
+}
+
+void LevelHint::Search(int levelNumber) {
+    const int limit = engine::PlayerPrefs::GetInt(MAX_STATES_KEY, static_cast<int>(HintSearch::kMaxStates));
     askedRecord = AttemptState::Snapshot();
-    search.Start(gp->CurrentLevel()->level, askedRecord);
+    search.Start(levelNumber, askedRecord,
+                 static_cast<size_t>(std::clamp(limit, 1, static_cast<int>(HintSearch::kMaxStates))));
 }
 
 void LevelHint::Update() {
@@ -80,8 +88,7 @@ void LevelHint::Update() {
         const std::string prefix = "L" + std::to_string(current->level) + ":";
         if (record && record->hintPaid.starts_with(prefix)) {
             quiet = true;
-            askedRecord = AttemptState::Snapshot();
-            search.Start(current->level, askedRecord);
+            Search(current->level);
         }
     }
 }

@@ -21,6 +21,8 @@ class LevelHint : public engine::Behaviour {
   public:
     static constexpr const char* LOST_NOTICE = "THIS CASTLE CAN NO LONGER BE WON";
     static constexpr const char* NONE_NOTICE = "NO HINT RIGHT NOW";
+    // A setting (settings.json) that lowers the search's state limit, for a slow phone or a test.
+    static constexpr const char* MAX_STATES_KEY = "HintMaxStates";
 
     engine::Handle<PointHand> hand;
     // Lit behind the replay button while the castle is lost.
@@ -47,6 +49,7 @@ class LevelHint : public engine::Behaviour {
     void Clear();
     void Log(const char* result, const char* paid) const;
     std::string Key(const std::string& fingerprint) const;
+    void Search(int levelNumber);
     int LevelNumber() const;
 
     HintSearch search;
