@@ -12,10 +12,11 @@
 #include "game/rules/LevelSolver.h"
 
 namespace {
-const levels::CharCatalog& Catalog() {
+// Read once, by the first search, on its worker.
+const levels::CharCatalog& Catalog(const std::filesystem::path& dir) {
     static levels::CharCatalog catalog;
     static std::once_flag once;
-    std::call_once(once, [] { catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars")); });
+    std::call_once(once, [&dir] { catalog = levels::GameCatalog(dir); });
     return catalog;
 }
 }  // namespace
@@ -28,10 +29,15 @@ bool HintSearch::Start(int level, std::string record, size_t maxStates) {
     if (job) return false;
     if (worker.joinable()) worker.join();
     job = std::make_shared<Job>();
-    worker = std::thread([j = job, level, text = std::move(record), maxStates] {
-        j->result = SolveRecord(level, text, j->error, maxStates);
-        j->done.store(true, std::memory_order_release);
-    });
+    // The engine is asked for the paths here: the worker touches nothing of it.
+    char file[64];
+    std::snprintf(file, sizeof file, "LevelGames/%03d.json", level);
+    worker =
+        std::thread([j = job, layout = engine::Resources::AssetPath(file),
+                     chars = engine::Resources::AssetPath("Chars"), text = std::move(record), maxStates] {
+            j->result = SolveRecord(layout, chars, text, j->error, maxStates);
+            j->done.store(true, std::memory_order_release);
+        });
     return true;
 }
 
@@ -64,13 +70,11 @@ HintResult HintSearch::Solve(const levels::LevelRules& rules, const levels::Hero
     return out;
 }
 
-HintResult HintSearch::SolveRecord(int level, const std::string& record, std::string& error,
-                                   size_t maxStates) {
-    char file[64];
-    std::snprintf(file, sizeof file, "LevelGames/%03d.json", level);
-    auto model = levels::LevelModel::Load(engine::Resources::AssetPath(file), error);
+HintResult HintSearch::SolveRecord(const std::filesystem::path& layout, const std::filesystem::path& chars,
+                                   const std::string& record, std::string& error, size_t maxStates) {
+    auto model = levels::LevelModel::Load(layout, error);
     if (!model) return {};
-    const levels::LevelRules rules(*model, Catalog());
+    const levels::LevelRules rules(*model, Catalog(chars));
     const std::optional<levels::HeroState> start = levels::ParseAttemptRecord(rules, record, error);
     if (!start) return {};
     return Solve(rules, *start, maxStates);

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +42,10 @@ class HintSearch {
 
     static HintResult Solve(const levels::LevelRules& rules, const levels::HeroState& start,
                             size_t maxStates = kMaxStates);
-    // The level's layout file and the character catalogue, read once; then Solve. NONE (with `error`) when
-    // the level or the record cannot be read.
-    static HintResult SolveRecord(int level, const std::string& record, std::string& error,
+    // The level's layout file and the character catalogue (read once, the first time); then Solve. NONE
+    // (with `error`) when the level or the record cannot be read.
+    static HintResult SolveRecord(const std::filesystem::path& layout, const std::filesystem::path& chars,
+                                  const std::string& record, std::string& error,
                                   size_t maxStates = kMaxStates);
 
   private:

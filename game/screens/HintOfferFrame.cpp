@@ -28,3 +28,10 @@ void HintOfferFrame::Answer(Choice choice) {
     Hide();
     if (act) act(choice);
 }
+
+void HintOfferFrame::Hide(std::function<void()> onCompleted, bool instant) {
+    std::function<void(Choice)> act = std::move(pending);
+    pending = nullptr;
+    FrameBase::Hide(std::move(onCompleted), instant);
+    if (act) act(Choice::NONE);
+}

@@ -18,6 +18,9 @@ class HintOfferFrame : public FrameBase {
     void OnShow(std::function<void()> onCompleted, bool instant) override;
     void Ask(std::function<void(Choice)> onAnswer);
     void Answer(Choice choice);
+    // Closed any other way (the back key): the answer is no.
+    void Hide(std::function<void()> onCompleted, bool instant) override;
+    using FrameBase::Hide;
 
   private:
     std::function<void(Choice)> pending;

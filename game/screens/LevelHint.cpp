@@ -50,6 +50,8 @@ std::string LevelHint::Key(const std::string& fingerprint) const {
 }
 
 void LevelHint::Press() {
+    // The search a resume started answers this press.
+    if (search.Running() && quiet) quiet = false;
     if (!HeroIdle() || Pending()) return;
     GamePlayManager* gp = GamePlayManager::Current();
     if (!gp || !gp->CurrentLevel()) return;
