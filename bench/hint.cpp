@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/level/HintSearch.h"
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/HintSearch.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelModel.h"
 #include "game/rules/LevelSolver.h"
 

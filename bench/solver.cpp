@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelSolver.h"
 #include "tools/levels/CastleGenerator.h"
 #include "tools/levels/LevelChecker.h"

@@ -8,18 +8,13 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "game/actors/CharBase.h"
-#include "game/actors/ItemBoom.h"
-#include "game/actors/WeaponBase.h"
 #include "game/core/Counter.h"
 #include "game/data/DataEvents.h"
 #include "game/data/GameResources.h"
-#include "game/data/ItemIngameData.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
+#include "game/data/TemplateHooks.h"
 #include "game/data/Wallet.h"
-#include "game/data/WeaponItemData.h"
-#include "game/level/LevelGame.h"
 
 DataManager::DataManager(const DataManager& other)
     : Singleton<DataManager>(other),
@@ -55,25 +50,16 @@ void DataManager::Initialize() {
     if (!playerData) LoadData();
     GameResources::RegisterBuilders();
     for (ItemData* item : engine::Resources::LoadAllAssets<ItemData>(ITEMS_PATH)) AddItem(item);
-    for (LevelGame* level : engine::Resources::LoadAll<LevelGame>(LEVELGAMES_PATH)) AddLevelGame(level);
-    for (CharBase* charBase : engine::Resources::LoadAll<CharBase>(CHARBASE_PATH)) AddCharBase(charBase);
+    if (const auto& load = TemplateHooks::Get().load) {
+        load(*this);
+    } else {
+        engine::Debug::LogWarning("[DATA] no level or character templates: play has not installed them");
+    }
     if (lstQuestData.empty()) lstQuestData = GameResources::LoadQuests();
-    LinkItemTemplates();
     const std::string lastOnline = playerData->saveTime.lastTimeOnline;
     playerData->saveTime.CheckDayOnline();
     if (playerData->saveTime.lastTimeOnline != lastOnline) playerData->MarkChanged();
     engine::Debug::Log("[DATA] " + pathFlie().string());
-}
-
-void DataManager::LinkItemTemplates() {
-    for (ItemData* item : lstItem) {
-        if (auto* weapon = dynamic_cast<WeaponItemData*>(item); weapon && !weapon->weaponBase) {
-            weapon->weaponBase = GetDataByCharID<WeaponBase>(weapon->weaponCharID);
-        }
-        if (auto* ingame = dynamic_cast<ItemIngameData*>(item); ingame && !ingame->itemBoom) {
-            ingame->itemBoom = GetDataByCharID<ItemBoom>(ingame->boomCharID);
-        }
-    }
 }
 
 PlayerData& DataManager::PlayerData() {
@@ -91,18 +77,13 @@ const ItemData* DataManager::GetItemDataByID(ItemID itemID) const {
 }
 
 CharBase* DataManager::FirstCharByCharID(CharID id) const {
-    for (const auto& handle : lstCharBase) {
-        CharBase* charBase = handle.Get();
-        if (charBase && charBase->CharID() == id) return charBase;
-    }
-    return nullptr;
+    const auto& find = TemplateHooks::Get().findChar;
+    return find ? find(*this, id, false) : nullptr;
 }
 
 CharBase* DataManager::GetCharByCharID(CharID id) const {
-    for (auto it = lstCharBase.rbegin(); it != lstCharBase.rend(); ++it) {
-        CharBase* charBase = it->Get();
-        if (charBase && charBase->CharID() == id) return charBase;
-    }
+    const auto& find = TemplateHooks::Get().findChar;
+    if (CharBase* charBase = find ? find(*this, id, true) : nullptr) return charBase;
     if (id == CharID::ENEMY0_0) return nullptr;
     return GetCharByCharID(CharID::ENEMY0_0);
 }
@@ -116,25 +97,16 @@ const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
 }
 
 LevelGame* DataManager::GetLevelGameByLevel(int level) const {
-    const int n = static_cast<int>(lstLevelGame.size());
-    LevelGame* fallback = n > 4 ? lstLevelGame[4].Get() : nullptr;
-    int t = Counter::Add(level, 1);
-    // Past the last template play cycles through numbers 3 .. n-1; needs more than three templates.
-    if (t >= n && n > 3) t = 3 + (t - n) % (n - 3);
-    for (const auto& handle : lstLevelGame) {
-        LevelGame* candidate = handle.Get();
-        if (candidate && candidate->Level() == t) return candidate;
-    }
-    if (!fallback && n > 0) fallback = lstLevelGame.back().Get();
-    return fallback;
+    const auto& find = TemplateHooks::Get().levelGame;
+    return find ? find(*this, level) : nullptr;
 }
 
 void DataManager::AddLevelGame(LevelGame* level) {
-    if (level) lstLevelGame.emplace_back(level);
+    if (const auto& add = TemplateHooks::Get().addLevelGame; add && level) add(*this, level);
 }
 
 void DataManager::AddCharBase(CharBase* charBase) {
-    if (charBase) lstCharBase.emplace_back(charBase);
+    if (const auto& add = TemplateHooks::Get().addCharBase; add && charBase) add(*this, charBase);
 }
 
 std::filesystem::path DataManager::pathFlie() const { return engine::DataFolder::File(FILE_DATA_NAME); }

@@ -96,8 +96,10 @@ class DataManager : public Singleton<DataManager> {
     void SetPlayerData(::PlayerData data);
 
   private:
+    // Play keeps the template lists (TemplateHooks).
+    friend class PlayTemplates;
+
     CharBase* FirstCharByCharID(CharID id) const;
-    void LinkItemTemplates();
     void PayLeftOverRewards();
 
     std::optional<::PlayerData> playerData;

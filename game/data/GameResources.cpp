@@ -5,10 +5,8 @@
 
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
-#include "game/data/CharTemplateBuilder.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
-#include "game/data/LevelTemplateBuilder.h"
 
 namespace {
 std::string Stem(const std::filesystem::path& file) { return file.stem().string(); }
@@ -20,40 +18,12 @@ void BuildItems() {
         }
     }
 }
-
-void BuildChars() {
-    for (auto& [name, entry] : GameResources::ReadEntries(DataManager::CHARBASE_PATH)) {
-        if (auto c = CharTemplateBuilder::Build(entry, "Chars/" + name)) {
-            engine::Resources::AddTemplate(std::string(DataManager::CHARBASE_PATH) + "/" + name,
-                                           std::move(c));
-        }
-    }
-}
-
-void BuildLevels() {
-    for (const auto& file : engine::Resources::ListFiles(DataManager::LEVELGAMES_PATH, ".json")) {
-        const std::string relative =
-            std::string(DataManager::LEVELGAMES_PATH) + "/" + file.filename().string();
-        const auto doc = engine::Resources::LoadJson(relative);
-        if (!doc) continue;
-        if (auto level = LevelTemplateBuilder::Build(*doc, relative)) {
-            engine::Resources::AddTemplate(std::string(DataManager::LEVELGAMES_PATH) + "/" + Stem(file),
-                                           std::move(level));
-        }
-    }
-}
 }  // namespace
 
 // A folder that already holds content keeps it: rebuilding would replace templates others point to.
 void GameResources::RegisterBuilders() {
     if (engine::Resources::LoadAllAssetsIn(DataManager::ITEMS_PATH).empty()) {
         engine::Resources::AddFolderBuilder(DataManager::ITEMS_PATH, &BuildItems);
-    }
-    if (engine::Resources::LoadAll(DataManager::CHARBASE_PATH).empty()) {
-        engine::Resources::AddFolderBuilder(DataManager::CHARBASE_PATH, &BuildChars);
-    }
-    if (engine::Resources::LoadAll(DataManager::LEVELGAMES_PATH).empty()) {
-        engine::Resources::AddFolderBuilder(DataManager::LEVELGAMES_PATH, &BuildLevels);
     }
 }
 

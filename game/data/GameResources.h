@@ -5,9 +5,9 @@
 
 #include "game/data/QuestData.h"
 
-// Registers the builders of the catalogue folders with engine::Resources: "Items" (ItemData assets),
-// "Chars" (character templates) and "LevelGames" (level templates), each built from the JSON files of
-// the asset folder of that name, in file-name order.
+// Registers the builder of the "Items" catalogue folder (ItemData assets) with engine::Resources, built from
+// the JSON files of the asset folder of that name in file-name order; play registers those of its
+// templates ("Chars", "LevelGames": PlayTemplates).
 class GameResources {
   public:
     // Idempotent; call before the first load of those folders.

@@ -1,5 +1,8 @@
 #include "game/data/WeaponItemData.h"
 
-#include "game/actors/WeaponBase.h"
+#include "game/data/TemplateHooks.h"
 
-WeaponBase* WeaponItemData::WeaponBase() const { return weaponBase.Get(); }
+WeaponBase* WeaponItemData::WeaponBase() const {
+    const auto& find = TemplateHooks::Get().weaponBase;
+    return find ? find(*this) : nullptr;
+}

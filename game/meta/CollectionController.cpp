@@ -12,7 +12,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/Counter.h"
 #include "game/data/ItemData.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 // Held by the last icon's callback: lands with it, or lets go when the flight is dropped unlanded.
 class CollectionController::Arrival {

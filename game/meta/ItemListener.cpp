@@ -8,6 +8,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
 #include "game/meta/CollectionController.h"
+#include "game/ui/UIKit.h"
 
 int ItemListener::CurrentAmount(ItemID id) {
     DataManager* dm = DataManager::Current();
@@ -18,16 +19,7 @@ int ItemListener::CurrentAmount(ItemID id) {
 }
 
 std::string ItemListener::Format(long long value, const std::string& format) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    bool grouped = format.find(',') != std::string::npos;
-    std::string out;
-    out.reserve(digits.size() * 4 / 3 + 2);
-    if (value < 0) out.push_back('-');
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
+    return UIKit::FormatAmount(value, format);
 }
 
 void ItemListener::ShowValue(int value, const std::string& fmt) {

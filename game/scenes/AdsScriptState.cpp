@@ -5,9 +5,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BannerAdManager.h"
-#include "game/services/native/NativeAdInGameDisplay.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AppOpenAd.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/input/TutorialManager.h"
+#include "game/guide/TutorialManager.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/screens/ConfirmFrame.h"
 

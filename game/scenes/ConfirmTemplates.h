@@ -4,7 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/FrameBase.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 // The yes-or-no pop-up the back key opens.
 class ConfirmTemplates {

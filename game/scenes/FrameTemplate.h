@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/FrameBase.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 // Pieces shared by the builders of frame templates.
 namespace FrameTemplate {

@@ -1,7 +1,7 @@
 #include "game/scenes/GameSceneScreens.h"
 
 #include "engine/object/GameObject.h"
-#include "game/actors/PlayHooks.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/scenes/HintTemplates.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
@@ -11,7 +11,7 @@
 #include "game/screens/LoserFrame.h"
 #include "game/screens/RateFrame.h"
 #include "game/screens/VictoryFrame.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 void GameSceneScreens::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("GameCanvas", 10);

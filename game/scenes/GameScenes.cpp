@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/data/DataManager.h"
+#include "game/play/level/PlayTemplates.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/AdsScriptState.h"
 #include "game/scenes/FrameScriptCommands.h"
@@ -21,6 +22,7 @@
 #include "game/screens/SpinFrame.h"
 
 void RegisterGameScenes() {
+    PlayTemplates::Install();
     RegisterGameScene();
     engine::SceneManager::RegisterScene(LogoScene::NAME, LogoScene::BUILD_INDEX, LogoScene::Build);
     engine::SceneManager::RegisterScene(HomeScene::NAME, HomeScene::BUILD_INDEX, HomeScene::Build);

@@ -6,12 +6,12 @@
 #include "engine/object/Instantiate.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
-#include "game/level/HintPrice.h"
+#include "game/guide/LevelHint.h"
+#include "game/play/level/HintPrice.h"
 #include "game/scenes/ConfirmTemplates.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/PlayScriptCommands.h"
 #include "game/screens/HintOfferFrame.h"
-#include "game/screens/LevelHint.h"
 
 using engine::RectTransform;
 using Style = UIKit::Style;

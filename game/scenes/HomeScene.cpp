@@ -6,7 +6,7 @@
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/SettingTemplates.h"
 #include "game/scenes/ShopTemplates.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 void HomeScene::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("HomeCanvas", 0);

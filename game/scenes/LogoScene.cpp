@@ -5,10 +5,10 @@
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/StartupTimer.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/LoadingManager.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 

@@ -17,8 +17,6 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/SceneArt.h"
 #include "game/screens/TextNotify.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
 #include "game/services/GDPRScript.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameAttribution.h"
@@ -27,6 +25,8 @@
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/NativeAdManager.h"
 #include "game/startup/SceneManagerLoad.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::GameObject;
 using engine::RectTransform;

@@ -4,11 +4,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
-#include "game/meta/QuestFrame.h"
 #include "game/meta/QuestNotify.h"
 #include "game/scenes/FrameTemplate.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/screens/QuestFrame.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 using engine::Vec2;

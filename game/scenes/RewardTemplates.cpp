@@ -14,7 +14,7 @@
 #include "game/screens/HomeFrame.h"
 #include "game/screens/ItemStackView.h"
 #include "game/screens/SpinFrame.h"
-#include "game/screens/ui/ArtBuild.h"
+#include "game/ui/ArtBuild.h"
 
 using engine::Color;
 using engine::Paint;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/render/VectorArt.h"
-#include "game/screens/ui/ArtBuild.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/ArtBuild.h"
+#include "game/ui/UIPalette.h"
 
 using engine::Color;
 using engine::Paint;

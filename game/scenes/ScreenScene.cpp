@@ -3,7 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "game/scenes/ConfirmTemplates.h"
 #include "game/screens/BackKey.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 FrameManager* ScreenScene::BuildFrames(engine::RectTransform* canvas, FrameBase* firstFrame,
                                        const std::vector<FrameBase*>& frames) {

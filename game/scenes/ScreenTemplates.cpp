@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/guide/LevelHint.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundCatalog.h"
@@ -29,8 +30,8 @@
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/TabMember.h"
 #include "game/screens/VictoryFrame.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -313,7 +314,7 @@ FrameBase* ScreenTemplates::GameFrame() {
         UIKit::AddImage(adBadge, UIKit::Icon("ads"));
         // The hint's hand, and the ring that lights the replay button when the castle is lost.
         auto* hint = go->AddComponent<LevelHint>();
-        f->hint = hint;
+        hint->button = f->btn_Hint;
         hint->hand = TutorialTemplates::PointingHand(UIKit::Fill("HintHand", root));
         RectTransform* glow = UIKit::Rect("ReplayGlow", f->btn_Replay->transform(), {0.5f, 0.5f},
                                           {0.5f, 0.5f}, {0, 0}, {190, 190});

@@ -11,8 +11,8 @@
 #include "game/screens/RateStar.h"
 #include "game/screens/RateStarII.h"
 #include "game/screens/SettingFrame.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 using engine::Vec2;

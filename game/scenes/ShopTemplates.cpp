@@ -16,8 +16,8 @@
 #include "game/screens/ItemADShop.h"
 #include "game/screens/ShopFrame.h"
 #include "game/screens/SkinView.h"
-#include "game/screens/ui/UIKit.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
 
 using engine::RectTransform;
 using engine::Vec2;

@@ -4,7 +4,7 @@
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/screens/ContinentsScene.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 void WorldMapScene::Build(engine::Scene&) {
     engine::RectTransform* canvas = UIKit::ScreenCanvas("ContinentsCanvas", 0);

@@ -3,7 +3,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/ui/RecyclingListCell.h"
-#include "game/actors/CharStack.h"
+#include "game/play/actors/CharStack.h"
 #include "game/screens/BagView.h"
 
 // One row of the bag list: three slots.

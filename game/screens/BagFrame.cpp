@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/actors/HeroMain.h"
-#include "game/level/GamePlayManager.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/level/GamePlayManager.h"
 
 BagFrame::BagFrame(const BagFrame& o)
     : FrameBase(o), myScroller(o.myScroller), bagFloorShowPref(o.bagFloorShowPref), objEmpty(o.objEmpty) {}

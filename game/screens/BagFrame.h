@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/IRecyclingListDataSource.h"
 #include "engine/ui/RecyclingList.h"
-#include "game/actors/CharStack.h"
+#include "game/play/actors/CharStack.h"
 #include "game/screens/BagFloorShow.h"
 #include "game/screens/FrameBase.h"
 

@@ -1,11 +1,11 @@
 #include "game/screens/BagView.h"
 
 #include "engine/tween/Shortcuts.h"
-#include "game/actors/HeroMain.h"
-#include "game/actors/PlayHooks.h"
-#include "game/actors/WeaponBase.h"
 #include "game/data/DataManager.h"
-#include "game/level/GamePlayManager.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/actors/PlayHooks.h"
+#include "game/play/actors/WeaponBase.h"
+#include "game/play/level/GamePlayManager.h"
 #include "game/screens/BagFrame.h"
 
 BagView::BagView(const BagView& o)

@@ -6,8 +6,8 @@
 #include "engine/object/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/actors/CharBase.h"
-#include "game/actors/CharStack.h"
+#include "game/play/actors/CharBase.h"
+#include "game/play/actors/CharStack.h"
 #include "game/screens/CharStackView.h"
 
 class BagFrame;

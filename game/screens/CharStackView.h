@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/actors/CharStack.h"
+#include "game/play/actors/CharStack.h"
 
 // One character stack on the canvas: the character's icon and the count.
 class CharStackView : public engine::Behaviour {

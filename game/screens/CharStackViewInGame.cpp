@@ -1,7 +1,7 @@
 #include "game/screens/CharStackViewInGame.h"
 
-#include "game/actors/CharBase.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/play/actors/CharBase.h"
+#include "game/ui/UIKit.h"
 
 void CharStackViewInGame::Show(const CharStack& stack) {
     charStack = stack;

@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/actors/CharStack.h"
+#include "game/play/actors/CharStack.h"
 
 // One character stack on the board, in world space.
 class CharStackViewInGame : public engine::Behaviour {

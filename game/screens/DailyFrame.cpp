@@ -11,7 +11,7 @@
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
 #include "game/screens/ItemStackView.h"
-#include "game/screens/ui/UIPalette.h"
+#include "game/ui/UIPalette.h"
 
 namespace {
 PlayerData* Record() {

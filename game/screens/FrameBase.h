@@ -3,7 +3,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
-#include "game/screens/UIAnimation.h"
+#include "game/ui/UIAnimation.h"
 
 class FrameManager;
 

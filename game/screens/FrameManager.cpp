@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "game/core/TypeName.h"
-#include "game/screens/ui/UILayout.h"
+#include "game/ui/UILayout.h"
 
 void FrameManager::OnAwake() {
     lstFrameReleases.clear();

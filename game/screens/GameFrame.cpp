@@ -2,15 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
-#include "game/actors/HeroMain.h"
-#include "game/actors/PlayHooks.h"
 #include "game/core/Counter.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
-#include "game/input/CameraMain.h"
-#include "game/input/InputManager.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/LevelGame.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/actors/PlayHooks.h"
+#include "game/play/input/CameraMain.h"
+#include "game/play/input/InputManager.h"
+#include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelGame.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
@@ -65,9 +65,6 @@ void GameFrame::Awake() {
     Bind(btn_Power, this, [](GameFrame* f) { f->ButtonPower(); });
     Bind(btn_Replay, this, [](GameFrame* f) { f->AskReplay(); });
     Bind(btn_BackPlay, this, [](GameFrame* f) { f->ButtunBackPlay(); });
-    Bind(btn_Hint, this, [](GameFrame* f) {
-        if (LevelHint* h = f->hint.Get()) h->Press();
-    });
 }
 
 // A replay throws away the power gained in the level (bought with an advertisement too): ask first.
@@ -89,6 +86,10 @@ void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::
 void GameFrame::LateUpdate() {
     CameraMain* camera = CameraMain::Current();
     if (!camera) return;
+    // Measuring the HUD walks all its controls: only when something it depends on moved or changed.
+    const uint64_t key = GameFrameLayout::InputsKey(*this, camera);
+    if (key == layoutKey) return;
+    layoutKey = key;
     const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
     const engine::Rect board =

@@ -10,10 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventKey.h"
-#include "game/level/LevelWinCodition.h"
+#include "game/play/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
-#include "game/screens/LevelHint.h"
 
 // The HUD over the board: level title and goal, home, bag, overview, extra power, hint and replay.
 class GameFrame : public FrameBase {
@@ -29,8 +28,8 @@ class GameFrame : public FrameBase {
     engine::Handle<engine::Button> btn_Power;
     engine::Handle<engine::Button> btn_Replay;
     engine::Handle<engine::Button> btn_BackPlay;
+    // Pressed, the level's hint (LevelHint) answers it.
     engine::Handle<engine::Button> btn_Hint;
-    engine::Handle<LevelHint> hint;
     std::vector<engine::Handle<GameFrameIcon>> lstGFIcon;
     engine::Handle<engine::GameObject> iconZoomWaring;
     std::vector<std::shared_ptr<engine::AudioClip>> lstSound;
@@ -56,4 +55,7 @@ class GameFrame : public FrameBase {
     static std::string LevelTitle(int levelLoad);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
+
+  private:
+    uint64_t layoutKey = 0;  // GameFrameLayout::InputsKey when the board was last given its part
 };

@@ -1,7 +1,7 @@
 #include "game/screens/GameFrameCheat.h"
 
 #include "game/data/DataManager.h"
-#include "game/level/GamePlayManager.h"
+#include "game/play/level/GamePlayManager.h"
 
 void GameFrameCheat::Awake() {
     // A debug tool: nothing of it shows in a normal session.

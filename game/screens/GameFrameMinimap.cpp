@@ -6,10 +6,10 @@
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
-#include "game/input/CameraMain.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/LevelGame.h"
-#include "game/level/Room.h"
+#include "game/play/input/CameraMain.h"
+#include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/Room.h"
 
 namespace {
 // The scene's camera framing, looked up without a log line when the scene has none.

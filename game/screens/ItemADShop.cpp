@@ -1,10 +1,10 @@
 #include "game/screens/ItemADShop.h"
 
-#include "game/actors/PlayHooks.h"
 #include "game/core/Counter.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/ItemStackView.h"
 
 #include "game/data/ItemData.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 
 void ItemStackView::Show(const ItemStack& stack) {
     itemStack = stack;

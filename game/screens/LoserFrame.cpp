@@ -1,10 +1,10 @@
 #include "game/screens/LoserFrame.h"
 
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
-#include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
+#include "game/play/actors/PlayHooks.h"
+#include "game/play/level/GamePlayManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/actors/PlayHooks.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/HomeFrame.h"
 #include "game/screens/RateFrameFake.h"

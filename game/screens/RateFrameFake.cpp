@@ -2,8 +2,8 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/play/actors/PlayHooks.h"
 #include "game/services/GameAds.h"
 
 RateFrameFake::RateFrameFake(const RateFrameFake& o)

@@ -7,7 +7,7 @@
 #include "game/core/PoolExtension.h"
 #include "game/data/DataManager.h"
 #include "game/data/SkinItemData.h"
-#include "game/screens/ui/UILayout.h"
+#include "game/ui/UILayout.h"
 
 ShopFrame::ShopFrame(const ShopFrame& o)
     : FrameBase(o),

@@ -1,10 +1,10 @@
 #include "game/screens/SkinView.h"
 
 #include "engine/log/Debug.h"
-#include "game/actors/PlayHooks.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
+#include "game/play/actors/PlayHooks.h"
 
 SkinView::SkinView(const SkinView& o)
     : engine::Behaviour(o),

@@ -5,8 +5,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
+#include "game/play/actors/PlayHooks.h"
 
 namespace {
 std::string& Last() {

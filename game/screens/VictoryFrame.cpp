@@ -6,11 +6,11 @@
 
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
-#include "game/actors/PlayHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
-#include "game/level/GamePlayManager.h"
 #include "game/meta/CollectionController.h"
+#include "game/play/actors/PlayHooks.h"
+#include "game/play/level/GamePlayManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"

@@ -8,8 +8,8 @@
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "game/data/LevelTemplateBuilder.h"
-#include "game/level/LevelGame.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelTemplateBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool muted = (engine::Debug::SetEcho(false), true);

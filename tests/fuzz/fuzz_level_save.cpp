@@ -9,8 +9,8 @@
 
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
-#include "game/level/LevelGameData.h"
-#include "game/level/LevelGameSave.h"
+#include "game/play/level/LevelGameData.h"
+#include "game/play/level/LevelGameSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool muted = (engine::Debug::SetEcho(false), true);

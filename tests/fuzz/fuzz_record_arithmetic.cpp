@@ -13,10 +13,10 @@
 
 #include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
-#include "game/actors/CharStack.h"
 #include "game/data/ItemStack.h"
 #include "game/data/PlayerData.h"
-#include "game/level/LevelGameSave.h"
+#include "game/play/actors/CharStack.h"
+#include "game/play/level/LevelGameSave.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/VictoryFrame.h"
 

@@ -7,7 +7,10 @@ import tempfile
 import unittest
 
 SCRIPTS = pathlib.Path(__file__).resolve().parents[2] / "scripts"
-LAYERS = "engine/log engine/core\nengine/object\nengine/scene engine/tween\nengine/loop\ngame/core\ngame\n"
+LAYERS = (
+    "engine/log engine/core\nengine/object\nengine/scene engine/tween\nengine/loop\n"
+    "game/core\ngame/data\ngame/presentation game/ui\ngame/play\ngame/screens\ngame/scenes\n"
+)
 
 
 def run(root, layers=None):
@@ -25,7 +28,8 @@ class CheckLayersTest(unittest.TestCase):
         self.layers.write_text(LAYERS)
         self.write("engine/object/Object.h", '#include "engine/core/Math.h"\n#include <vector>\n')
         self.write("engine/loop/Runtime.cpp", '#include "engine/scene/Scene.h"\n#include "engine/tween/Tween.h"\n')
-        self.write("game/data/Record.h", '#include "game/core/Singleton.h"\n#include "game/level/Room.h"\n')
+        self.write("game/data/Record.h", '#include "game/core/Singleton.h"\n')
+        self.write("game/play/actors/Hero.cpp", '#include "game/play/level/Room.h"\n#include "game/ui/Kit.h"\n')
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -49,6 +53,11 @@ class CheckLayersTest(unittest.TestCase):
             ("engine/scene/Scene.cpp", '\n#include "engine/tween/Tween.h"\n', ":2: engine/scene", "peer"),
             ("game/core/Pool.h", '#include "game/data/ItemID.h"\n', ":1: game/core", "higher"),
             ("engine/log/Debug.cpp", '#  include "game/core/Singleton.h"\n', ":1: engine/log", "higher"),
+            # Inside game/: a play file reaching a screen, a subfolder of play the data below it, two peers.
+            ("game/play/level/Room.cpp", '#include "game/data/Cell.h"\n#include "game/screens/Frame.h"\n',
+             ":2: game/play", "higher"),
+            ("game/data/Catalogue.cpp", '#include "game/play/actors/Hero.h"\n', ":1: game/data", "higher"),
+            ("game/ui/Kit.cpp", '#include "game/presentation/Rig.h"\n', ":1: game/ui", "peer"),
         ]
         for rel, text, where, kind in cases:
             with self.subTest(rel=rel):

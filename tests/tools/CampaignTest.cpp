@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/data/CharID.h"
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/CellType.h"
 #include "tools/levels/LevelChecker.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "tools/levels/CastleGenerator.h"
 #include "tools/levels/LevelChecker.h"
 

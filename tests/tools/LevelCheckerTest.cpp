@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/CellType.h"
 #include "tests/game/rules/LevelNotation.h"
 #include "tools/levels/LevelChecker.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelSolver.h"
 #include "tests/game/rules/LevelNotation.h"
 #include "tools/levels/SavedAttempt.h"

@@ -1,7 +1,7 @@
 #include "tools/levels/SavedAttempt.h"
 
 #include "engine/io/FileUtil.h"
-#include "game/level/AttemptRecord.h"
+#include "game/play/level/AttemptRecord.h"
 
 namespace levels {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelSolver.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/SavedAttempt.h"

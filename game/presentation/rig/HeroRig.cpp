@@ -1,9 +1,9 @@
 #include "game/presentation/rig/HeroRig.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/WeaponBase.h"
 #include "game/data/DataManager.h"
 #include "game/data/SkinItemData.h"
+#include "game/data/TemplateHooks.h"
 #include "game/presentation/effects/EffectAnimSp.h"
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/IHeroLook.h"
@@ -17,10 +17,15 @@ const std::string& PickOne(const std::vector<std::string>& list) {
     return one ? *one : none;
 }
 
-const WeaponBase* WeaponTemplate(CharID id) {
-    if (id == CharID::NONE) return nullptr;
-    DataManager* dm = DataManager::Current();
-    return dm ? dm->GetDataByCharID<WeaponBase>(id) : nullptr;
+// The weapon templates are play's; it installs how to read them.
+std::optional<std::string> WeaponIdle(CharID id) {
+    const auto& idle = TemplateHooks::Get().weaponIdle;
+    return id != CharID::NONE && idle ? idle(id) : std::nullopt;
+}
+
+std::optional<std::string> WeaponSkin(CharID id) {
+    const auto& skin = TemplateHooks::Get().weaponSkin;
+    return id != CharID::NONE && skin ? skin(id) : std::nullopt;
 }
 }  // namespace
 
@@ -44,7 +49,7 @@ std::string HeroRig::AnimIdle() const {
     const IHeroLook* look = Look();
     CharID weapon = look ? look->HeroWeaponID() : weaponID;
     if (weapon != CharID::NONE && weapon != CharID::WEAPON00_0)
-        if (const WeaponBase* w = WeaponTemplate(weapon)) return w->NameIdle();
+        if (auto idle = WeaponIdle(weapon)) return *idle;
     return PickOne(idleAnimNames);
 }
 
@@ -53,7 +58,7 @@ std::vector<std::string> HeroRig::SkinNames() const {
     ItemID skin = look ? look->HeroSkinID() : skinID;
     CharID weapon = look ? look->HeroWeaponID() : weaponID;
     std::vector<std::string> names{BodySkinName(skin)};
-    if (WeaponTemplate(weapon)) names.push_back(WeaponSkinName(weapon));
+    if (WeaponSkin(weapon)) names.push_back(WeaponSkinName(weapon));
     return names;
 }
 
@@ -64,8 +69,8 @@ std::string HeroRig::BodySkinName(ItemID skin) {
 }
 
 std::string HeroRig::WeaponSkinName(CharID weapon) {
-    const WeaponBase* w = WeaponTemplate(weapon);
-    return w && !w->SkinWeapon().empty() ? w->SkinWeapon() : "weapon/weapon00_0";
+    const auto skin = WeaponSkin(weapon);
+    return skin && !skin->empty() ? *skin : "weapon/weapon00_0";
 }
 
 std::shared_ptr<engine::Skin> HeroRig::GetCurrentSkin() const { return ComposeSkin("Coppy", SkinNames()); }

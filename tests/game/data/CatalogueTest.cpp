@@ -4,19 +4,20 @@
 
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
-#include "game/actors/BossNormal.h"
-#include "game/actors/CharItemQuest.h"
-#include "game/actors/EnemyNormal.h"
-#include "game/actors/HarmfulBase.h"
-#include "game/actors/ItemBoom.h"
-#include "game/actors/PostionCS.h"
-#include "game/actors/PrincessCS.h"
-#include "game/actors/WeaponBase.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemIngameData.h"
 #include "game/data/SkinItemData.h"
+#include "game/data/TemplateHooks.h"
 #include "game/data/WeaponItemData.h"
-#include "game/level/LevelGame.h"
+#include "game/play/actors/BossNormal.h"
+#include "game/play/actors/CharItemQuest.h"
+#include "game/play/actors/EnemyNormal.h"
+#include "game/play/actors/HarmfulBase.h"
+#include "game/play/actors/ItemBoom.h"
+#include "game/play/actors/PostionCS.h"
+#include "game/play/actors/PrincessCS.h"
+#include "game/play/actors/WeaponBase.h"
+#include "game/play/level/LevelGame.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -155,6 +156,42 @@ TEST_F(CatalogueTest, ASecondManagerSharesTheTemplatesInsteadOfRebuildingThem) {
     second->Initialize();
     EXPECT_EQ(second->GetDataByCharID<CharBase>(CharID::ENEMY0_0), before);
     EXPECT_EQ(second->LstCharbase().size(), engine::Resources::LoadAll(DataManager::CHARBASE_PATH).size());
+}
+
+// The templates are play's: a catalogue started without play's hooks keeps its items and quests, says that
+// the templates are missing, and every template lookup finds nothing instead of failing.
+class CatalogueWithoutPlayTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        installed = TemplateHooks::Get();
+        TemplateHooks::Get() = TemplateHooks();
+        engine::Resources::Clear();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        TemplateHooks::Get() = installed;
+        engine::Resources::Clear();
+    }
+    TemplateHooks installed;
+};
+
+TEST_F(CatalogueWithoutPlayTest, StartsWithItemsAndQuestsAndFindsNoTemplate) {
+    auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    engine::LogCapture log;
+    data->Initialize();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "no level or character templates"));
+    EXPECT_FALSE(data->LstItem().empty());
+    EXPECT_FALSE(data->LstQuestData().empty());
+    EXPECT_TRUE(data->LstLevelGame().empty());
+    EXPECT_EQ(data->GetLevelGameByLevel(0), nullptr);
+    EXPECT_EQ(data->GetCharByCharID(CharID::ENEMY0_0), nullptr);
+    EXPECT_EQ(data->GetDataByCharID<WeaponBase>(CharID::WEAPON01_0), nullptr);
+    for (const ItemData* item : data->LstItem()) {
+        if (const auto* weapon = dynamic_cast<const WeaponItemData*>(item)) {
+            EXPECT_EQ(weapon->WeaponBase(), nullptr);
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "game/actors/CharBase.h"
-#include "game/actors/EnemyNormal.h"
 #include "game/data/DataManager.h"
-#include "game/level/LevelGame.h"
+#include "game/play/actors/CharBase.h"
+#include "game/play/actors/EnemyNormal.h"
+#include "game/play/level/LevelGame.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "engine/time/Time.h"
-#include "game/actors/BossNormal.h"
 #include "game/meta/CreativeManager.h"
+#include "game/play/actors/BossNormal.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/scenes/ShowcaseTemplates.h"
-#include "tests/game/level/PlayFixture.h"
+#include "tests/game/play/level/PlayFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/CameraFraming.h"
 #include "game/rules/LevelModel.h"
 #include "tests/game/rules/LevelNotation.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelCatalog.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelRules.h"
 #include "game/rules/PowerRules.h"
 #include "tests/game/rules/LevelNotation.h"

@@ -2,13 +2,13 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/actors/HeroBag.h"
-#include "game/actors/HeroMain.h"
+#include "game/play/actors/HeroBag.h"
+#include "game/play/actors/HeroMain.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/screens/BagFloorShow.h"
 #include "game/screens/BagFrame.h"
 #include "game/screens/FrameManager.h"
-#include "tests/game/level/PlayFixture.h"
+#include "tests/game/play/level/PlayFixture.h"
 
 namespace {
 constexpr int N = 1;  // a normal room

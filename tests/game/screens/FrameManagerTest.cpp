@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/FrameManager.h"
-#include "game/screens/UIAnimation.h"
-#include "game/screens/UIScale.h"
+#include "game/ui/UIAnimation.h"
+#include "game/ui/UIScale.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -22,7 +22,7 @@
 #include "game/screens/LoserFrame.h"
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/VictoryFrame.h"
-#include "game/screens/ui/UIKit.h"
+#include "game/ui/UIKit.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -1,8 +1,0 @@
-#include "game/actors/HeroSound.h"
-
-#include "game/actors/PlayHooks.h"
-
-void HeroSound::PlaySoundAddPower() { PlayHooks::PlaySound(tingTing, 1); }
-void HeroSound::PlaySoundDecrePower() { PlayHooks::PlaySound(decrePower, 1); }
-void HeroSound::PlaySoundGetItem() { PlayHooks::PlaySound(getItem, 1); }
-void HeroSound::PlaySoundGetDame() { PlayHooks::PlaySound(getDame, 1); }

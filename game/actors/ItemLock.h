@@ -1,4 +1,0 @@
-#pragma once
-#include "game/actors/CharItem.h"
-
-class ItemLock : public CharItem {};

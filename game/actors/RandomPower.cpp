@@ -1,8 +1,0 @@
-#include "game/actors/RandomPower.h"
-
-#include "engine/core/Random.h"
-
-void RandomPower::Harmful() {
-    powerRandom = power > 0 ? engine::Random::Range(-power, power) : 0;
-    HarmfulBase::Harmful();
-}

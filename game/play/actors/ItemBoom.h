@@ -1,0 +1,4 @@
+#pragma once
+#include "game/play/actors/CharItem.h"
+
+class ItemBoom : public CharItem {};

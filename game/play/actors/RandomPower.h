@@ -1,0 +1,11 @@
+#pragma once
+#include "game/play/actors/HarmfulBase.h"
+
+// Adds a drawn amount in [-power, power); power is the bound, powerRandom what was drawn.
+class RandomPower : public HarmfulBase {
+  public:
+    int powerRandom = 0;
+
+    int Power() const override { return powerRandom; }
+    void Harmful() override;
+};

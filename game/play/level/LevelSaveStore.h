@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/ItemID.h"
+#include "game/play/actors/CharStack.h"
+#include "game/play/level/LevelGameSave.h"
+
+class LevelGame;
+
+// The level-in-progress record and its file, for the play controller.
+class LevelSaveStore {
+  public:
+    static constexpr const char* FILE_NAME = "GameLevelSave.dat";
+
+    // What the record keeps of the hero; the hero's power is read from its room.
+    struct HeroState {
+        ItemID skinID = ItemID::NONE;
+        CharID weaponID = CharID::NONE;
+        std::vector<CharStack> bag;
+        // WIN or DIE: the record is invalidated rather than snapshotted.
+        bool finished = false;
+        // Power granted but not yet added (a revive's, while the hero walks back): saved as added.
+        int powerOwed = 0;
+    };
+
+    // The record, read from the file on first use.
+    LevelGameSave& LevelSave();
+    std::filesystem::path pathFlie() const;
+
+    void LoadGameLevelSave();
+    // Why the record cannot be resumed on a level of `roomCount` rooms (no hero, several heroes, a
+    // powerless hero, a room count that differs from the layout), or nothing when it can.
+    static std::optional<std::string> Unplayable(const LevelGameSave& save, size_t roomCount);
+    // Why the record is larger than any level file allows (rooms, characters in a room), or nothing.
+    static std::optional<std::string> BeyondLimits(const LevelGameSave& save);
+    // Keeps the file aside as a corrupt save is kept and starts a new record.
+    void Refuse(std::string_view reason);
+    // Writes the record as it stands.
+    bool Write();
+    void CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero);
+    // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
+    bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);
+
+  private:
+    std::optional<LevelGameSave> record;
+    bool writable = true;
+};

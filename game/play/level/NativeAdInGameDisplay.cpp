@@ -1,0 +1,92 @@
+#include "game/play/level/NativeAdInGameDisplay.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "game/core/EventDispatcher.h"
+#include "game/play/actors/HeroMain.h"
+#include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/Room.h"
+#include "game/services/GameServices.h"
+#include "game/services/native/SorterNativeSlotByDistanceRoom.h"
+
+void NativeAdInGameDisplay::Start() {
+    if (!GameServices::ConfigAds().TurnNativeInGame) {
+        TurnOnOff(false);
+        gameObject()->SetActive(false);
+    }
+}
+
+void NativeAdInGameDisplay::OnEnable() {
+    EventDispatcher::AddListener(this, &NativeAdInGameDisplay::OnLoadLevel);
+    EventDispatcher::AddListener(this, &NativeAdInGameDisplay::OnHeroChangeRoom);
+}
+
+void NativeAdInGameDisplay::OnDisable() {
+    EventDispatcher::RemoveListener(this, &NativeAdInGameDisplay::OnLoadLevel);
+    EventDispatcher::RemoveListener(this, &NativeAdInGameDisplay::OnHeroChangeRoom);
+}
+
+void NativeAdInGameDisplay::OnDestroy() { OnDisable(); }
+
+void NativeAdInGameDisplay::OnLoadLevel(const EventKey::LoadLevel& evt) {
+    if (evt.StatusLevel == StatusLoadLevel::START) {
+        lstNativeAdsSlot.clear();
+        if (const LevelGame* level = evt.LevelGame) {
+            for (const InGameNativeAdsSlotData& data : level->LstNativeAdsSlot()) {
+                InGameNativeAdsSlot slot;
+                slot.type = static_cast<TypeInGameNativeAds>(data.type);
+                slot.position =
+                    level->transform()->TransformPoint(engine::Vec3(data.position.x, data.position.y, 0));
+                lstNativeAdsSlot.push_back(slot);
+            }
+        }
+        HideAll();
+    } else if (evt.StatusLevel == StatusLoadLevel::END) {
+        // The hero is placed in its first room without entering it: show the slot near it now.
+        ShowByHeroRoom();
+    }
+}
+
+void NativeAdInGameDisplay::OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt) {
+    ShowNativeAdsByRoom(evt.room);
+}
+
+void NativeAdInGameDisplay::ShowNativeAdsByRoom(const ::Room* room) {
+    if (lstNativeAdsSlot.empty() || !room) return;
+    std::stable_sort(lstNativeAdsSlot.begin(), lstNativeAdsSlot.end(),
+                     SorterNativeSlotByDistanceRoom{room->transform()->position()});
+    const InGameNativeAdsSlot& nearest = lstNativeAdsSlot.front();
+    if (UINativeAdView* view = GetInGameNativeAds(nearest.type))
+        view->transform()->SetPosition(nearest.position);
+}
+
+UINativeAdView* NativeAdInGameDisplay::GetInGameNativeAds(TypeInGameNativeAds type) {
+    UINativeAdView* last = nullptr;
+    for (const InGameNativeAds& ads : lstNativeAds) {
+        if (ads.Type() == type) {
+            ads.ShowAds();
+            if (UINativeAdView* v = ads.uiNative.Get()) last = v;
+        } else {
+            ads.HideAds();
+        }
+    }
+    return last;
+}
+
+void NativeAdInGameDisplay::TurnOnOff(bool on) {
+    if (on)
+        ShowByHeroRoom();
+    else
+        HideAll();
+}
+
+void NativeAdInGameDisplay::HideAll() {
+    for (const InGameNativeAds& ads : lstNativeAds) ads.HideAds();
+}
+
+void NativeAdInGameDisplay::ShowByHeroRoom() {
+    const HeroMain* hero = GamePlayManager::CurrentHero();
+    if (hero && hero->Room()) ShowNativeAdsByRoom(hero->Room());
+}
