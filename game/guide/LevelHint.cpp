@@ -5,6 +5,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/object/Instantiate.h"
+#include "engine/time/Time.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemStack.h"
 #include "game/data/PlayerData.h"
@@ -69,6 +70,7 @@ void LevelHint::Press() {
 void LevelHint::Search(int levelNumber) {
     const int limit = engine::PlayerPrefs::GetInt(MAX_STATES_KEY, static_cast<int>(HintSearch::kMaxStates));
     askedRecord = AttemptState::Snapshot();
+    framesSearched = 0;
     search.Start(levelNumber, askedRecord,
                  static_cast<size_t>(std::clamp(limit, 1, static_cast<int>(HintSearch::kMaxStates))));
 }
@@ -83,7 +85,11 @@ void LevelHint::Update() {
     }
     // The hand loops until the player moves; the lost notice holds until the level starts again.
     if (shown == Shown::MOVE && !HeroIdle()) Clear();
-    if (std::optional<HintResult> result = search.Take()) {
+    // The answer is handed over a fixed number of frames after the press, so that a session replays it at
+    // the same frame; a search still running then is waited for only on the virtual clock, where no
+    // player waits for the frame.
+    if (search.Running() && ++framesSearched < HAND_OVER_FRAMES) return;
+    if (std::optional<HintResult> result = search.Take(engine::Time::virtualClock())) {
         // A state that moved on while the search ran gets no answer.
         if (HeroIdle() && AttemptState::Snapshot() == askedRecord)
             Resolve(*result);

@@ -55,7 +55,11 @@ class LevelHint : public engine::Behaviour {
     void Search(int levelNumber);
     int LevelNumber() const;
 
+    // About 100 ms at 60 frames a second: the benchmark's bound for any state of the campaign.
+    static constexpr int HAND_OVER_FRAMES = 6;
+
     HintSearch search;
+    int framesSearched = 0;
     std::string askedRecord;
     bool quiet = false;  // a search on resume: shows a move already paid for, else nothing
     bool asking = false;

@@ -41,8 +41,8 @@ bool HintSearch::Start(int level, std::string record, size_t maxStates) {
     return true;
 }
 
-std::optional<HintResult> HintSearch::Take() {
-    if (!job || !job->done.load(std::memory_order_acquire)) return std::nullopt;
+std::optional<HintResult> HintSearch::Take(bool wait) {
+    if (!job || (!wait && !job->done.load(std::memory_order_acquire))) return std::nullopt;
     worker.join();
     if (!job->error.empty()) engine::Debug::LogWarning("hint: " + job->error);
     HintResult result = std::move(job->result);

@@ -37,8 +37,9 @@ class HintSearch {
     // False (and nothing started) while a search runs.
     bool Start(int level, std::string record, size_t maxStates = kMaxStates);
     bool Running() const { return job != nullptr; }
-    // The result once the worker is done; the search is then over.
-    std::optional<HintResult> Take();
+    // The result once the worker is done (with `wait`, once it is, however long that takes); the search is
+    // then over.
+    std::optional<HintResult> Take(bool wait = false);
 
     static HintResult Solve(const levels::LevelRules& rules, const levels::HeroState& start,
                             size_t maxStates = kMaxStates);
