@@ -28,6 +28,7 @@
 #include "engine/script/SessionRecorder.h"
 #include "engine/script/SessionReplay.h"
 #include "engine/time/Time.h"
+#include "game/core/GameContext.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebHost.h"
@@ -216,6 +217,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     WebHost::Prepare();
 #endif
+    // The run's managers: start-up and every scene register theirs here; it outlives main in the browser.
+    static GameContext context;
+    GameContext::Use(&context);
     StartSdk(opt);
     RegisterScenes(opt);
     std::unique_ptr<engine::ScriptRunner> script;

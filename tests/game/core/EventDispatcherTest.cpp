@@ -3,7 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -36,11 +36,11 @@ struct SelfRemover {
     }
 };
 
-class EventDispatcherTest : public testing_support::EngineFixture {
+class EventDispatcherTest : public testing_support::GameFixture {
   protected:
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 };
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/data/JsonRead.h"
 #include "game/data/LevelReward.h"
 #include "game/data/Wallet.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ TEST(PendingRewardRecord, ReadsBothWays) {
 
 // The start reads the last run's open offers from the file, pays them once, writes that, and tells the
 // player; an offer made after the start waits for the player.
-class WalletStartTest : public testing_support::EngineFixture {};
+class WalletStartTest : public testing_support::GameFixture {};
 
 TEST_F(WalletStartTest, TheNextStartPaysTheLastRunsOffersOnceWithANotice) {
     PlayerData last = PlayerData::CreateNew();

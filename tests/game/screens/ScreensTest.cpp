@@ -30,22 +30,22 @@
 #include "game/screens/LoserFrame.h"
 #include "game/screens/TextNotify.h"
 #include "game/screens/VictoryFrame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class ScreensTest : public testing_support::EngineFixture {
+class ScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject* go = GameObject::Create("DataManager");
         data = go->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     FrameManager* MakeFrames(std::vector<FrameBase*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
