@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/PlayerPrefs.h"
-#include "engine/object/Instantiate.h"
 #include "engine/time/Time.h"
+#include "game/core/GameContext.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemStack.h"
 #include "game/data/PlayerData.h"
@@ -41,7 +41,10 @@ void SaveRecord() {
 LevelHint::LevelHint(const LevelHint& other)
     : engine::Behaviour(other), button(other.button), hand(other.hand), replayGlow(other.replayGlow) {}
 
+LevelHint* LevelHint::Current() { return GameContext::Current().Get<LevelHint>(); }
+
 void LevelHint::Awake() {
+    GameContext::Current().Register(this);
     if (engine::Button* b = button.Get())
         b->onClick.AddListener([self = engine::Handle<LevelHint>(this)] {
             if (LevelHint* h = self.Get()) h->Press();
@@ -108,7 +111,10 @@ void LevelHint::Update() {
     }
 }
 
-void LevelHint::OnDestroy() { Clear(); }
+void LevelHint::OnDestroy() {
+    Clear();
+    GameContext::Current().Unregister<LevelHint>(this);
+}
 
 void LevelHint::Resolve(const HintResult& result) {
     const bool wasQuiet = quiet;
@@ -232,7 +238,7 @@ nlohmann::json LevelHint::State() {
     nlohmann::json out = nlohmann::json::object();
     const PlayerData* record = Record();
     out["free"] = record ? nlohmann::json(record->freeHints) : nlohmann::json(nullptr);
-    const LevelHint* h = engine::FindObjectOfType<LevelHint>();
+    const LevelHint* h = Current();
     if (!h) return out;
     out["searching"] = h->search.Running();
     out["asking"] = h->asking;

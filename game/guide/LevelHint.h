@@ -34,6 +34,9 @@ class LevelHint : public engine::Behaviour {
     // A copy of the template: its parts, none of a search or a shown hint.
     LevelHint(const LevelHint& other);
 
+    // The level's hint while one lives (registered in the run's context).
+    static LevelHint* Current();
+
     void Awake() override;
     void Press();
     void Update() override;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/object/Instantiate.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/time/Time.h"
 #include "game/guide/LevelHint.h"
@@ -60,7 +59,7 @@ void HintTemplates::Register() {
             return engine::ScriptStep([limit, until]() mutable {
                 const float now = engine::Time::unscaledTime();
                 if (until < 0) until = now + limit;
-                const LevelHint* h = engine::FindObjectOfType<LevelHint>();
+                const LevelHint* h = LevelHint::Current();
                 return !h || !h->Pending() || now >= until;
             });
         });
