@@ -16,6 +16,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
 #include "game/play/actors/HeroMain.h"
+#include "game/play/level/AttemptState.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelCatalog.h"
 #include "game/play/level/LevelGame.h"
@@ -241,12 +242,8 @@ bool Autoplay::StepMoves() {
 }
 
 levels::HeroState Autoplay::CurrentState(const levels::LevelRules& rules) const {
-    GamePlayManager* gpm = GamePlayManager::Current();
     // The level as the game would save it now; the record itself is left as it was.
-    const LevelGameSave kept = gpm->LevelSave();
-    gpm->CreateLevelSave();
-    const std::string snapshot = gpm->LevelSave().ToJson().dump();
-    gpm->LevelSave() = kept;
+    const std::string snapshot = AttemptState::Snapshot();
     std::string error;
     if (auto state = levels::SavedAttempt::Parse(rules, snapshot, error)) return *state;
     std::printf("level %d: the level's state is not one the solver knows (%s); solving from its start\n",

@@ -149,7 +149,9 @@ const RecordFields<PlayerData>& PlayerData::Fields() {
             .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
             .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate)
             .Add("lstPendingReward", &PlayerData::lstPendingReward)
-            .Add("dailyCastle", &PlayerData::dailyCastle);
+            .Add("dailyCastle", &PlayerData::dailyCastle)
+            .Add("freeHints", &PlayerData::freeHints, [](int n) { return n >= 0; })
+            .Add("hintPaid", &PlayerData::hintPaid);
     return fields;
 }
 

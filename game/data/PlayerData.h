@@ -50,6 +50,10 @@ class PlayerData {
     std::vector<PendingReward> lstPendingReward;
     // The daily castle's days, wins and streak.
     DailyCastleSave dailyCastle;
+    // Hints the player may still take without paying, and the level state the last hint was paid for
+    // ("L<level>:<fingerprint>"), so that one hint is never paid twice.
+    int freeHints = 3;
+    std::string hintPaid;
 
     // A new record (starting inventory, today's dates). Announces nothing; the owner does.
     static PlayerData CreateNew();

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "game/play/actors/PlayHooks.h"
+#include "game/scenes/HintTemplates.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/SettingTemplates.h"
@@ -18,7 +19,7 @@ void GameSceneScreens::Build(engine::Scene&) {
         canvas, ScreenTemplates::GameFrame(),
         {ScreenTemplates::GameFrame(), ScreenTemplates::VictoryFrame(), ScreenTemplates::LoserFrame(),
          ScreenTemplates::PopupRewardFrame(), ShopTemplates::BagFrame(), SettingTemplates::RateFrame(),
-         SettingTemplates::RateFrameFake()});
+         SettingTemplates::RateFrameFake(), HintTemplates::HintOfferFrame()});
     ScreenScene::BannerArea(canvas);
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/FrameScriptCommands.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneScreens.h"
+#include "game/scenes/HintTemplates.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/ShowcaseTemplates.h"
@@ -34,6 +35,7 @@ void RegisterGameScenes() {
     });
     GameSceneScreens::InstallPlayHooks();
     TutorialTemplates::Register();
+    HintTemplates::Register();
     ShowcaseTemplates::Register();
     engine::ScriptRunner::RegisterStateField("frames", [] {
         nlohmann::json out = nlohmann::json::array();

@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/guide/LevelHint.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundCatalog.h"
@@ -16,6 +17,7 @@
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
 #include "game/scenes/SceneArt.h"
+#include "game/scenes/TutorialTemplates.h"
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/ContinentsFrame.h"
@@ -271,6 +273,7 @@ FrameBase* ScreenTemplates::GameFrame() {
         };
         // Home beside the title; the others in a row above the banner, sliding down out of sight.
         constexpr float rowY = UIKit::BANNER_HEIGHT + 140;
+        constexpr float step = 212;
         Side sides[] = {
             {&f->btn_Home, "Home", "ui/home", "HOME", Style::DARK, {0, 1}, {115, -120}, {-200, -120}},
             {&f->btn_Replay,
@@ -279,11 +282,19 @@ FrameBase* ScreenTemplates::GameFrame() {
              "REPLAY",
              Style::VIOLET,
              {0.5f, 0},
-             {-405, rowY},
-             {-405, -200}},
-            {&f->btn_Bag, "Bag", "ui/bag", "BAG", Style::TEAL, {0.5f, 0}, {-135, rowY}, {-135, -200}},
-            {&f->btn_Zoom, "Zoom", "ui/zoom", "VIEW", Style::DARK, {0.5f, 0}, {135, rowY}, {135, -200}},
-            {&f->btn_Power, "Power", "ui/power", "POWER", Style::CORAL, {0.5f, 0}, {405, rowY}, {405, -200}},
+             {-2 * step, rowY},
+             {-2 * step, -200}},
+            {&f->btn_Bag, "Bag", "ui/bag", "BAG", Style::TEAL, {0.5f, 0}, {-step, rowY}, {-step, -200}},
+            {&f->btn_Zoom, "Zoom", "ui/zoom", "VIEW", Style::DARK, {0.5f, 0}, {0, rowY}, {0, -200}},
+            {&f->btn_Hint, "HINT", "ui/hint", "HINT", Style::GOLD, {0.5f, 0}, {step, rowY}, {step, -200}},
+            {&f->btn_Power,
+             "Power",
+             "ui/power",
+             "POWER",
+             Style::CORAL,
+             {0.5f, 0},
+             {2 * step, rowY},
+             {2 * step, -200}},
         };
         for (Side& s : sides) {
             RectTransform* slot =
@@ -298,6 +309,16 @@ FrameBase* ScreenTemplates::GameFrame() {
         RectTransform* adBadge =
             UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
         UIKit::AddImage(adBadge, UIKit::Icon("ui/ad_badge"));
+        // The hint's hand, and the ring that lights the replay button when the castle is lost.
+        auto* hint = go->AddComponent<LevelHint>();
+        hint->button = f->btn_Hint;
+        hint->hand = TutorialTemplates::PointingHand(UIKit::Fill("HintHand", root));
+        RectTransform* glow = UIKit::Rect("ReplayGlow", f->btn_Replay->transform(), {0.5f, 0.5f},
+                                          {0.5f, 0.5f}, {0, 0}, {190, 190});
+        UIKit::AddImage(glow, SceneArt::SelectionRing())->raycastTarget = false;
+        glow->transform()->SetAsFirstSibling();
+        glow->gameObject()->SetActive(false);
+        hint->replayGlow = glow->gameObject();
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
                                             {0, rowY}, {640, 170}, "ui/arrow_left");

@@ -185,6 +185,8 @@ nlohmann::json TutorialState() {
 
 }  // namespace
 
+PointHand* TutorialTemplates::PointingHand(RectTransform* parent) { return Hand(parent); }
+
 void TutorialTemplates::Register() {
     engine::ScriptRunner::RegisterStateField("tutorial", &TutorialState);
     PlayHooks& hooks = PlayHooks::Get();

@@ -8,6 +8,7 @@
 #include "game/screens/ButtonClose.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/HintOfferFrame.h"
 #include "game/startup/SceneManagerLoad.h"
 
 engine::Button* BackKey::CloseButtonOf(const FrameBase& frame) {
@@ -30,6 +31,8 @@ void BackKey::Press() {
     const FrameBase* first = m->firstFrame.Get();  // the template of the screen under every pop-up
     if (top && (!first || top->gameObject()->name != first->gameObject()->name)) {
         if (auto* confirm = dynamic_cast<ConfirmFrame*>(top)) return confirm->Answer(false);
+        if (auto* offer = dynamic_cast<HintOfferFrame*>(top))
+            return offer->Answer(HintOfferFrame::Choice::NONE);
         // Only pop-ups that offer a close button close: a victory or defeat screen waits for its choice.
         // The key is a tap on that button: nothing while it is hidden or locked (the wheel locks it for
         // its spin), and the same handlers as a tap when it can be pressed.

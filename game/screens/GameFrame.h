@@ -14,7 +14,7 @@
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
 
-// The HUD over the board: level title and goal, home, bag, overview, extra power and replay.
+// The HUD over the board: level title and goal, home, bag, overview, extra power, hint and replay.
 class GameFrame : public FrameBase {
   public:
     engine::Handle<engine::Text> txt_UI;
@@ -28,6 +28,8 @@ class GameFrame : public FrameBase {
     engine::Handle<engine::Button> btn_Power;
     engine::Handle<engine::Button> btn_Replay;
     engine::Handle<engine::Button> btn_BackPlay;
+    // Pressed, the level's hint (LevelHint) answers it.
+    engine::Handle<engine::Button> btn_Hint;
     std::vector<engine::Handle<GameFrameIcon>> lstGFIcon;
     engine::Handle<engine::GameObject> iconZoomWaring;
     std::vector<std::shared_ptr<engine::AudioClip>> lstSound;

@@ -30,6 +30,8 @@ SESSIONS = [
     ("ads_app_open", "Logo to Home, focus lost and gained with the app-open advertisement, a clock jump"),
     ("back_key_ads", "the back key on an advertisement and on the spinning wheel"),
     ("screens_first_start", "the first start: loading, Home, a level won, the next level"),
+    ("hint_first", "level 1 won by hints, each searched on a worker thread and handed over on a fixed frame"),
+    ("hint_ad", "a hint paid with a rewarded advertisement after a lost castle's", "hint_setup", "hint_notice"),
 ]
 
 

@@ -350,6 +350,13 @@ def magnifier():
                 glint(52, 50, 14, 8, 0.8)])
 
 
+def bulb():
+    glass = circle(80, 64, 48, vgrad(GOLD, 16, 112), OUTLINE, LINE)
+    return sym([glass, glint(64, 46, 14, 10, 0.8),
+                rect(56, 110, 48, 16, 6, "#e6e9f0", OUTLINE, 4), rect(60, 126, 40, 14, 6, "#c7ccd8", OUTLINE, 4),
+                rect(70, 140, 20, 10, 4, "#8a8f9c", OUTLINE, 4)])
+
+
 def slash():
     return icons.glyph([["M", 26, 134], ["L", 134, 26]], CORAL, 14, 5)
 
@@ -577,6 +584,7 @@ def build():
         piece("power", bolt(), "in game: power boost"),
         piece("replay", replay(), "in game: replay the level"),
         piece("zoom", magnifier(), "in game: zoom mode switch"),
+        piece("hint", bulb(), "in game: hint"),
         piece("music_on", note(False), "settings: music on"),
         piece("music_off", note(True), "settings: music off"),
         piece("sound_on", speaker(False), "settings: sound on"),

@@ -144,9 +144,9 @@ TEST(PendingRewardRecord, ReadsBothWays) {
     PlayerData old = PlayerData::CreateNew();
     nlohmann::ordered_json json = old.ToJson();
     ASSERT_EQ(json.at("lstPendingReward"), nlohmann::ordered_json::array());
-    // Only the daily castle's record, newer still, comes after it.
-    EXPECT_EQ(std::prev(json.end(), 2).key(), "lstPendingReward");
-    EXPECT_EQ(std::prev(json.end()).key(), "dailyCastle");
+    // Only the daily castle's record and the hint's two keys, newer still, come after it.
+    EXPECT_EQ(std::prev(json.end(), 4).key(), "lstPendingReward");
+    EXPECT_EQ(std::prev(json.end(), 3).key(), "dailyCastle");
     json.erase("lstPendingReward");
     JsonRead::Tally problems;
     const PlayerData read = PlayerData::FromJson(nlohmann::json::parse(json.dump()));
