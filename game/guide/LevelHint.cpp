@@ -15,6 +15,7 @@
 #include "game/play/level/AttemptState.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
 #include "game/play/level/Room.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/GameFrame.h"
@@ -208,6 +209,7 @@ void LevelHint::Show(const HintResult& result, const char* paid) {
     Clear();
     shown = Shown::MOVE;
     move = result;
+    LevelSource::NoteHint();
     if (paid) Log("move", paid);
     const LevelGame* l = level.Get();
     const Room* room = l ? l->GetRoomByIndex({result.x, result.y}) : nullptr;
