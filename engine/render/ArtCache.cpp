@@ -133,6 +133,7 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }
 void ArtCache::SetWarming(bool on) { C().warming = on; }
+bool ArtCache::warming() { return C().warming; }
 void ArtCache::SetAtlas(bool enabled) {
     Clear();
     C().atlas = enabled;
