@@ -32,6 +32,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCache.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -321,8 +322,8 @@ void BM_GameFrame(benchmark::State& state) {
     }
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
-    std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
-                engine::ArtCache::pages(),
+    std::printf("live textures %d (%zu atlas pages, %.0f%% given out), %.1f MB of texels\n",
+                engine::Texture::liveCount(), engine::ArtCache::pages(), 100.0 * engine::AtlasPages::usage(),
                 static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
     // One line for the figures table of `make bench`.
     std::printf(

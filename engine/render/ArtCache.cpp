@@ -120,7 +120,7 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
         found->lastUsed = c.frame;
         return Raster(*found);
     }
-    if (Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
+    if (!c.warming && Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
     SDL_Surface* s = ArtRasterizer::Rasterize(art, FromStep(sx), FromStep(sy));
     if (!s) return {};
     Entry e{AtlasPages::Upload(s, c.atlas), c.frame, sx, sy};
@@ -133,6 +133,7 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }
 void ArtCache::SetWarming(bool on) { C().warming = on; }
+bool ArtCache::warming() { return C().warming; }
 void ArtCache::SetAtlas(bool enabled) {
     Clear();
     C().atlas = enabled;

@@ -29,6 +29,7 @@ class ArtCache {
     static void SetBudget(int perFrame);
     // While on, every raster asked for is made as asked: no budget, nothing borrowed (preparing a scene).
     static void SetWarming(bool on);
+    static bool warming();
     // Off: every raster gets a texture of its own, as before atlases (comparisons, debugging).
     static void SetAtlas(bool enabled);
     static void Clear();

@@ -47,7 +47,9 @@ std::shared_ptr<Page> PlaceOnPage(int w, int h, AtlasPacker::Place& at) {
         }
     }
     auto page = std::make_shared<Page>();
-    const int size = PageSize();
+    // The first page is a full one; what spills over it goes on smaller pages, so a scene a little
+    // larger than a page takes a few megabytes more, not a second full page mostly empty.
+    const int size = p.pages.empty() ? PageSize() : std::min(PageSize(), AtlasPages::OVERFLOW_PAGE_SIZE);
     page->packer = AtlasPacker(size, size, AtlasPages::PADDING);
     page->texture = Texture::CreateBlank(size, size);
     auto place = page->texture ? page->packer.Insert(w, h) : std::nullopt;
@@ -105,6 +107,16 @@ void AtlasPages::Clear() { P().pages.clear(); }
 size_t AtlasPages::pages() {
     std::erase_if(P().pages, [](const auto& page) { return page->live <= 0; });
     return P().pages.size();
+}
+
+float AtlasPages::usage() {
+    double given = 0, all = 0;
+    for (const auto& page : P().pages) {
+        const double area = static_cast<double>(page->packer.width()) * page->packer.height();
+        given += page->packer.usage() * area;
+        all += area;
+    }
+    return all > 0 ? static_cast<float>(given / all) : 0.0f;
 }
 
 }  // namespace engine

@@ -26,8 +26,11 @@ class AtlasPages {
     static std::shared_ptr<const AtlasRegion> Upload(SDL_Surface* surface, bool shared = true);
     static void Clear();
     static size_t pages();
+    // Share of the pages' pixels given out to rasters, over every page (0 with none).
+    static float usage();
 
     static constexpr int PAGE_SIZE = 2048;
+    static constexpr int OVERFLOW_PAGE_SIZE = 1024;
     static constexpr int MAX_PACKED = 512;  // larger pictures get a texture of their own
     static constexpr int PADDING = 2;
 };

@@ -73,7 +73,8 @@ void WorldRenderer::RenderCamera(Camera& camera) {
     SDL_SetRenderTarget(sdl, nullptr);
 }
 
-void WorldRenderer::Warm(Camera& camera, float orthographicSize) {
+void WorldRenderer::Warm(Camera& camera, float orthographicSize,
+                         const std::function<void(const RenderView&)>& alsoPrepare) {
     if (!Graphics::renderer()) return;
     const float kept = camera.orthographicSize;
     camera.orthographicSize = orthographicSize;
@@ -88,6 +89,7 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize) {
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
+    if (alsoPrepare) alsoPrepare(view);
     ArtCache::SetWarming(false);
     batch.SetDiscard(false);
 }

@@ -6,6 +6,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+struct RenderView;
 
 // Draws the world: every active camera in depth order (render-texture cameras included), each drawing
 // its visible renderers by sorting layer, order and depth.
@@ -16,8 +17,10 @@ class WorldRenderer {
     // Fills `out` (reused) with the renderers a camera draws, in drawing order.
     static void Collect(const Camera& camera, std::vector<Renderer*>& out);
     // Prepares, without drawing, what the camera would draw anywhere in the world at this orthographic
-    // size (art rasters, texts), so moving or zooming there later makes nothing new.
-    static void Warm(Camera& camera, float orthographicSize);
+    // size (art rasters, texts), so moving or zooming there later makes nothing new. `alsoPrepare` is
+    // called with the same view meanwhile, for what is not drawn yet (effects waiting in a pool).
+    static void Warm(Camera& camera, float orthographicSize,
+                     const std::function<void(const RenderView&)>& alsoPrepare = nullptr);
 };
 
 }  // namespace engine

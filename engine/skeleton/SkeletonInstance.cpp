@@ -1,5 +1,9 @@
 #include "engine/skeleton/SkeletonInstance.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ArtCache.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -51,6 +55,26 @@ void SkeletonInstance::Tick(float delta) {
     state->DrainEvents();
 }
 
+namespace {
+// How much larger than the set-up pose the data's animations draw a part at most: scaled bones of one
+// animation multiplied (a parent and its child may grow together), the largest animation's, up to 2x.
+float Growth(const SkeletonData& data) {
+    float most = 1;
+    for (const auto& animation : data.animations) {
+        if (!animation) continue;
+        float product = 1;
+        for (const CurveTimeline& curve : animation->curves) {
+            if (curve.kind != CurveTimeline::Kind::SCALE) continue;
+            float bone = 1;
+            for (const Keyframe& k : curve.keys) bone = std::max({bone, std::abs(k.v[0]), std::abs(k.v[1])});
+            product *= bone;
+        }
+        most = std::max(most, product);
+    }
+    return std::min(most, 2.0f);
+}
+}  // namespace
+
 Color SkeletonInstance::VertexColor(const Skeleton& skeleton, const Slot& slot, Color tint) {
     Color c = skeleton.color * tint * slot.color;
     return slot.attachment ? c * slot.attachment->color : c;
@@ -63,6 +87,7 @@ void SkeletonInstance::Draw(const Affine2D& toPixel, Color tint, const Rect* cul
     const auto& slots = skeleton->slots();
     const auto& bones = skeleton->bones();
     SpriteBatch& batch = Graphics::batch();
+    const float growth = ArtCache::warming() && data ? Growth(*data) : 1.0f;
     for (int index : skeleton->drawOrder()) {
         const Slot& slot = slots[static_cast<size_t>(index)];
         const Attachment* att = slot.attachment;
@@ -81,6 +106,15 @@ void SkeletonInstance::Draw(const Affine2D& toPixel, Color tint, const Rect* cul
         Rect uv;
         if (!att->sprite->Resolve(sx, sy, tex, uv)) continue;
         batch.DrawQuad(tex, px, uv, c);
+        // Preparing a scene: the part also at the sizes its animations grow it to, in half octaves (a
+        // raster serves up to a third of an octave smaller than itself).
+        if (growth > 1) {
+            for (float g = 1.41421356f;; g *= 1.41421356f) {
+                SDL_Texture* grown = nullptr;
+                att->sprite->Resolve(sx * g, sy * g, grown, uv);
+                if (g >= growth) break;
+            }
+        }
     }
 }
 

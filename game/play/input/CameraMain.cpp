@@ -20,6 +20,7 @@
 #include "game/play/level/Room.h"
 #include "game/play/level/RoomDirectionSupport.h"
 #include "game/play/level/RoomFraming.h"
+#include "game/presentation/effects/ParticleBurst.h"
 
 namespace {
 constexpr float W = RoomDirectionSupport::WIDTH_CELL;
@@ -292,8 +293,13 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     float last = 0;
     for (float size : sizes) {
         if (last > 0 && size < last * 1.05f) continue;
-        engine::WorldRenderer::Warm(*cam, size);
+        engine::WorldRenderer::Warm(*cam, size, ParticleBurst::PrepareAll);
         last = size;
+        ++passes;
+    }
+    // The minimap draws the same world at its own scale: its effects too.
+    if (engine::Camera* map = miniMap.Get()) {
+        engine::WorldRenderer::Warm(*map, map->orthographicSize, ParticleBurst::PrepareAll);
         ++passes;
     }
     const double ms =

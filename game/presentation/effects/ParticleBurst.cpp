@@ -1,5 +1,6 @@
 #include "game/presentation/effects/ParticleBurst.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -54,6 +55,17 @@ std::shared_ptr<engine::Sprite> Shape(const char* kind) {
     return engine::Sprite::FromArt(art);
 }
 
+// Particles change size every frame: they draw from rasters in half octaves (never smaller than drawn),
+// a few per burst, which a level's opening prepares for every framing.
+float Quantised(float px) {
+    return std::exp2(std::ceil(std::log2(std::max(px, 1e-3f)) * 2.0f - 1e-3f) / 2.0f);
+}
+
+std::vector<ParticleBurst*>& Bursts() {
+    static std::vector<ParticleBurst*> all;
+    return all;
+}
+
 const std::shared_ptr<engine::Sprite>& Cached(const char* kind) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     auto& s = cache[kind];
@@ -61,6 +73,10 @@ const std::shared_ptr<engine::Sprite>& Cached(const char* kind) {
     return s;
 }
 }  // namespace
+
+ParticleBurst::ParticleBurst() { Bursts().push_back(this); }
+
+ParticleBurst::~ParticleBurst() { std::erase(Bursts(), this); }
 
 ParticleBurst::ParticleBurst(const ParticleBurst& o)
     : engine::Renderer(o),
@@ -80,7 +96,9 @@ ParticleBurst::ParticleBurst(const ParticleBurst& o)
       spin(o.spin),
       facing(o.facing),
       playOnEnable(o.playOnEnable),
-      useUnscaledTime(o.useUnscaledTime) {}
+      useUnscaledTime(o.useUnscaledTime) {
+    Bursts().push_back(this);
+}
 
 void ParticleBurst::Configure(Kind kind) {
     struct Preset {
@@ -326,10 +344,32 @@ void ParticleBurst::Draw(const engine::RenderView& view) {
         float s = engine::Mathf::Lerp(sizeStart, sizeEnd, t) * 0.5f;
         engine::Affine2D q = m * engine::Affine2D::TRS(p.pos, p.angle, {s, s});
         Vec2 c[4] = {q.Apply({-1, 1}), q.Apply({1, 1}), q.Apply({1, -1}), q.Apply({-1, -1})};
-        float px = Vec2::Distance(c[0], c[1]) / sprite->size().x;
+        float px = Quantised(Vec2::Distance(c[0], c[1]) / sprite->size().x);
         SDL_Texture* tex = nullptr;
         engine::Rect uv;
         if (!sprite->Resolve(px, px, tex, uv)) continue;
         engine::Graphics::batch().DrawQuad(tex, c, uv, Color::Lerp(colorStart, colorEnd, t));
     }
+}
+
+void ParticleBurst::Prepare(const engine::RenderView& view) const {
+    if (!sprite || sprite->size().x <= 0) return;
+    const engine::Affine2D m = view.worldToPixel * transform()->localToWorld();
+    const float unit = Vec2::Distance(m.Apply({0, 0}), m.Apply({1, 0})) / sprite->size().x;
+    // A half octave either way: a copy may play under a scaled parent or punched larger than its template.
+    constexpr float kHalfOctave = 1.41421356f;
+    const float smallest = 4.0f / sprite->size().x;
+    const float lo = std::max(std::min(sizeStart, sizeEnd) * unit / kHalfOctave, smallest);
+    const float hi = std::max(std::max(sizeStart, sizeEnd) * unit * kHalfOctave, lo);
+    SDL_Texture* tex = nullptr;
+    engine::Rect uv;
+    float px = Quantised(lo);
+    for (int i = 0; i < 32; ++i, px = Quantised(px * kHalfOctave)) {
+        sprite->Resolve(px, px, tex, uv);
+        if (px >= hi) break;
+    }
+}
+
+void ParticleBurst::PrepareAll(const engine::RenderView& view) {
+    for (const ParticleBurst* burst : Bursts()) burst->Prepare(view);
 }

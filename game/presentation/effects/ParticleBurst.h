@@ -26,8 +26,9 @@ class ParticleBurst : public engine::Renderer {
     bool playOnEnable = true;
     bool useUnscaledTime = false;
 
-    ParticleBurst() = default;
+    ParticleBurst();
     ParticleBurst(const ParticleBurst& other);
+    ~ParticleBurst() override;
 
     // Configures this burst as one of the game's effects.
     void Configure(Kind kind);
@@ -42,6 +43,9 @@ class ParticleBurst : public engine::Renderer {
     void OnEnable() override;
     void Update() override;
     void Draw(const engine::RenderView& view) override;
+    // Rasterizes the art of every burst (templates and pooled ones included) at the sizes it draws in
+    // this view, so an effect's first play makes no raster.
+    static void PrepareAll(const engine::RenderView& view);
 
   private:
     struct Particle {
@@ -51,4 +55,5 @@ class ParticleBurst : public engine::Renderer {
     std::vector<Particle> particles;
     bool playing = false;
     void Finish();
+    void Prepare(const engine::RenderView& view) const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render/AtlasPacker.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -232,6 +233,29 @@ TEST_F(AtlasDrawingTest, TextsAndArtShareAPage) {
     const AtlasRegion* fill = last->textBlock().fill();
     ASSERT_NE(fill, nullptr) << "the text was drawn";
     EXPECT_LT(fill->uv.width, 1.0f) << "on a page, not a texture of its own";
+}
+
+// Rasters that spill over a full first page go on a smaller page: a scene a little larger than one page
+// takes a few megabytes more, not a second full page mostly empty.
+TEST_F(AtlasDrawingTest, WhatSpillsOverTheFirstPageGoesOnASmallerOne) {
+    constexpr int kSide = 500;  // sixteen fill a first page with their padding
+    std::vector<std::shared_ptr<const AtlasRegion>> regions;
+    const auto add = [&] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF336699u);
+        regions.push_back(AtlasPages::Upload(s));
+        SDL_FreeSurface(s);
+        ASSERT_NE(regions.back(), nullptr);
+    };
+    for (int i = 0; i < 16; ++i) add();
+    EXPECT_EQ(ArtCache::pages(), 1u);
+    const uint64_t bytes = Texture::liveBytes();
+    add();
+    EXPECT_EQ(ArtCache::pages(), 2u);
+    EXPECT_EQ(Texture::liveBytes() - bytes,
+              4ull * AtlasPages::OVERFLOW_PAGE_SIZE * AtlasPages::OVERFLOW_PAGE_SIZE);
+    EXPECT_LT(AtlasPages::OVERFLOW_PAGE_SIZE, AtlasPages::PAGE_SIZE);
+    EXPECT_NE(regions.back()->texture, regions.front()->texture) << "on the new page";
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/engine/render/HeadlessGraphics.h"
+
+using namespace engine;
+
+namespace {
+
+// A part that an animation grows (a squash and stretch, a hop) past the set-up pose, both bones of a
+// chain together.
+const char* kPoppingJson = R"({
+  "skeleton": {"name": "popper"},
+  "bones": [{"name": "root"}, {"name": "hip", "parent": "root"}, {"name": "head", "parent": "hip", "y": 20}],
+  "slots": [{"name": "body", "bone": "hip", "attachment": "body"},
+            {"name": "face", "bone": "head", "attachment": "face"}],
+  "shapes": {"dot": {"size": [40, 40], "shapes": [{"circle": [20, 20, 20], "fill": "#ffcc00"}]}},
+  "skins": {"default": {"body": {"body": {"art": "dot"}}, "face": {"face": {"art": "dot"}}}},
+  "animations": {
+    "pop": {"bones": {
+      "hip": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.3, "y": 1.2}, {"time": 1, "x": 1, "y": 1}]},
+      "head": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.2, "y": 1.3}, {"time": 1, "x": 1, "y": 1}]}}}
+  }
+})";
+
+class SkeletonWarmTest : public HeadlessGraphics {
+  protected:
+    void Draw() {
+        Graphics::BeginFrame();
+        WorldRenderer::RenderCameras();
+        Graphics::batch().Flush();
+    }
+};
+
+// Preparing a scene rasterizes each part at the sizes its animations grow it to: playing them later
+// makes no raster.
+TEST_F(SkeletonWarmTest, AnimationsThatGrowAPartMakeNoRasterAfterAWarmUp) {
+    OpenScreen(540, 960);
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    Camera* camera = camGo->AddComponent<Camera>();
+    camera->orthographicSize = 4;
+    auto data = SkeletonData::Parse(kPoppingJson, "popper");
+    ASSERT_TRUE(data);
+    GameObject* go = GameObject::Create("popper");
+    go->transform()->SetLocalScale({0.05f, 0.05f, 1});
+    auto* rig = go->AddComponent<SkeletonAnimation>();
+    rig->Initialize(data);
+    ASSERT_TRUE(rig->valid());
+    WorldRenderer::Warm(*camera, camera->orthographicSize);
+    Draw();
+    const uint64_t uploads = Texture::uploads();
+    rig->state()->SetAnimation(0, "pop", false);
+    int framesMaking = 0;
+    for (int i = 0; i < 70; ++i) {
+        rig->Tick(1.0f / 60.0f);
+        Draw();
+        framesMaking += ArtCache::rasterizedThisFrame() > 0;
+    }
+    EXPECT_EQ(framesMaking, 0);
+    EXPECT_EQ(Texture::uploads(), uploads);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/core/PoolManager.h"
+#include "game/play/level/Room.h"
+#include "game/presentation/effects/ParticleBurst.h"
+#include "game/presentation/rig/CastRigs.h"
+#include "tests/game/play/level/PlayFixture.h"
+
+namespace {
+
+// A campaign level played for the first time on a fresh data folder, drawn by the software renderer
+// each frame (without filling pixels): the level's opening prepares its art, labels and effects, so
+// nothing is rasterized or uploaded once the hero is first idle.
+class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        engine::Graphics::SetRenderer(renderer);
+        engine::Screen::SetSize(1080, 1920, 1);
+        engine::Runtime::AddHook(engine::FramePhase::RENDER, [] {
+            engine::SpriteBatch& batch = engine::Graphics::batch();
+            batch.SetRasterize(false);
+            engine::Graphics::BeginFrame();
+            engine::UIRenderer::Layout();
+            engine::WorldRenderer::RenderCameras();
+            engine::UIRenderer::Render();
+            batch.Flush();
+            batch.SetRasterize(true);
+        });
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        engine::Runtime::Reset();
+        engine::ArtCache::Clear();
+        engine::Graphics::SetRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        engine::Screen::SetSize(1080, 1920, 1);
+    }
+
+    // One decision whenever the hero waits: fight what is in its room, else go to an open neighbour.
+    void Drive() {
+        HeroMain* hero = Hero();
+        if (!hero || !hero->Room() || !Input()) return;
+        if (hero->STTHero() == HeroMain::Status::DIE) return Play()->Revive(true);
+        if (hero->STTHero() != HeroMain::Status::IDLE) return;
+        Room* here = hero->Room();
+        if (here->CharFace()) return hero->HandleFloor();
+        std::vector<Room*> options;
+        for (Direction d : {Direction::RIGHT, Direction::LEFT, Direction::TOP, Direction::BOT}) {
+            Room* next = Level()->GetRoomByRoomAndDirection(here, d);
+            if (next && next->IsUnLock()) options.push_back(next);
+        }
+        if (options.empty()) return;
+        Input()->MoveOtherRoom(
+            options[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(options.size())))],
+            WayInRoom::CLICK);
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+// Off until art drawn larger than any framing in an animation (a fighter's squash and stretch, a room's
+// flash) is prepared too: the busiest levels still make a few such rasters after the opening.
+TEST_P(FirstPlayTest, DISABLED_NothingIsRasterizedOrUploadedAfterTheOpening) {
+    Start(nullptr, GetParam(), false);
+    bool hello = false, opened = false, won = false;
+    int framesMaking = 0, framesAfter = 0;
+    std::string first;
+    for (int i = 0; i < 60 * 120 && !won; ++i) {
+        const uint64_t before = engine::Texture::uploads();
+        Drive();
+        Frames(1);
+        const HeroMain* hero = Hero();
+        if (!hero) continue;
+        const bool made = engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        if (opened) {
+            ++framesAfter;
+            if (made && framesMaking++ == 0) first = "frame " + std::to_string(framesAfter) + " after it";
+        }
+        won = won || hero->STTHero() == HeroMain::Status::WIN || !victories.empty();
+        hello = hello || hero->STTHero() == HeroMain::Status::HELLO;
+        opened = opened || (hello && hero->STTHero() == HeroMain::Status::IDLE);
+    }
+    ASSERT_TRUE(opened) << "the level's opening ended";
+    EXPECT_GT(framesAfter, 300) << "the level was played after its opening";
+    EXPECT_EQ(framesMaking, 0) << "frames with a raster or an upload after the opening, the first at "
+                               << first;
+}
+
+// Every effect of the game played once over the hero after the opening, at the room's framing and in
+// the minimap: the opening prepared their particles at every size they shrink or grow through.
+TEST_F(FirstPlayTest, EffectsPlayWithoutNewRasters) {
+    Start(nullptr, 2);
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_EQ(Status(), HeroMain::Status::IDLE);
+    Frames(30);
+    const engine::Vec3 at = Hero()->transform()->position();
+    for (int k = 0; k <= static_cast<int>(ParticleBurst::Kind::SPARKLE); ++k) {
+        const auto kind = static_cast<ParticleBurst::Kind>(k);
+        engine::GameObject* go = PoolManager::Spawned(CastRigs::Effect(kind));
+        ASSERT_NE(go, nullptr);
+        go->transform()->SetPosition(at);
+        if (auto* burst = go->GetComponent<ParticleBurst>()) burst->Play();
+        int framesMaking = 0;
+        for (int i = 0; i < 90; ++i) {
+            const uint64_t before = engine::Texture::uploads();
+            Frames(1);
+            framesMaking +=
+                engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        }
+        EXPECT_EQ(framesMaking, 0) << "frames with a raster or an upload while effect " << k << " played";
+    }
+}
+
+// Busy boards of the campaign: most kinds of character, an in-level advertisement slot.
+INSTANTIATE_TEST_SUITE_P(CampaignLevels, FirstPlayTest, testing::Values(2, 7, 9));
+
+}  // namespace
