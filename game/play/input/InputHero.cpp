@@ -104,7 +104,10 @@ void InputHero::PointerUp(engine::Vec2 world) {
     if (h->STTHero() != HeroMain::Status::IDLE || !fromIdle) return;
     const Direction direction = GetDirectionByPoint(pointDownPosition, pointCurrentPosition);
     Room* here = h->Room();
-    if (direction == Direction::RIGHT && here && here->CharFace()) return h->HandleFloor();
+    if (direction == Direction::RIGHT && here && here->CharFace()) {
+        Decide(here);
+        return h->HandleFloor();
+    }
     if (direction == Direction::NONE) return MoveByClick();
     LevelGame* level = GamePlayManager::Current()->CurrentLevel();
     MoveOtherRoom(level ? level->GetRoomByRoomAndDirection(here, direction) : nullptr, WayInRoom::SWIPE);
@@ -166,6 +169,8 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
         if (Room* own = h->Room()) h->transform()->SetPosition(own->GlobalHeroPositon());
         return h->SetupSelect(false, back);
     }
+    // The move is made here: the rules resolve it and the save holds it before anything is played.
+    Decide(room);
     if (way == WayInRoom::DRAG) {
         h->SetStatus(HeroMain::Status::ACTION);
         h->transform()->SetPosition(room->GlobalHeroPositon());
@@ -198,6 +203,10 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
     };
     if (!move) return arrived();
     move->ChangeRoom(origin, room, direction, arrived);
+}
+
+void InputHero::Decide(Room* room) {
+    if (GamePlayManager* manager = GamePlayManager::Current()) manager->DecideMove(room);
 }
 
 void InputHero::TeleRoom(Room* room) {

@@ -10,6 +10,10 @@
 #include "game/play/level/LevelGameSave.h"
 
 class LevelGame;
+namespace levels {
+class LevelRules;
+struct LevelState;
+}  // namespace levels
 
 // The level-in-progress record and its file, for the play controller.
 class LevelSaveStore {
@@ -41,7 +45,12 @@ class LevelSaveStore {
     void Refuse(std::string_view reason);
     // Writes the record as it stands.
     bool Write();
+    // What the board shows, read from its rooms.
     void CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero);
+    // The rules' state of the level: each room's hero and characters left (a freed princess stays, marked
+    // complete), the rooms unlocked, the bag and the weapon.
+    void CreateLevelSave(const levels::LevelRules& rules, const levels::LevelState& state, int levelLoad,
+                         ItemID skinID);
     // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
     bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);
 

@@ -63,11 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WinCase{0, {{CharID::ENEMY9_0, 5}}, false}));
 
 TEST_F(PlayControllerTest, VictoryAfterTwoSecondsWithTheBagsCoins) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::COIN, 1}, {CharID::ENEMY0_0, 3}})}});
+    layout = Layout({{Cell(N, {{CharID::HERO, 10},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1}}),
+                      Cell(N, {{CharID::COIN, 1}, {CharID::ENEMY0_0, 3}})}});
     Start(&layout);
+    for (int i = 0; i < 4; ++i) {
+        TapRoom(0, 0);
+        Settle();
+    }
     TapRoom(1, 0);
     Settle();
-    Hero()->AddItemOnBag(CharStack(CharID::COIN, 4));
     TapRoom(1, 0);
     Settle();
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
@@ -109,15 +117,16 @@ TEST_F(PlayControllerTest, ReviveAddsFiveAndMakesTheSaveValidAgain) {
 }
 
 TEST_F(PlayControllerTest, ResumesRoomsPowersSkinWeaponBagAndLocks) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}}),
-                      Cell(N, {{CharID::ENEMY0_0, 50}})},
+    layout = Layout({{Cell(N, {{CharID::HERO, 10}, {CharID::GEM, 1}}),
+                      Cell(N, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}}), Cell(N, {{CharID::ENEMY0_0, 50}})},
                      {Cell(X), Cell(N, {{CharID::HARMFUL_ADD, 2}}), Cell(X)}});
     Start(&layout);
+    TapRoom(0, 0);
+    Settle();
     TapRoom(1, 0);
     Settle();
     Hero()->GetWeapon(CharID::WEAPON02_0, 0);
     Hero()->skinID = ItemID::Skin_03;
-    Hero()->AddItemOnBag(CharStack(CharID::GEM, 2));
     const int power = Hero()->Power();
     Play()->SaveGameLevelSave();
     const LevelGameSave saved = Play()->LevelSave();
@@ -135,7 +144,7 @@ TEST_F(PlayControllerTest, ResumesRoomsPowersSkinWeaponBagAndLocks) {
     EXPECT_EQ(Hero()->WeaponID(), CharID::WEAPON02_0);
     EXPECT_EQ(Hero()->SkinID(), ItemID::Skin_03);
     ASSERT_NE(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM), nullptr);
-    EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM)->Amount(), 2);
+    EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM)->Amount(), 1);
     ASSERT_EQ(RoomAt(1, 0)->AmountCharBase(), 1);
     EXPECT_EQ(RoomAt(1, 0)->CharFace()->CharID(), CharID::COIN);
     EXPECT_EQ(RoomAt(0, 0)->AmountCharBase(), 0);
