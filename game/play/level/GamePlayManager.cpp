@@ -110,6 +110,7 @@ void GamePlayManager::PlayGame() {
     advertisementRoom = -1;
     finished = false;
     winRecorded = false;
+    lastStep.reset();
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
@@ -451,6 +452,7 @@ std::optional<levels::Step> GamePlayManager::DecideMove(::Room* room) {
     if (step.died) finished = true;
     if (step.won) RecordWin();
     WriteState();
+    lastStep = step;
     if (HeroMain* h = Hero()) h->TakeStep(step);
     return step;
 }
@@ -463,6 +465,7 @@ std::optional<levels::Step> GamePlayManager::ResolveAdvertisement(bool watched) 
     const levels::Step step = levels::Play(*rules, state, r, chance);
     if (step.won) RecordWin();
     WriteState();
+    lastStep = step;
     if (HeroMain* h = Hero()) h->TakeStep(step);
     return step;
 }

@@ -72,6 +72,8 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     // rules do not know the room.
     std::optional<levels::Step> DecideMove(::Room* room);
     std::optional<levels::Step> ResolveAdvertisement(bool watched);
+    // The step of the last move resolved in this attempt.
+    const std::optional<levels::Step>& LastStep() const { return lastStep; }
     // Power given outside a move (the bonus for an advertisement): the rules' state, the save, the hero.
     void GrantPower(int amount);
     // A weapon equipped outside a move (the bag, a random weapon, a restore).
@@ -103,6 +105,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     // The attempt is won or lost: the record is invalidated rather than written.
     bool finished = false;
     bool winRecorded = false;
+    std::optional<levels::Step> lastStep;
     // From the win until the victory screen opens.
     bool victoryPause = false;
 };
