@@ -52,27 +52,7 @@ class RecordFields {
     template <class V>
     RecordFields& Places(const char* key, std::vector<V> T::*member) {
         return Push(key, member, [key, member](const json& v, T& r, const std::string& ctx) {
-            auto it = v.find(key);
-            if (it == v.end()) return true;
-            if (!it->is_array()) {
-                JsonRead::WrongType(key, "an array", *it, ctx);
-                return false;
-            }
-            const std::string inner = ctx + "." + key;
-            std::vector<V> items;
-            items.reserve(it->size());
-            for (const json& element : *it) {
-                V item{};
-                std::string_view expected;
-                if (!FromJson(element, item, inner, expected)) {
-                    if (!SavedRecord<V> || !element.is_object())
-                        JsonRead::WrongType(key, expected, element, ctx);
-                    item = V{};
-                }
-                items.push_back(std::move(item));
-            }
-            r.*member = std::move(items);
-            return true;
+            return ReadList(v, key, r.*member, Check<V>(), ctx, true);
         });
     }
 
@@ -223,8 +203,9 @@ class RecordFields {
     }
 
     template <class V>
+    // With keepPlaces an element that cannot be read is kept as a new V instead of dropped.
     static bool ReadList(const json& obj, const char* key, std::vector<V>& out, const Check<V>& check,
-                         const std::string& ctx) {
+                         const std::string& ctx, bool keepPlaces = false) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_array()) {
@@ -237,15 +218,11 @@ class RecordFields {
         for (const json& element : *it) {
             V item{};
             std::string_view expected;
-            if (!FromJson(element, item, inner, expected)) {
-                if (!SavedRecord<V> || !element.is_object()) JsonRead::WrongType(key, expected, element, ctx);
-                continue;
-            }
-            if (check && !check(item)) {
-                Refuse(key, element, ctx);
-                continue;
-            }
-            items.push_back(std::move(item));
+            bool good = FromJson(element, item, inner, expected);
+            if (!good && (!SavedRecord<V> || !element.is_object()))
+                JsonRead::WrongType(key, expected, element, ctx);
+            if (good && check && !check(item)) good = Refuse(key, element, ctx);
+            if (good || keepPlaces) items.push_back(good ? std::move(item) : V{});
         }
         out = std::move(items);
         return true;
