@@ -29,7 +29,11 @@ InputHero::InputHero(const InputHero& other)
 
 HeroMain* InputHero::hero() const { return GamePlayManager::CurrentHero(); }
 
-bool InputHero::Ready() const { return GamePlayManager::Current() && hero(); }
+// Without the rules of a level there is no move to make.
+bool InputHero::Ready() const {
+    const GamePlayManager* manager = GamePlayManager::Current();
+    return manager && manager->Rules() && hero();
+}
 
 engine::Vec2 InputHero::ScreenToWorld(engine::Vec2 screen) {
     const engine::Camera* cam = engine::Camera::main();

@@ -131,7 +131,7 @@ void GamePlayManager::PlayGame() {
                                 " has no hero; it cannot be played");
         return;
     }
-    BuildRules(resume);
+    if (!BuildRules(resume)) return;
     // The attempt's first state: what a save before the first move holds.
     CreateLevelSave();
     FinishLoad(!resume);
@@ -354,16 +354,16 @@ void GamePlayManager::SaveGameLevelSave() {
     if (hero.Get()) WriteState();
 }
 
-void GamePlayManager::BuildRules(bool resumed) {
+bool GamePlayManager::BuildRules(bool resumed) {
     const LevelGame* level = levelGame.Get();
-    if (!level) return;
+    if (!level) return false;
     std::string error;
     std::optional<levels::LevelModel> model =
         levels::LevelModel::Parse(level->LevelData().ToJson().dump(), error);
     if (!model) {
         engine::Debug::LogError("[GamePlay] the rules cannot read level " + std::to_string(level->Level()) +
                                 ": " + error);
-        return;
+        return false;
     }
     const LevelGameSave& save = LevelSave();
     if (resumed) {
@@ -379,8 +379,16 @@ void GamePlayManager::BuildRules(bool resumed) {
         }
     }
     rules = std::make_unique<levels::LevelRules>(*model, Catalog());
+    if (rules->Rooms().size() > static_cast<size_t>(levels::LevelRules::kMaxRooms)) {
+        engine::Debug::LogError("[GamePlay] level " + std::to_string(level->Level()) + " has " +
+                                std::to_string(rules->Rooms().size()) + " rooms, more than the " +
+                                std::to_string(levels::LevelRules::kMaxRooms) +
+                                " a level can have; it cannot be played");
+        rules.reset();
+        return false;
+    }
     state.hero = rules->Start();
-    if (!resumed) return;
+    if (!resumed) return true;
     for (size_t r = 0; r < rules->Rooms().size() && r < save.LstCellData.size(); ++r) {
         uint8_t dealt = 0;
         for (const CharData& c : save.LstCellData[r].lstCharData) {
@@ -397,6 +405,7 @@ void GamePlayManager::BuildRules(bool resumed) {
     state.hero.keys = state.Amount(state.keyID);
     state.weapon = save.WeaponID == CharID::NONE ? 0 : ToInt(save.WeaponID);
     state.skin = save.SkinID == ItemID::NONE ? 0 : static_cast<int>(save.SkinID);
+    return true;
 }
 
 int GamePlayManager::RulesRoom(const ::Room* room) const {

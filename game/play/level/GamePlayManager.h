@@ -86,7 +86,8 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     bool BuildLevel(LevelGame* levelTemplate);
     void ResumeFromSave();
     void FinishLoad(bool fresh);
-    void BuildRules(bool resumed);
+    // False (logged) when the rules cannot hold the level: it is not played.
+    bool BuildRules(bool resumed);
     void WriteState();
     // The win is the player's from the move that makes it: passed level, offered reward, no record.
     void RecordWin();

@@ -198,6 +198,23 @@ TEST_F(PlayControllerTest, BadLevelDataIsLoggedAndSkipped) {
     EXPECT_EQ(RoomAt(0, 0)->AmountCharBase(), 1) << "the unknown entry is skipped, the coin kept";
 }
 
+TEST_F(PlayControllerTest, ALevelLargerThanTheRulesHoldIsLoggedAndNotPlayed) {
+    engine::LogCapture log;
+    std::vector<std::vector<nlohmann::json>> rows(12, std::vector<nlohmann::json>(13, Cell(N)));
+    rows[0][0] = Cell(N, {{CharID::HERO, 10}});
+    rows[0][1] = Cell(N, {{CharID::ENEMY0_0, 4}});
+    layout = Layout(rows);
+    Start(&layout, 0, false);
+    Frames(10);
+    EXPECT_TRUE(log.Contains("has 156 rooms, more than the 144 a level can have"));
+    const int power = Hero() ? Hero()->Power() : 0;
+    TapRoom(1, 0);
+    Frames(120);
+    if (Hero()) {
+        EXPECT_EQ(Hero()->Power(), power) << "no move is made";
+    }
+}
+
 TEST_F(PlayControllerTest, LevelWithoutAHeroIsLoggedAndNotPlayed) {
     engine::LogCapture log;
     layout = Layout({{Cell(N, {{CharID::ENEMY0_0, 4}}), Cell(N)}});
