@@ -5,7 +5,6 @@
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
-#include "game/core/Counter.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
 #include "game/play/actors/CharBase.h"
@@ -93,7 +92,7 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
         CellData cell(CellDataType::NORMAL);
         if (room) {
             if (const CharBase* heroChar = room->HeroMain.Get())
-                cell.Add(CharData(CharID::HERO, Counter::Add(heroChar->Power(), hero.powerOwed)));
+                cell.Add(CharData(CharID::HERO, heroChar->Power()));
             for (const auto& c : room->LstCharBase()) {
                 const CharBase* charBase = c.Get();
                 if (!charBase) continue;

@@ -15,7 +15,8 @@ class LevelRules;
 struct LevelState;
 }  // namespace levels
 
-// The level-in-progress record and its file, for the play controller.
+// The level-in-progress record and its file, for the play controller, which writes it from the rules'
+// state; the record of what a board shows, read from its rooms, is there for the checks that compare.
 class LevelSaveStore {
   public:
     static constexpr const char* FILE_NAME = "GameLevelSave.dat";
@@ -27,8 +28,6 @@ class LevelSaveStore {
         std::vector<CharStack> bag;
         // WIN or DIE: the record is invalidated rather than snapshotted.
         bool finished = false;
-        // Power granted but not yet added (a revive's, while the hero walks back): saved as added.
-        int powerOwed = 0;
     };
 
     // The record, read from the file on first use.
