@@ -26,6 +26,7 @@
 #include "game/rules/LevelSolver.h"
 #include "game/scenes/BoardCheck.h"
 #include "game/scenes/PlayScriptCommands.h"
+#include "game/screens/FrameManager.h"
 #include "game/screens/HomeFrame.h"
 #include "game/screens/RateFrame.h"
 #include "game/screens/RateFrameFake.h"
@@ -53,22 +54,27 @@ bool InGame() { return engine::SceneManager::GetActiveScene().name == "Game" && 
 
 bool Usable(engine::Button* b) { return b && b->isActiveAndEnabled() && b->interactable(); }
 
+// The scene's open frame of a type, from its frame manager.
+template <class F>
+F* Open() {
+    return FrameManager::HasInstance() ? FrameManager::Instance()->OpenFrame<F>() : nullptr;
+}
+
 // The close button of a rating prompt over the victory screen, when one is open.
 engine::Button* RatePromptClose() {
-    for (RateFrame* r : engine::FindObjectsOfType<RateFrame>())
-        if (r->IsShown() && Usable(r->btn_Submit.Get())) return r->btn_Submit.Get();
-    for (RateFrameFake* r : engine::FindObjectsOfType<RateFrameFake>())
-        if (r->IsShown() && Usable(r->btn_NotNow.Get())) return r->btn_NotNow.Get();
+    if (RateFrame* r = Open<RateFrame>(); r && r->IsShown() && Usable(r->btn_Submit.Get()))
+        return r->btn_Submit.Get();
+    if (RateFrameFake* r = Open<RateFrameFake>(); r && r->IsShown() && Usable(r->btn_NotNow.Get()))
+        return r->btn_NotNow.Get();
     return nullptr;
 }
 
 // The button that goes on: "next level" once it shows; on the first wins only the free claim exists.
 engine::Button* NextLevelButton() {
-    for (VictoryFrame* v : engine::FindObjectsOfType<VictoryFrame>()) {
-        if (!v->IsShown()) continue;
-        if (Usable(v->btn_BtnNextLevel.Get())) return v->btn_BtnNextLevel.Get();
-        if (!v->showNormal && Usable(v->btn_Ads.Get())) return v->btn_Ads.Get();
-    }
+    VictoryFrame* v = Open<VictoryFrame>();
+    if (!v || !v->IsShown()) return nullptr;
+    if (Usable(v->btn_BtnNextLevel.Get())) return v->btn_BtnNextLevel.Get();
+    if (!v->showNormal && Usable(v->btn_Ads.Get())) return v->btn_Ads.Get();
     return nullptr;
 }
 
@@ -111,7 +117,7 @@ bool Autoplay::Tick() {
                 if (tap()) tap = nullptr;
             } else if (engine::SceneManager::GetActiveScene().name == "Home" &&
                        !sdk::AdMediation::CurrentAd()) {
-                HomeFrame* home = engine::FindObjectOfType<HomeFrame>();
+                HomeFrame* home = Open<HomeFrame>();
                 if (home && Usable(home->btn_Play.Get())) TapWhenStill(home->btn_Play.Get());
             }
             // The opening view of the whole castle, a second in.

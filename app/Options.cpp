@@ -32,6 +32,9 @@ const char* UsageText() {
            "  --bench N          frame-time statistics over N frames\n"
            "  --draw MODE        all: rasterize every frame; shots: only frames a screenshot asks for;\n"
            "                     none: nothing (default: shots for headless scripts and autoplay, else all)\n"
+           "  --record FILE      write the session (its start, every input and each frame's time) into FILE\n"
+           "  --replay FILE      play a recorded session back headless, print its state; exit 1 where it\n"
+           "                     departs from the record\n"
            "  --help             this text\n";
 }
 
@@ -94,6 +97,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const char* v = value();
             if (!v) return fail("needs a scene name");
             o.scene = v;
+        } else if (a == "--record" || a == "--replay") {
+            const char* v = value();
+            if (!v) return fail("needs a file");
+            (a == "--record" ? o.record : o.replay) = v;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return fail("needs a file");
@@ -102,11 +109,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return fail("unknown flag");
         }
     }
+    if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || o.autoplay > 0 || o.bench > 0)) {
+        std::fprintf(
+            stderr,
+            "parapet: --replay plays its file alone (no --record, --script, --autoplay or --bench)\n");
+        return std::nullopt;
+    }
+    if (!o.record.empty() && o.bench > 0) {
+        std::fprintf(stderr, "parapet: --record does not go with --bench\n");
+        return std::nullopt;
+    }
     return o;
 }
 
 engine::DrawMode DrawModeFor(const Options& o) {
     if (o.draw) return *o.draw;
-    const bool session = !o.script.empty() || o.autoplay > 0;
+    const bool session = !o.script.empty() || o.autoplay > 0 || !o.replay.empty();
     return o.headless && session && o.bench == 0 ? engine::DrawMode::SHOTS : engine::DrawMode::ALL;
 }

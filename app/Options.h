@@ -20,6 +20,8 @@ struct Options {
     std::string shots;        // autoplay saves screenshots of each level into this folder
     int bench = 0;
     std::optional<engine::DrawMode> draw;  // unset: see DrawModeFor
+    std::string record;                    // write the session into this file
+    std::string replay;                    // play this recorded session back
     bool help = false;
 };
 

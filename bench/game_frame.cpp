@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -60,6 +61,9 @@ namespace {
 
 constexpr int kWarmFrames = 600, kFrames = 2000, kMostWarmFrames = 60000;
 int wins = 0, busiestLevel = 0;
+// The first play of the level, after its opening: frames with a raster or an upload, and the uploads.
+int firstPlayFrames = 0, firstPlayAdFrames = 0;
+uint64_t firstPlayUploads = 0;
 bool wasWon = false;
 
 // The counter of the level with the most kinds of character (as the rules tell them apart), then the
@@ -155,8 +159,15 @@ bool AdOnScreen() {
     return panel && panel->activeInHierarchy();
 }
 
+// This thread's CPU time: on a shared machine the wall clock also counts the other processes.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Figures {
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     std::vector<int> calls;
     std::vector<long> allocs;
     uint64_t uploads = 0, adUploads = 0;
@@ -169,7 +180,9 @@ void Timed(Figures& f) {
     const bool adBefore = AdOnScreen();
     const long allocsBefore = allocations.load(std::memory_order_relaxed);
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ThreadCpuMs();
     Frame();
+    const double cpuMs = ThreadCpuMs() - cpu0;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const long allocs = allocations.load(std::memory_order_relaxed) - allocsBefore;
@@ -180,6 +193,7 @@ void Timed(Figures& f) {
         return;
     }
     f.ms.push_back(ms);
+    f.cpuMs.push_back(cpuMs);
     f.allocs.push_back(allocs);
     f.calls.push_back(engine::Graphics::batch().drawCalls());
     f.uploads += made;
@@ -208,12 +222,13 @@ void Report(benchmark::State& state, const char* name, const Figures& f) {
     state.counters[std::string(name) + "_median_ms"] = median;
     state.counters[std::string(name) + "_p99_ms"] = p99;
     std::printf(
-        "%s over %zu frames: median %.3f ms, p99 %.3f ms, max %.3f ms; draw calls median %d, max %d; "
+        "%s over %zu frames: median %.3f ms (thread CPU time %.3f ms), p99 %.3f ms, max %.3f ms; draw calls "
+        "median %d, max %d; "
         "allocations median %ld, max %ld; texture uploads %llu in %d frames (left out: %d frames an "
         "interstitial covered, %llu uploads)\n",
-        name, f.ms.size(), median, p99, At(f.ms, 1.0), At(f.calls, 0.5), At(f.calls, 1.0), At(f.allocs, 0.5),
-        At(f.allocs, 1.0), static_cast<unsigned long long>(f.uploads), f.framesWithUpload, f.adFrames,
-        static_cast<unsigned long long>(f.adUploads));
+        name, f.ms.size(), median, At(f.cpuMs, 0.5), p99, At(f.ms, 1.0), At(f.calls, 0.5), At(f.calls, 1.0),
+        At(f.allocs, 0.5), At(f.allocs, 1.0), static_cast<unsigned long long>(f.uploads), f.framesWithUpload,
+        f.adFrames, static_cast<unsigned long long>(f.adUploads));
 }
 
 bool Start() {
@@ -267,12 +282,43 @@ void BM_GameFrame(benchmark::State& state) {
     // Steady play: the level has been won once (every effect, label and zoom it shows has been seen),
     // then a few seconds more.
     RasterStub::on = true;  // no pixels needed to get there
-    for (int i = 0; i < kMostWarmFrames && wins == 0; ++i) Frame();
+    // The first play of the level: frames after its opening (the hero first idle) that rasterize art or
+    // upload a texture, which the opening should have prepared.
+    bool opened = false, hello = false;
+    for (int i = 0; i < kMostWarmFrames && wins == 0; ++i) {
+        const uint64_t before = engine::Texture::uploads();
+        const bool adBefore = AdOnScreen();
+        Frame();
+        const HeroMain* hero = GamePlayManager::CurrentHero();
+        const bool made = engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        if (opened && made && (adBefore || AdOnScreen())) {
+            ++firstPlayAdFrames;  // the creative's own pictures
+        } else if (opened && made) {
+            ++firstPlayFrames;
+            firstPlayUploads += engine::Texture::uploads() - before;
+        }
+        hello = hello || (hero && hero->STTHero() == HeroMain::Status::HELLO);
+        opened = opened || (hello && hero && hero->STTHero() == HeroMain::Status::IDLE);
+    }
     for (int i = 0; i < kWarmFrames; ++i) Frame();
     RasterStub::on = false;
-    std::printf("warmed up over %d frames, %d win(s)\n", engine::Time::frameCount(), wins);
+    std::printf(
+        "warmed up over %d frames, %d win(s); first play after the opening: %d frames with a raster "
+        "or an upload, %llu uploads (left out: %d such frames an interstitial covered)\n",
+        engine::Time::frameCount(), wins, firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads),
+        firstPlayAdFrames);
     Figures ours, full;
     for (auto _ : state) Measure(ours, full);
+    if (std::getenv("PARAPET_BENCH_ALLOC_TRACE")) {
+        // Where the allocations of stubbed frames come from (frames as binary+offset for addr2line).
+        constexpr int kTraced = 100;
+        RasterStub::clipAll = true;
+        AllocTrace::on = true;
+        for (int i = 0; i < kTraced; ++i) Frame();
+        AllocTrace::on = false;
+        RasterStub::clipAll = false;
+        AllocTrace::Print(stdout, 400, kTraced);
+    }
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
     std::printf("live textures %d (%zu atlas pages), %.1f MB of texels\n", engine::Texture::liveCount(),
@@ -283,13 +329,15 @@ void BM_GameFrame(benchmark::State& state) {
         "FIGURES game_cpu_median_ms=%.3f game_cpu_p99_ms=%.3f game_full_median_ms=%.3f "
         "game_full_p99_ms=%.3f draw_calls_median=%d game_allocs_median=%ld game_allocs_p99=%ld "
         "steady_uploads=%llu steady_upload_frames=%d steady_frames=%zu ad_frames=%d ad_uploads=%llu "
-        "texture_mb=%.1f textures=%d\n",
+        "texture_mb=%.1f textures=%d game_cpu_thread_median_ms=%.3f first_play_frames=%d "
+        "first_play_uploads=%llu\n",
         At(ours.ms, 0.5), At(ours.ms, 0.99), At(full.ms, 0.5), At(full.ms, 0.99), At(ours.calls, 0.5),
         At(ours.allocs, 0.5), At(ours.allocs, 0.99),
         static_cast<unsigned long long>(ours.uploads + full.uploads),
         ours.framesWithUpload + full.framesWithUpload, ours.ms.size() + full.ms.size(),
         ours.adFrames + full.adFrames, static_cast<unsigned long long>(ours.adUploads + full.adUploads),
-        static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0), engine::Texture::liveCount());
+        static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0), engine::Texture::liveCount(),
+        At(ours.cpuMs, 0.5), firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads));
     state.counters["draw_calls_median"] = At(ours.calls, 0.5);
     state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);
     engine::Runtime::BroadcastApplicationQuit();

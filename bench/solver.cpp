@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/play/level/LevelCatalog.h"
+#include "game/rules/CastleGenerator.h"
 #include "game/rules/LevelSolver.h"
-#include "tools/levels/CastleGenerator.h"
 #include "tools/levels/LevelChecker.h"
 
 namespace {
@@ -42,7 +42,8 @@ std::vector<BenchCastle> Castles() {
 }
 
 levels::CastleGenerator::Castle Make(const BenchCastle& c) {
-    return levels::CastleGenerator(c.seed).Make(c.side, c.side, c.codition, c.spoil);
+    return levels::CastleGenerator(c.seed, levels::GameCastleCharacters())
+        .Make(c.side, c.side, c.codition, c.spoil);
 }
 
 void PrintCastleTable() {

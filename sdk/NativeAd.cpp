@@ -1,11 +1,22 @@
 #include "sdk/NativeAd.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/object/GameObject.h"
 #include "sdk/Sdk.h"
 
 namespace sdk {
+
+const std::string& NativeAd::Text(Part part) const {
+    // In the order of Part; the icon has no text.
+    static constexpr std::string NativeAd::*texts[] = {&NativeAd::headline,     &NativeAd::body,
+                                                       &NativeAd::callToAction, &NativeAd::advertiser,
+                                                       &NativeAd::price,        &NativeAd::store};
+    static const std::string none;
+    const auto at = static_cast<size_t>(part);
+    return at < std::size(texts) ? this->*texts[at] : none;
+}
 
 bool NativeAd::Register(Part, engine::GameObject* go) {
     if (!go || go->IsPendingDestroy()) return false;

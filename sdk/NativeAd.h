@@ -31,6 +31,9 @@ class NativeAd {
 
     Signal<const AdValue&> OnPaidEvent;
 
+    // The text of a text part; empty for the icon.
+    const std::string& Text(Part part) const;
+
     // True when the object can take the part (a live object).
     bool Register(Part part, engine::GameObject* go);
     // How many of the image objects were taken.

@@ -11,26 +11,8 @@
 namespace engine {
 namespace {
 
-enum class RawKind {
-    POINTER_DOWN,
-    POINTER_MOVE,
-    POINTER_UP,
-    CANCEL_ALL,
-    KEY_DOWN,
-    KEY_UP,
-    MOUSE_DOWN,
-    MOUSE_UP
-};
-
-struct RawEvent {
-    explicit RawEvent(RawKind k) : kind(k) {}
-    RawKind kind;
-    bool mouse = false;
-    int64_t source = 0;
-    Vec2 position;
-    KeyCode key = KeyCode::NONE;
-    int button = 0;
-};
+using RawKind = InputEventKind;
+using RawEvent = InputEvent;
 
 struct TouchState {
     bool mouse = false;
@@ -50,6 +32,7 @@ struct State {
     std::array<bool, static_cast<size_t>(MOUSE_BUTTONS)> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mousePos;
     bool multiTouch = true;
+    Input::Observer observer;
 };
 
 State& S() {
@@ -236,7 +219,10 @@ void DeriveLeftButton() {
     s.mouseHeld[0] = false;
 }
 
-void Enqueue(const RawEvent& e) { S().queue.push_back(e); }
+void Enqueue(const RawEvent& e) {
+    S().queue.push_back(e);
+    if (S().observer) S().observer(e);
+}
 
 void HandleMouseButton(const SDL_MouseButtonEvent& b, bool down) {
     if (b.which == SDL_TOUCH_MOUSEID) return;
@@ -322,7 +308,15 @@ void Input::Update() {
     DeriveLeftButton();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    Observer kept = std::move(S().observer);
+    S() = State{};
+    S().observer = std::move(kept);
+}
+
+void Input::SetObserver(Observer observer) { S().observer = std::move(observer); }
+
+void Input::Feed(const InputEvent& event) { Enqueue(event); }
 
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }

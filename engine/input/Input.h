@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -25,6 +27,12 @@ class Input {
     static void HandleEvent(const SDL_Event& event);
     static void Update();
     static void Reset();
+
+    // Sees every event as it enters the queue (a session being recorded); an empty one stops.
+    using Observer = std::function<void(const InputEvent&)>;
+    static void SetObserver(Observer observer);
+    // Queues an event as if the platform had sent it (a session being replayed).
+    static void Feed(const InputEvent& event);
 
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);

@@ -32,7 +32,7 @@ State& S() {
 
 template <class F>
 void Step(const char* what, F&& f) {
-    Guarded(std::string("[Runtime] exception in ") + what, std::forward<F>(f));
+    Guarded("[Runtime] exception in ", what, std::forward<F>(f));
 }
 
 void CollectActive(GameObject* go, std::vector<GameObject*>& out) {

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/script/SessionEvents.h"
 #include "engine/ui/UIRenderer.h"
 
 namespace engine {
@@ -78,20 +79,19 @@ void WindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            SessionEvents::Resize(Screen::width(), Screen::height());
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Runtime::BroadcastApplicationFocus(true);
+            SessionEvents::Focus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Runtime::BroadcastApplicationFocus(false);
+            SessionEvents::Focus(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            AudioSystem::SetPaused(true);  // sound holds while the game is in the background
-            Runtime::BroadcastApplicationPause(true);
+            SessionEvents::Pause(true);  // sound holds while the game is in the background
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            AudioSystem::SetPaused(false);
-            Runtime::BroadcastApplicationPause(false);
+            SessionEvents::Pause(false);
             break;
         default:
             break;

@@ -87,6 +87,13 @@ bool Growing(const std::vector<Entry>& list, int sx, int sy, int smallest) {
     });
 }
 
+// Art this small at a step is a few hundred kilobytes of raster at most.
+constexpr float kSmallRasterPixels = 256.0f * 256.0f;
+bool Small(const VectorArt& art, int step) {
+    const float scale = FromStep(step);
+    return art.size.x * scale * art.size.y * scale <= kSmallRasterPixels;
+}
+
 ArtRaster Raster(const Entry& e) {
     return {e.region->texture, e.region->uv, e.region->width, e.region->height};
 }
@@ -99,8 +106,11 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
     const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
     int sx = std::max(Step(scaleX), smallest), sy = std::max(Step(scaleY), smallest);
-    // Squash and stretch stays on one raster: nearly even scales rasterize at the larger of the two.
-    if (std::abs(sx - sy) <= kLargerSteps) sx = sy = std::max(sx, sy);
+    // Squash and stretch stays on one raster: nearly even scales rasterize at the larger of the two, and
+    // so does small art however it is stretched (a part of a character squashed in an animation makes
+    // one raster, not one per pose). Large art stretched far keeps its own shape: one axis at the other's
+    // scale would be a huge raster.
+    if (std::abs(sx - sy) <= kLargerSteps || Small(art, std::max(sx, sy))) sx = sy = std::max(sx, sy);
     std::vector<Entry>& list = c.byArt[art.id()];
     Entry* found = Find(list, sx, sy, false);
     if (!found) found = FindLarger(list, sx, sy);

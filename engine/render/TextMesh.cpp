@@ -46,9 +46,16 @@ TextMesh::TextMesh(const TextMesh& o)
       pivot(o.pivot) {}
 
 TextBlock& TextMesh::BlockFor(const std::string& value, const TextStyle& st) {
-    // Not the raster drawn last: use the other one, rebuilding it only when it does not match either.
-    if (!blocks[current].Matches(value, st)) current = 1 - current;
-    blocks[current].Set(value, st);
+    if (!blocks[current].Matches(value, st)) {
+        int found = -1, oldest = 0;
+        for (int i = 0; i < RASTERS && found < 0; ++i) {
+            if (blocks[i].Matches(value, st)) found = i;
+            if (lastUsed[i] < lastUsed[oldest]) oldest = i;
+        }
+        current = found >= 0 ? found : oldest;
+        blocks[current].Set(value, st);
+    }
+    lastUsed[current] = Graphics::frame() + 1;  // 0: never used
     return blocks[current];
 }
 

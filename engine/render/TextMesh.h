@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,12 @@ class TextMesh : public Renderer {
 
   private:
     void DrawFromAtlas(const GlyphAtlas& atlas, const Affine2D& m, float scale);
-    // Two rasters, so a second camera at another scale (the minimap) does not rebuild the text twice a frame.
+    // A few rasters, the one unused longest rebuilt: a second camera at another scale (the minimap) does
+    // not rebuild the text twice a frame, and the framings a level's opening prepared stay ready.
     TextBlock& BlockFor(const std::string& value, const TextStyle& st);
-    TextBlock blocks[2];
+    static constexpr int RASTERS = 6;
+    TextBlock blocks[RASTERS];
+    uint64_t lastUsed[RASTERS] = {};
     int current = 0;
     Vec2 lastSize;
 };

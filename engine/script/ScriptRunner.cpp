@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/script/SessionEvents.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -224,7 +223,7 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
             e.type = SDL_WINDOWEVENT;
             e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
             Input::HandleEvent(e);
-            Runtime::BroadcastApplicationFocus(focused);
+            SessionEvents::Focus(focused);
         });
     }
     if (cmd == "pause") {
@@ -236,21 +235,20 @@ std::optional<ScriptStep> ScriptRunner::ParseBuiltin(const Args& w, std::string&
                 callbacks.pause(paused);
                 return;
             }
-            Runtime::BroadcastApplicationPause(paused);
-            AudioSystem::SetPaused(paused);
+            SessionEvents::Pause(paused);
         });
     }
     if (cmd == "clock") {
         if (w.size() == 2) {
             if (auto by = ClockOffset(w[1]))
                 return ScriptSteps::Once([s = *by] {
-                    if (!Clock::Advance(std::chrono::seconds(s)))
+                    if (!SessionEvents::AdvanceClock(std::chrono::seconds(s)))
                         Debug::LogWarning("[Script] clock jump refused: it leaves the dates the game keeps");
                 });
         } else if (w.size() >= 3 && w[1] == "set") {
             std::string when = w[2] + (w.size() == 4 ? " " + w[3] : "");
             if (auto t = w.size() <= 4 ? ClockTime(when) : std::nullopt)
-                return ScriptSteps::Once([t = *t] { Clock::Set(t); });
+                return ScriptSteps::Once([t = *t] { SessionEvents::SetClock(t); });
         }
         return error = "clock takes +Nd, -Nd (also h, m, s) or set YYYY-MM-DDTHH:MM:SS (a date that exists)",
                std::nullopt;

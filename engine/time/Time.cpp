@@ -22,7 +22,7 @@ ClockState& CS() {
 }  // namespace
 
 float Time::realtimeSinceStartup() {
-    if (isVirtual) return unscaledTotal;
+    if (isVirtual || realtimeFromFrames) return unscaledTotal;
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - startReal).count();
 }
 

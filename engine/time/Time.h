@@ -22,6 +22,9 @@ class Time {
 
     static bool virtualClock() { return isVirtual; }
     static void SetVirtualClock(bool on) { isVirtual = on; }
+    // realtimeSinceStartup follows the frames' unscaled time, as under the virtual clock, while the
+    // frames step by the measured time: a recorded session's timers then replay as they ran.
+    static void SetRealtimeFromFrames(bool on) { realtimeFromFrames = on; }
     static constexpr float VIRTUAL_FRAME = 1.0f / 60.0f;
 
   private:
@@ -37,6 +40,7 @@ class Time {
     static inline float scale = 1;
     static inline int frames = 0;
     static inline bool isVirtual = false;
+    static inline bool realtimeFromFrames = false;
     static inline bool inFixed = false;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 void Tween::Fire(const std::function<void()>& fn, const char* what) {
-    if (fn) Guarded(std::string("[Tween] exception in ") + what, fn);
+    if (fn) Guarded("[Tween] exception in ", what, fn);
 }
 
 void Tween::StartIfNeeded() {

@@ -7,19 +7,16 @@
 #include "game/core/SingletonSlot.h"
 #include "game/core/TypeName.h"
 
-// A manager that lives in a loaded scene (or is created by the start-up driver), reached through one
-// static slot per class.
+// A manager that lives in a loaded scene (or is created by the start-up driver). It registers itself in
+// the handed-in context when created; Instance is the context's entry for the class.
 template <class T>
 class Singleton : public SingletonSlot<T> {
   public:
     static T* Instance() {
-        auto& slot = SingletonSlot<T>::instance;
-        if (!slot) {
-            slot = engine::FindObjectOfType<T>();
-            if (!slot)
-                engine::Debug::LogError("[SINGLETON] The class " + TypeName<T>() +
-                                        " could not be found in the scene!");
-        }
-        return slot.Get();
+        T* manager = SingletonSlot<T>::Registered();
+        if (!manager)
+            engine::Debug::LogError("[SINGLETON] The class " + TypeName<T>() +
+                                    " could not be found in the scene!");
+        return manager;
     }
 };

@@ -4,24 +4,13 @@
 #include "game/data/EventKey.h"
 
 void DataEvents::ItemChange(ItemID itemID, int curAmount, int changeAmount) {
-    EventKey::IteamChange payload;
-    payload.itemID = itemID;
-    payload.curAmount = curAmount;
-    payload.changeAmount = changeAmount;
-    EventDispatcher::Dispatch(payload);
+    EventDispatcher::Dispatch(EventKey::IteamChange{{}, itemID, curAmount, changeAmount});
 }
 
 void DataEvents::Quest(QuestID questID, int amount, CharID charID) {
-    EventKey::QuestEvent payload;
-    payload.QuestID = questID;
-    payload.Amount = amount;
-    payload.charID = charID;
-    EventDispatcher::Dispatch(payload);
+    EventDispatcher::Dispatch(EventKey::QuestEvent{{}, questID, amount, charID});
 }
 
 void DataEvents::SkinChange(ItemID before, ItemID after) {
-    EventKey::EventSkinChange payload;
-    payload.IDBefor = before;
-    payload.IDAfter = after;
-    EventDispatcher::Dispatch(payload);
+    EventDispatcher::Dispatch(EventKey::EventSkinChange{{}, before, after});
 }

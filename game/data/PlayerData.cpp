@@ -148,7 +148,8 @@ const RecordFields<PlayerData>& PlayerData::Fields() {
             .Add("RateApp", &PlayerData::RateApp)
             .Add("TurnWatchReward", &PlayerData::TurnWatchReward, [](int n) { return n >= 0; })
             .Add("FirstCreat_Str", &PlayerData::FirstCreat_Str, &SaveDate::IsDate)
-            .Add("lstPendingReward", &PlayerData::lstPendingReward);
+            .Add("lstPendingReward", &PlayerData::lstPendingReward)
+            .Add("dailyCastle", &PlayerData::dailyCastle);
     return fields;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DailyCastleSave.h"
 #include "game/data/ItemStack.h"
 #include "game/data/PendingReward.h"
 #include "game/data/QuestMSave.h"
@@ -47,6 +48,8 @@ class PlayerData {
     std::string FirstCreat_Str;
     // Rewards on offer that the player has not chosen yet (Wallet); paid at the next start.
     std::vector<PendingReward> lstPendingReward;
+    // The daily castle's days, wins and streak.
+    DailyCastleSave dailyCastle;
 
     // A new record (starting inventory, today's dates). Announces nothing; the owner does.
     static PlayerData CreateNew();

@@ -19,14 +19,11 @@ engine::Vec3 At(const engine::Handle<Room>& room) {
 TutorialLevel0::TutorialLevel0(const TutorialLevel0& other) : Tutorial(other), pointHand(other.pointHand) {}
 
 void TutorialLevel0::OnEnable() {
-    EventDispatcher::AddListener(this, &TutorialLevel0::OnClearFloor);
-    EventDispatcher::AddListener(this, &TutorialLevel0::OnHeroChangeRoom);
+    listening =
+        EventDispatcher::SubscribeAll(this, &TutorialLevel0::OnClearFloor, &TutorialLevel0::OnHeroChangeRoom);
 }
 
-void TutorialLevel0::OnDisable() {
-    EventDispatcher::RemoveListener(this, &TutorialLevel0::OnClearFloor);
-    EventDispatcher::RemoveListener(this, &TutorialLevel0::OnHeroChangeRoom);
-}
+void TutorialLevel0::OnDisable() { listening.clear(); }
 
 void TutorialLevel0::OnDestroy() {
     OnDisable();

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/core/EventSubscription.h"
 #include "game/data/EventKey.h"
 #include "game/guide/PointHand.h"
 #include "game/guide/Tutorial.h"
@@ -26,6 +29,8 @@ class TutorialLevel0 : public Tutorial {
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
 
   private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
     void ShowRooms(bool all);
     // The level the guide runs on; a new attempt builds another.
     engine::Handle<LevelGame> levelShown;

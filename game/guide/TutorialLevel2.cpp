@@ -15,16 +15,11 @@ engine::Vec3 At(const engine::Handle<Room>& room) {
 TutorialLevel2::TutorialLevel2(const TutorialLevel2& other) : Tutorial(other), pointHand(other.pointHand) {}
 
 void TutorialLevel2::OnEnable() {
-    EventDispatcher::AddListener(this, &TutorialLevel2::OnClearFloor);
-    EventDispatcher::AddListener(this, &TutorialLevel2::OnHeroChangeRoom);
+    listening =
+        EventDispatcher::SubscribeAll(this, &TutorialLevel2::OnClearFloor, &TutorialLevel2::OnHeroChangeRoom);
 }
 
-void TutorialLevel2::OnDisable() {
-    EventDispatcher::RemoveListener(this, &TutorialLevel2::OnClearFloor);
-    EventDispatcher::RemoveListener(this, &TutorialLevel2::OnHeroChangeRoom);
-}
-
-void TutorialLevel2::OnDestroy() { OnDisable(); }
+void TutorialLevel2::OnDisable() { listening.clear(); }
 
 void TutorialLevel2::Show(std::function<void()> callBack) {
     callback = std::move(callBack);

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/core/EventSubscription.h"
 #include "game/data/EventKey.h"
 #include "game/guide/PointHand.h"
 #include "game/guide/Tutorial.h"
@@ -24,7 +27,10 @@ class TutorialLevel2 : public Tutorial {
     int Step() const override { return step; }
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnClearFloor(const EventKey::EventClearFloor& evt);
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
+
+  private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
 };

@@ -26,13 +26,12 @@ SpinSave* ListenerManager::spinSave() {
 }
 
 void ListenerManager::OnEnable() {
-    EventDispatcher::AddListener(this, &ListenerManager::HandleQuetEvent);
-    EventDispatcher::AddListener(this, &ListenerManager::HandleSpinChange);
+    listening = EventDispatcher::SubscribeAll(this, &ListenerManager::HandleQuetEvent,
+                                              &ListenerManager::HandleSpinChange);
 }
 
 void ListenerManager::OnDisable() {
-    EventDispatcher::RemoveListener(this, &ListenerManager::HandleQuetEvent);
-    EventDispatcher::RemoveListener(this, &ListenerManager::HandleSpinChange);
+    listening.clear();
     tweenSpin.Kill(false);
 }
 

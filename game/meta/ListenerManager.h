@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/tween/Tween.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/Singleton.h"
 #include "game/data/EventKey.h"
 
@@ -30,6 +33,8 @@ class ListenerManager : public Singleton<ListenerManager> {
     bool SpinTimerRunning() const { return tweenSpin.IsActive(); }
 
   private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
     void ResyncSpinTimer();
     engine::TweenHandle tweenSpin;
     float nextSpinCheck = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "game/core/GameContext.h"
 #include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BannerAdManager.h"
@@ -31,7 +32,8 @@ nlohmann::json AdsScriptState::State() {
     // The shown in-level view (one fits each slot type) and how many are shown.
     nlohmann::json native = nullptr;
     int shown = 0;
-    if (const auto* display = engine::FindObjectOfType<NativeAdInGameDisplay>()) {
+    if (const auto* display = GameContext::Current().Get<NativeAdInGameDisplay>();
+        display && display->isActiveAndEnabled()) {
         for (const InGameNativeAds& ads : display->lstNativeAds) {
             const UINativeAdView* view = ads.uiNative.Get();
             if (!view || !view->gameObject()->activeInHierarchy()) continue;

@@ -38,7 +38,8 @@ inline void Dimmer(engine::GameObject* frame) {
 // The close button, by default in the card's top-right corner.
 inline engine::Button* CloseButton(engine::Transform* card, engine::Vec2 anchor = {1, 1},
                                    engine::Vec2 pos = {-50, -20}) {
-    engine::Button* b = UIKit::IconButton(card, "Close", "back", "", UIKit::Style::CORAL, anchor, pos, 130);
+    engine::Button* b =
+        UIKit::IconButton(card, "Close", "ui/arrow_left", "", UIKit::Style::CORAL, anchor, pos, 130);
     b->gameObject()->AddComponent<ButtonClose>()->btn_Close = b;
     return b;
 }

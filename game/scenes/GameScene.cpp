@@ -6,6 +6,7 @@
 #include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/PoolManager.h"
 #include "game/data/DataManager.h"
 #include "game/play/actors/PlayCast.h"
@@ -15,6 +16,7 @@
 #include "game/play/input/InputManager.h"
 #include "game/play/input/InputZoom.h"
 #include "game/play/level/GamePlayManager.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/scenes/NativeAdTemplates.h"
@@ -23,15 +25,16 @@ namespace {
 using engine::GameObject;
 
 void EnsureManagers() {
-    if (!DataManager::HasInstance() && !engine::FindObjectOfType<DataManager>(true)) {
+    // Built while the scene's creation steps wait: registered at once, so the rest of the build finds them.
+    GameContext& context = GameContext::Current();
+    if (!DataManager::HasInstance()) {
         GameObject* go = GameObject::Create("DataManager");
         engine::DontDestroyOnLoad(go);
-        go->AddComponent<DataManager>();
+        context.Register(go->AddComponent<DataManager>());
     }
     if (DataManager* data = DataManager::Instance()) data->Initialize();
-    if (!PoolManager::HasInstance() && !engine::FindObjectOfType<PoolManager>(true)) {
-        GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-    }
+    if (!PoolManager::HasInstance())
+        context.Register(GameObject::Create("PoolManager")->AddComponent<PoolManager>());
 }
 
 // The main camera draws only the board's part of the screen; this one paints the HUD's bands first.
@@ -83,7 +86,8 @@ void GameScene::Build(engine::Scene&) {
     GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     auto* effects = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
     effects->effectThunder = CastRigs::Effect(ParticleBurst::Kind::THUNDER);
-    NativeAdTemplates::InGameDisplay();
+    // The scripted sessions read the in-level view through the context; it goes with the scene.
+    GameContext::Current().Register(NativeAdTemplates::InGameDisplay());
 }
 
 void RegisterGameScene() {

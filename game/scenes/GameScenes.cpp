@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/data/DataManager.h"
+#include "game/play/level/LevelSource.h"
 #include "game/play/level/PlayTemplates.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/AdsScriptState.h"
@@ -41,6 +42,7 @@ void RegisterGameScenes() {
         return out;
     });
     engine::ScriptRunner::RegisterStateField("daily", DailyFrame::State);
+    engine::ScriptRunner::RegisterStateField("dailyCastle", LevelSource::State);
     engine::ScriptRunner::RegisterStateField("ads", AdsScriptState::State);
     engine::ScriptRunner::RegisterStateField("spin", SpinFrame::State);
     FrameScriptCommands::Register();

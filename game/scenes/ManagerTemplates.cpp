@@ -107,7 +107,7 @@ void BuildCollection(GameObject* go) {
     fly->timeTarget = 0.6f;
     fly->audioClip = SoundCatalog::Get("Coin");
     RectTransform* spark = UIKit::Rect("Spark", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {170, 170});
-    UIKit::AddImage(spark, UIKit::Icon("star"), engine::Color(1, 0.95f, 0.7f, 1));
+    UIKit::AddImage(spark, UIKit::Icon("ui/star"), engine::Color(1, 0.95f, 0.7f, 1));
     spark->gameObject()->AddComponent<CollectionSpark>();
     spark->gameObject()->SetActive(false);
     fly->parPref = spark->gameObject();

@@ -63,7 +63,7 @@ QuestView* Row(engine::GameObject* holder) {
     RectTransform* iconBox = UIKit::Rect("IconBox", row, {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {160, 160});
     UIKit::AddImage(iconBox, UIKit::Disc(UIPalette::Night()));
     v->icon = UIKit::AddImage(UIKit::Rect("Icon", iconBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {140, 140}),
-                              UIKit::Icon("quest"));
+                              UIKit::Icon("ui/scroll"));
     RectTransform* text = UIKit::Rect("Description", row, {0, 1}, {0, 1}, {200, -14}, {340, 120});
     v->txt_Description =
         UIKit::Label(text, "", UIKit::SMALL, UIPalette::Text(), engine::TextAnchor::MIDDLE_LEFT, true);
@@ -112,7 +112,7 @@ void Tabs(QuestFrame* f, RectTransform* card) {
             label->fontSize = UIKit::SMALL;
     }
     f->btn_Achievements =
-        UIKit::IconButton(strip, "Achievements", "event", "", Style::VIOLET, {1, 0.5f}, {-85, 0}, 130);
+        UIKit::IconButton(strip, "Achievements", "ui/event", "", Style::VIOLET, {1, 0.5f}, {-85, 0}, 130);
 }
 
 // Entry 0: the renewal timer; entries 1 and 2: the achievements heading and its line.

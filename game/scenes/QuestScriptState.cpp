@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/object/Instantiate.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
 #include "game/meta/QuestNotify.h"
+#include "game/screens/FrameManager.h"
+#include "game/screens/HomeFrame.h"
 
 nlohmann::json QuestScriptState::State() {
     nlohmann::json state = nlohmann::json::object();
@@ -18,7 +21,11 @@ nlohmann::json QuestScriptState::State() {
                        {"received", q.Received}});
     }
     state["day"] = day;
-    if (const QuestNotify* badge = engine::FindObjectOfType<QuestNotify>()) {
+    const FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    const HomeFrame* home = frames ? frames->OpenFrame<HomeFrame>() : nullptr;
+    const engine::Button* quest = home ? home->btn_Quest.Get() : nullptr;
+    if (const QuestNotify* badge = quest ? quest->gameObject()->GetComponent<QuestNotify>() : nullptr;
+        badge && badge->isActiveAndEnabled()) {
         const engine::GameObject* shown = badge->disPlay.Get();
         state["badge"] = shown && shown->activeSelf();
     }

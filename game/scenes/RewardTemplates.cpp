@@ -263,7 +263,7 @@ void WheelAndPointer(RectTransform* card, ::SpinFrame* f) {
 
 void SpinButtons(RectTransform* card, ::SpinFrame* f) {
     f->btn_FreeSpin = UIKit::MakeButton(card, "FreeSpin", "FREE SPIN", Style::GOLD, {0.5f, 0}, {0, 330},
-                                        {600, 170}, "spin");
+                                        {600, 170}, "ui/wheel");
     RectTransform* waiting = UIKit::Rect("Waiting", card, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {600, 150});
     UIKit::AddImage(waiting, UIKit::Pill(Style::DARK));
     RectTransform* word = UIKit::Rect("Word", waiting, {0, 0.5f}, {0, 0.5f}, {40, 4}, {230, 80});
@@ -277,8 +277,8 @@ void SpinButtons(RectTransform* card, ::SpinFrame* f) {
     auto* display = card->gameObject()->AddComponent<DisplayObjects>();
     display->lstObj = {f->btn_FreeSpin->gameObject(), waiting->gameObject()};
     f->obj_FreeSpin = display;
-    f->btn_AdsSpin =
-        UIKit::MakeButton(card, "AdsSpin", "SPIN", Style::TEAL, {0.5f, 0}, {0, 145}, {600, 150}, "ads");
+    f->btn_AdsSpin = UIKit::MakeButton(card, "AdsSpin", "SPIN", Style::TEAL, {0.5f, 0}, {0, 145}, {600, 150},
+                                       "ui/ad_badge");
     f->btnHome = FrameTemplate::CloseButton(card);
 }
 

@@ -11,6 +11,7 @@
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundCatalog.h"
+#include "game/scenes/EventTemplates.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/QuestScreenTemplate.h"
 #include "game/scenes/RewardTemplates.h"
@@ -18,7 +19,6 @@
 #include "game/screens/ButtonClose.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/ContinentsFrame.h"
-#include "game/screens/EventFrame.h"
 #include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameMinimap.h"
@@ -93,14 +93,14 @@ void HomeSideButtons(engine::GameObject* go, HomeFrame* f, HomeUIManager* anim) 
         bool left;
     };
     Entry entries[] = {
-        {&f->btn_Spin, "Spin", "spin", "SPIN", Style::VIOLET, true},
-        {&f->btn_Daily, "Daily", "daily", "DAILY", Style::CORAL, true},
-        {&f->btn_Quest, "Quest", "quest", "QUESTS", Style::TEAL, true},
-        {&f->btn_Event, "Event", "event", "EVENT", Style::GOLD, true},
-        {&f->btn_Shop, "Shop", "shop", "SHOP", Style::GOLD, false},
-        {&f->btn_ADShop, "ADShop", "ads", "FREE", Style::CORAL, false},
-        {&f->btn_Castle, "Castle", "castle", "CASTLE", Style::VIOLET, false},
-        {&f->btn_Setting, "Setting", "setting", "SETTINGS", Style::DARK, false},
+        {&f->btn_Spin, "Spin", "ui/wheel", "SPIN", Style::VIOLET, true},
+        {&f->btn_Daily, "Daily", "ui/calendar", "DAILY", Style::CORAL, true},
+        {&f->btn_Quest, "Quest", "ui/scroll", "QUESTS", Style::TEAL, true},
+        {&f->btn_Event, "Event", "ui/event", "EVENT", Style::GOLD, true},
+        {&f->btn_Shop, "Shop", "ui/shop_bag", "SHOP", Style::GOLD, false},
+        {&f->btn_ADShop, "ADShop", "ui/ad_badge", "FREE", Style::CORAL, false},
+        {&f->btn_Castle, "Castle", "ui/castle", "CASTLE", Style::VIOLET, false},
+        {&f->btn_Setting, "Setting", "ui/gear", "SETTINGS", Style::DARK, false},
     };
     int row[2] = {0, 0};
     for (Entry& e : entries) {
@@ -162,10 +162,10 @@ FrameBase* ScreenTemplates::HomeFrame() {
         RectTransform* levelNum = UIKit::Rect("Number", levelBand, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 90});
         f->textLevel =
             UIKit::Label(levelNum, "1", UIKit::HEADING, UIPalette::Gold(), engine::TextAnchor::MIDDLE_RIGHT);
-        f->btn_Play =
-            UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100}, {600, 200}, "play");
+        f->btn_Play = UIKit::MakeButton(playSlot, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {0, 100},
+                                        {600, 200}, "ui/play");
         anim->lstRig.push_back(CastRigs::BuildMenuGlint(*f->btn_Play->gameObject(), 230, {-150, 0}));
-        f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "link", "RATE", Style::TEAL, {1, 0},
+        f->btn_LinkGame = UIKit::IconButton(root, "LinkGame", "ui/star", "RATE", Style::TEAL, {1, 0},
                                             {-120, UIKit::BANNER_HEIGHT + 150}, 130);
         UIAnimation* show = f->showAnimation.Get();
         UIAnimation* hide = f->hideAnimation.Get();
@@ -179,14 +179,11 @@ FrameBase* ScreenTemplates::HomeFrame() {
 }
 
 FrameBase* ScreenTemplates::CastleFrame() {
-    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "castle",
+    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "ui/castle",
                                     "Rebuild the towers of your kingdom.\nComing soon!");
 }
 
-FrameBase* ScreenTemplates::EventFrame() {
-    return InfoFrame<::EventFrame>("EventFrame", "EVENT", "event",
-                                   "Seasonal events open here.\nStay tuned, hero!");
-}
+FrameBase* ScreenTemplates::EventFrame() { return EventTemplates::EventFrame(); }
 
 FrameBase* ScreenTemplates::ContinentsFrame() {
     return Cached<::ContinentsFrame>("ContinentsFrame", [](engine::GameObject* go, ::ContinentsFrame* f) {
@@ -234,7 +231,7 @@ FrameBase* ScreenTemplates::ContinentsFrame() {
         RectTransform* hint = UIKit::Rect("Hint", root, {0.5f, 0}, {0.5f, 0}, {0, 400}, {1000, 90});
         UIKit::Label(hint, "Tap a kingdom to begin your quest", UIKit::BODY, UIPalette::Text());
         f->btn_Select = UIKit::MakeButton(root, "Select", "CONTINUE", Style::GOLD, {0.5f, 0}, {0, 290},
-                                          {620, 190}, "play");
+                                          {620, 190}, "ui/play");
         UIAnimation *show = nullptr, *hide = nullptr;
         UIKit::SlideMotion(go, title, {0, 300}, &show, &hide);
         f->showAnimation = show;
@@ -275,18 +272,18 @@ FrameBase* ScreenTemplates::GameFrame() {
         // Home beside the title; the others in a row above the banner, sliding down out of sight.
         constexpr float rowY = UIKit::BANNER_HEIGHT + 140;
         Side sides[] = {
-            {&f->btn_Home, "Home", "home", "HOME", Style::DARK, {0, 1}, {115, -120}, {-200, -120}},
+            {&f->btn_Home, "Home", "ui/home", "HOME", Style::DARK, {0, 1}, {115, -120}, {-200, -120}},
             {&f->btn_Replay,
              "Replay",
-             "replay",
+             "ui/replay",
              "REPLAY",
              Style::VIOLET,
              {0.5f, 0},
              {-405, rowY},
              {-405, -200}},
-            {&f->btn_Bag, "Bag", "bag", "BAG", Style::TEAL, {0.5f, 0}, {-135, rowY}, {-135, -200}},
-            {&f->btn_Zoom, "Zoom", "zoom", "VIEW", Style::DARK, {0.5f, 0}, {135, rowY}, {135, -200}},
-            {&f->btn_Power, "Power", "power", "POWER", Style::CORAL, {0.5f, 0}, {405, rowY}, {405, -200}},
+            {&f->btn_Bag, "Bag", "ui/bag", "BAG", Style::TEAL, {0.5f, 0}, {-135, rowY}, {-135, -200}},
+            {&f->btn_Zoom, "Zoom", "ui/zoom", "VIEW", Style::DARK, {0.5f, 0}, {135, rowY}, {135, -200}},
+            {&f->btn_Power, "Power", "ui/power", "POWER", Style::CORAL, {0.5f, 0}, {405, rowY}, {405, -200}},
         };
         for (Side& s : sides) {
             RectTransform* slot =
@@ -300,10 +297,10 @@ FrameBase* ScreenTemplates::GameFrame() {
         }
         RectTransform* adBadge =
             UIKit::Rect("AdBadge", f->btn_Power->transform(), {1, 1}, {0.5f, 0.5f}, {-10, -10}, {70, 70});
-        UIKit::AddImage(adBadge, UIKit::Icon("ads"));
+        UIKit::AddImage(adBadge, UIKit::Icon("ui/ad_badge"));
 
         f->btn_BackPlay = UIKit::MakeButton(root, "BackPlay", "BACK TO PLAY", Style::GOLD, {0.5f, 0},
-                                            {0, rowY}, {640, 170}, "back");
+                                            {0, rowY}, {640, 170}, "ui/arrow_left");
         // Over the title's goal line, inside the top band: the overview keeps the whole board.
         RectTransform* warn = UIKit::Rect("ZoomWarning", root, {0.5f, 1}, {0.5f, 1}, {0, -132}, {600, 88});
         UIKit::AddImage(warn, UIKit::Pill(Style::CORAL));
@@ -362,7 +359,7 @@ FrameBase* ScreenTemplates::VictoryFrame() {
             UIKit::MakeButton(card, "Bonus", "CLAIM x2", Style::GOLD, {0.5f, 0}, {0, 330}, {640, 180});
         RectTransform* badge =
             UIKit::Rect("AdIcon", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {40, 4}, {110, 110});
-        f->iconAds = UIKit::AddImage(badge, UIKit::Icon("ads"));
+        f->iconAds = UIKit::AddImage(badge, UIKit::Icon("ui/ad_badge"));
         RectTransform* free =
             UIKit::Rect("Free", f->btn_Ads->transform(), {0, 0.5f}, {0, 0.5f}, {22, 4}, {150, 80});
         UIKit::AddImage(free, UIKit::Pill(Style::TEAL));
@@ -371,7 +368,7 @@ FrameBase* ScreenTemplates::VictoryFrame() {
         Narrow(f->btn_Ads.Get(), 185, 40);
         f->btn_BtnNextLevel =
             UIKit::MakeButton(card, "Next", "NO, THANKS", Style::DARK, {0.5f, 0}, {0, 140}, {520, 140});
-        f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
+        f->btn_Home = UIKit::IconButton(card, "Home", "ui/home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Victory");
         FrameTemplate::PopIn(go, card, f);
     });
@@ -389,22 +386,22 @@ FrameBase* ScreenTemplates::LoserFrame() {
         UIKit::Label(tip, "Only a stronger hero wins a fight!", UIKit::SMALL, UIPalette::Muted(),
                      engine::TextAnchor::MIDDLE_CENTER, false);
 
-        f->btnRevive =
-            UIKit::MakeButton(card, "Revive", "REVIVE", Style::GOLD, {0.5f, 0}, {0, 400}, {660, 180}, "ads");
+        f->btnRevive = UIKit::MakeButton(card, "Revive", "REVIVE", Style::GOLD, {0.5f, 0}, {0, 400},
+                                         {660, 180}, "ui/ad_badge");
         RectTransform* power =
             UIKit::Rect("Power", f->btnRevive->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {170, 90});
         UIKit::AddImage(power, UIKit::Pill(Style::CORAL));
         f->txtPower = UIKit::Label(power, "+5", UIKit::BODY, UIPalette::Text());
         Narrow(f->btnRevive.Get(), 200, 205);
         f->btnRestart = UIKit::MakeButton(card, "Restart", "RESTART", Style::TEAL, {0.5f, 0}, {0, 190},
-                                          {660, 170}, "replay");
+                                          {660, 170}, "ui/replay");
         RectTransform* gem =
             UIKit::Rect("Gem", f->btnRestart->transform(), {1, 0.5f}, {1, 0.5f}, {-30, 4}, {190, 90});
         UIKit::AddImage(UIKit::Rect("Icon", gem, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}),
                         UIKit::Icon("icons/gem"));
         f->txtGem = UIKit::Label(gem, "+2", UIKit::BODY, UIPalette::Text(), engine::TextAnchor::MIDDLE_RIGHT);
         Narrow(f->btnRestart.Get(), 190, 215);
-        f->btn_Home = UIKit::IconButton(card, "Home", "home", "", Style::DARK, {0, 1}, {20, -20}, 130);
+        f->btn_Home = UIKit::IconButton(card, "Home", "ui/home", "", Style::DARK, {0, 1}, {20, -20}, 130);
         f->sound = SoundCatalog::Get("Defeat");
         FrameTemplate::PopIn(go, card, f);
     });
@@ -420,8 +417,8 @@ FrameBase* ScreenTemplates::PopupRewardFrame() {
         pref->gameObject()->SetActive(false);
         f->prefItemStackView = pref;
         f->claim = UIKit::MakeButton(card, "Claim", "CLAIM", Style::TEAL, {0.5f, 0}, {0, 130}, {360, 160});
-        f->adsClaim =
-            UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160}, "ads");
+        f->adsClaim = UIKit::MakeButton(card, "AdsClaim", "x2", Style::GOLD, {0.5f, 0}, {0, 310}, {360, 160},
+                                        "ui/ad_badge");
         FrameTemplate::PopIn(go, card, f);
     });
 }

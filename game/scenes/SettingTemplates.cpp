@@ -52,10 +52,10 @@ engine::GameObject* Star(engine::Transform* parent, int i, float size, engine::B
     const float x = (static_cast<float>(i) - 2) * (size + 16);
     RectTransform* slot =
         UIKit::Rect("Star" + std::to_string(i + 1), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {size, size});
-    UIKit::AddImage(slot, UIKit::Icon("star"), engine::Color(0.1f, 0.12f, 0.25f, 1));
+    UIKit::AddImage(slot, UIKit::Icon("ui/star"), engine::Color(0.1f, 0.12f, 0.25f, 1));
     *button = slot->gameObject()->AddComponent<engine::Button>();
     RectTransform* lit = UIKit::Fill("On", slot);
-    UIKit::AddImage(lit, UIKit::Icon("star"));
+    UIKit::AddImage(lit, UIKit::Icon("ui/star"));
     return lit->gameObject();
 }
 
@@ -84,7 +84,8 @@ FrameBase* SettingTemplates::RateFrame() {
         RectTransform* area = UIKit::Rect("AreaRate", card, {0.5f, 0}, {0.5f, 0}, {0, 90}, {820, 200});
         f->btnRate = UIKit::MakeButton(area, "Rate", "RATE", Style::GOLD, {0.5f, 0.5f}, {0, 0}, {520, 160});
         f->areaRate = area->gameObject();
-        f->btn_Submit = UIKit::IconButton(card, "Close", "back", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
+        f->btn_Submit =
+            UIKit::IconButton(card, "Close", "ui/arrow_left", "", Style::CORAL, {1, 1}, {-20, -20}, 130);
         Pop(go, card, f);
     });
 }

@@ -158,7 +158,7 @@ FrameBase* ShopTemplates::ADShopFrame() {
                                            engine::TextAnchor::MIDDLE_LEFT);
             offer->isv = isv;
             offer->btnAds = UIKit::MakeButton(row, "Watch", "WATCH", Style::GOLD, {1, 0.5f}, {-170, 22},
-                                              {300, 120}, "ads");
+                                              {300, 120}, "ui/ad_badge");
             if (auto* label = offer->btnAds->gameObject()->GetComponentInChildren<engine::Text>())
                 label->SetFontSize(UIKit::SMALL + 2);
             RectTransform* count = UIKit::Rect("Count", row, {1, 0.5f}, {0.5f, 0.5f}, {-190, -68}, {300, 56});
@@ -218,9 +218,9 @@ FrameBase* ShopTemplates::ShopFrame() {
         f->rigUI = HeroFigure(stage, "Preview", {0, 34}, 215);
 
         RectTransform* tabs = UIKit::Rect("Tabs", root, {0.5f, 0}, {0.5f, 0.5f}, {0, tabsY}, {1040, 130});
-        f->BtnGold = TabButton(tabs, "TabGold", "GOLD", "coin", -340);
-        f->BtnGem = TabButton(tabs, "TabGem", "GEMS", "gem", 0);
-        f->BtnCrystal = TabButton(tabs, "TabCrystal", "CRYSTAL", "crystal", 340);
+        f->BtnGold = TabButton(tabs, "TabGold", "GOLD", "icons/coin", -340);
+        f->BtnGem = TabButton(tabs, "TabGem", "GEMS", "icons/gem", 0);
+        f->BtnCrystal = TabButton(tabs, "TabCrystal", "CRYSTAL", "icons/crystal", 340);
 
         RectTransform* grid =
             UIKit::Rect("Offers", root, {0.5f, 0}, {0.5f, 0}, {0, gridBottom}, {1040, gridH});

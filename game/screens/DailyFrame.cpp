@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/screens/FrameManager.h"
 #include "game/screens/ItemStackView.h"
 #include "game/ui/UIPalette.h"
 
@@ -162,7 +163,8 @@ nlohmann::json DailyFrame::State() {
     for (int day = 0; day < DAYS; ++day)
         days.push_back(IsClaimed(*data, day) ? "claimed" : IsUnlocked(*data, day) ? "claimable" : "locked");
     out["days"] = days;
-    if (const DailyFrame* f = engine::FindObjectOfType<DailyFrame>()) {
+    const FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    if (const DailyFrame* f = frames ? frames->OpenFrame<DailyFrame>() : nullptr) {
         out["selected"] = f->idCurrent;
         out["claimButton"] = f->btnClaim && f->btnClaim->interactable();
     }

@@ -38,6 +38,14 @@ class FrameManager : public Singleton<FrameManager> {
     // scene has no such template (screens whose classes come later are reached this way).
     FrameBase* PushNamed(const std::string& name);
 
+    // The frame of this type while it is open (created and active), or null; creates nothing.
+    template <class F>
+    F* OpenFrame() const {
+        for (const auto& f : lstFrameReleases)
+            if (F* frame = dynamic_cast<F*>(f.Get()); frame && frame->isActiveAndEnabled()) return frame;
+        return nullptr;
+    }
+
     // Names of the frames shown now, in creation order (for the scripted sessions' state line).
     std::vector<std::string> OpenFrameNames() const;
     // The open frame drawn over the others (the last among the manager's children), or null.

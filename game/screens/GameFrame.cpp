@@ -11,6 +11,7 @@
 #include "game/play/input/InputManager.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
@@ -44,6 +45,7 @@ std::string GameFrame::GetCoditionByTypeCodition(LevelWinCodition codition) {
 }
 
 std::string GameFrame::LevelTitle(int levelLoad) {
+    if (levelLoad >= LevelSource::kDailyBase) return "DAILY CASTLE";
     return "LEVEL " + std::to_string(Counter::Add(levelLoad, 1));
 }
 
@@ -86,6 +88,10 @@ void GameFrame::OnDisable() { EventDispatcher::RemoveListener(this, &GameFrame::
 void GameFrame::LateUpdate() {
     CameraMain* camera = CameraMain::Current();
     if (!camera) return;
+    // Measuring the HUD walks all its controls: only when something it depends on moved or changed.
+    const uint64_t key = GameFrameLayout::InputsKey(*this, camera);
+    if (key == layoutKey) return;
+    layoutKey = key;
     const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
     const engine::Rect board =

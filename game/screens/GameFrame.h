@@ -53,4 +53,7 @@ class GameFrame : public FrameBase {
     static std::string LevelTitle(int levelLoad);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
+
+  private:
+    uint64_t layoutKey = 0;  // GameFrameLayout::InputsKey when the board was last given its part
 };

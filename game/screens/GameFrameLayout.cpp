@@ -47,6 +47,16 @@ engine::Rect Scaled(engine::Rect r, float s) {
     return {m.x - r.width * s / 2, m.y - r.height * s / 2, r.width * s, r.height * s};
 }
 
+// FNV-1a over the bytes of each value mixed in.
+constexpr uint64_t FNV_BASIS = 14695981039346656037ull;
+template <class T>
+void Mix(uint64_t& hash, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+}
+
+bool Shows(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+
 engine::RectTransform* RectOf(const engine::Component* c) {
     return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
 }
@@ -98,6 +108,30 @@ std::vector<GameFrameLayout::Element> GameFrameLayout::HudRects(const GameFrame&
             out.push_back({"CheatToggle", Bounds(RectOf(toggle))});
     }
     return out;
+}
+
+uint64_t GameFrameLayout::InputsKey(const GameFrame& frame, const engine::Component* camera) {
+    uint64_t f = FNV_BASIS;
+    const engine::Vec2 screen = Screen();
+    Mix(f, screen);
+    Mix(f, engine::CanvasScaler::ScaleFactorFor(screen));
+    Mix(f, BannerAdManager::VisibleHeightOnCanvas());
+    Mix(f, camera ? camera->GetInstanceID().Key() : 0);
+    Mix(f, Shows(&frame));
+    if (const engine::RectTransform* head = frame.rectHead.Get()) Mix(f, head->anchoredPosition());
+    for (const auto& handle : frame.lstGFIcon) {
+        const GameFrameIcon* icon = handle.Get();
+        const engine::RectTransform* slot = icon ? icon->target.Get() : nullptr;
+        Mix(f, slot != nullptr);
+        if (!slot) continue;
+        Mix(f, slot->anchoredPosition());
+        Mix(f, slot->size());
+    }
+    Mix(f, Shows(frame.btn_BackPlay.Get()));
+    Mix(f, frame.iconZoomWaring.Get() && frame.iconZoomWaring.Get()->activeInHierarchy());
+    if (const auto* cheat = frame.gameObject()->GetComponentInChildren<GameFrameCheat>(true))
+        Mix(f, Shows(cheat->btn_Cheat.Get()));
+    return f;
 }
 
 engine::Rect GameFrameLayout::BannerRect() {

@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 class GameFrame;
+namespace engine {
+class Component;
+}
 
 // Where the in-level HUD sits on screen at rest (side controls shown), and the part of the screen it
 // leaves to the board. Rects are screen pixels, origin bottom left, y up.
@@ -26,4 +30,8 @@ class GameFrameLayout {
     // leave no room.
     static engine::Rect BoardRect(const std::vector<Element>& hud, engine::Rect banner, engine::Vec2 screen);
     static bool Overlaps(engine::Rect a, engine::Rect b);
+    // A fingerprint of everything the board's part of the screen depends on: the screen, the canvas
+    // scale, the banner, the camera, which optional controls show and where the moving ones stand. The
+    // same fingerprint as last frame means the same board, so the HUD need not be measured again.
+    static uint64_t InputsKey(const GameFrame& frame, const engine::Component* camera);
 };

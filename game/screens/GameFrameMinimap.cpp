@@ -11,13 +11,6 @@
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/Room.h"
 
-namespace {
-// The scene's camera framing, looked up without a log line when the scene has none.
-CameraMain* SceneCamera() {
-    return CameraMain::HasInstance() ? CameraMain::Instance() : engine::FindObjectOfType<CameraMain>();
-}
-}  // namespace
-
 void GameFrameMinimap::Awake() {
     CreateMapCamera();
     if (engine::Button* b = btn_Minimap.Get())
@@ -27,7 +20,7 @@ void GameFrameMinimap::Awake() {
 }
 
 void GameFrameMinimap::Start() {
-    if (CameraMain* main = SceneCamera(); main && mapCamera) main->miniMap = mapCamera;
+    if (CameraMain* main = CameraMain::Current(); main && mapCamera) main->miniMap = mapCamera;
 }
 
 void GameFrameMinimap::CreateMapCamera() {
@@ -57,7 +50,7 @@ void GameFrameMinimap::OnDisable() {
 void GameFrameMinimap::EventPlayGame(const EventKey::LoadLevel& e) {
     if (!e.LevelGame) return;
     if (e.StatusLevel == StatusLoadLevel::START) {
-        if (CameraMain* cam = SceneCamera()) {
+        if (CameraMain* cam = CameraMain::Current()) {
             if (!cam->miniMap) cam->miniMap = mapCamera;
             cam->SetUpCameraForMiniMap(e.LevelGame->LevelData());
         }

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/Counter.h"
 #include "game/data/DataManager.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/CastleFrame.h"
 #include "game/screens/EventFrame.h"
@@ -87,6 +88,7 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 }
 
 void HomeFrame::StartGame() {
+    LevelSource::PlayCampaign();
     if (SceneManagerLoad* l = SceneManagerLoad::Instance()) l->LoadSceneAsyn(SceneManagerLoad::SCENE_GAME);
 }
 

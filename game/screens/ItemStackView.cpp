@@ -7,8 +7,7 @@ void ItemStackView::Show(const ItemStack& stack) {
     itemStack = stack;
     if (engine::Image* img = icon.Get()) {
         const ItemData* data = stack.ItemData();
-        img->sprite =
-            UIKit::Icon(data ? data->Icon() : "icons/" + std::to_string(static_cast<int>(stack.ItemID())));
+        img->sprite = UIKit::Icon(data ? data->Icon() : std::string());
     }
     if (engine::Text* t = txt_Amount.Get()) t->SetText(UIKit::FormatAmount(stack.Amount()));
 }

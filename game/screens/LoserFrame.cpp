@@ -5,6 +5,7 @@
 #include "game/meta/CollectionController.h"
 #include "game/play/actors/PlayHooks.h"
 #include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -27,7 +28,8 @@ void LoserFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (engine::Text* t = txtPower.Get()) t->SetText("+" + std::to_string(power));
     if (engine::Text* t = txtGem.Get()) t->SetText("+" + std::to_string(gem.Amount()));
     DataManager* dm = DataManager::Current();
-    if (engine::Text* t = txtLevel.Get()) t->SetText(LevelTitle(dm ? dm->PlayerData().Level : 0));
+    if (engine::Text* t = txtLevel.Get())
+        t->SetText(LevelSource::IsDaily() ? "Daily castle" : LevelTitle(dm ? dm->PlayerData().Level : 0));
     if (sound && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(sound, 1);
     // On offer until the player chooses: a quit or a kill on this screen leaves it to the next start.
     Wallet::Current().Offer(OFFER, {gem});

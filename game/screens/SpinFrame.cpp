@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Wallet.h"
 #include "game/meta/CollectionController.h"
+#include "game/screens/FrameManager.h"
 #include "game/screens/TextNotify.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameEvent.h"
@@ -309,7 +310,8 @@ nlohmann::json SpinFrame::State() {
     if (!save) return out;
     out["free"] = save->CanGetFree();
     out["wait"] = std::max(0LL, SecondsLeft(*save));
-    const SpinFrame* f = engine::FindObjectOfType<SpinFrame>();
+    const FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    const SpinFrame* f = frames ? frames->OpenFrame<SpinFrame>() : nullptr;
     if (!f) return out;
     out["spinning"] = f->isWheel;
     out["angle"] = f->WheelAngle();

@@ -25,7 +25,7 @@ void TextNotify::OnAwake() {
 }
 
 void TextNotify::OnDestroy() {
-    if (instance.Get() == this) PlayHooks::Get().showNotice = nullptr;
+    if (Registered() == this) PlayHooks::Get().showNotice = nullptr;
     Singleton<TextNotify>::OnDestroy();
 }
 

@@ -11,6 +11,7 @@
 #include "game/meta/CollectionController.h"
 #include "game/play/actors/PlayHooks.h"
 #include "game/play/level/GamePlayManager.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
@@ -91,8 +92,8 @@ void VictoryFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 
 void VictoryFrame::OnShowReward(int level, std::optional<CharStack> charCoinStack,
                                 std::optional<CharStack> charGemStack) {
-    const std::vector<ItemStack> reward = LevelReward::Of(level, charCoinStack ? charCoinStack->Amount() : 0,
-                                                          charGemStack ? charGemStack->Amount() : 0);
+    const std::vector<ItemStack> reward = LevelSource::VictoryReward(
+        level, charCoinStack ? charCoinStack->Amount() : 0, charGemStack ? charGemStack->Amount() : 0);
     if (ItemStackView* v = itemStackCoinView.Get()) v->Show(reward[0]);
     if (ItemStackView* v = itemStackGemView.Get()) v->Show(reward[1]);
     PlayChest(reward[1].Amount() > 0 ? animGem : animCoin);
@@ -137,7 +138,13 @@ void VictoryFrame::Claim(int creditFactor) {
     engine::Handle<VictoryFrame> self(this);
     auto finish = [self] {
         if (CollectionController* c = CollectionController::Instance()) c->HideRecive(nullptr);
-        if (GamePlayManager* gp = GamePlayManager::Current()) gp->PlayGame();
+        // The daily castle has no next level: back to Home, where its card shows the win.
+        if (LevelSource::IsDaily()) {
+            if (SceneManagerLoad* l = SceneManagerLoad::Instance())
+                l->LoadSceneAsyn(SceneManagerLoad::SCENE_HOME);
+        } else if (GamePlayManager* gp = GamePlayManager::Current()) {
+            gp->PlayGame();
+        }
         if (VictoryFrame* f = self.Get()) f->Hide(nullptr, false);
     };
     const ItemStack coinPaid = Times(coin, creditFactor), gemPaid = Times(gem, creditFactor);

@@ -154,7 +154,7 @@ float GameServices::GetFloatValue(const std::string& key, float defaultValue) co
     return Typed(isInitialized, key, defaultValue, toFloat, "a number within float range");
 }
 
-bool GameServices::EventsAccepted() { return !HasInstance() || instance->isInitialized; }
+bool GameServices::EventsAccepted() { return !HasInstance() || Registered()->isInitialized; }
 
 void GameServices::LogEvent(const GameEvent& gameEvent) {
     LogEvent(gameEvent.Name(), gameEvent.BuildParameters());
@@ -164,7 +164,7 @@ void GameServices::LogEvent(const std::string& name,
                             const std::vector<sdk::Analytics::Parameter>& parameters) {
     if (!EventsAccepted()) return;
     sdk::Analytics::LogEvent(name, parameters);
-    if (HasInstance() && instance->logEvents) Debug::Log("[GameServices] " + Redacted(name, parameters));
+    if (HasInstance() && Registered()->logEvents) Debug::Log("[GameServices] " + Redacted(name, parameters));
 }
 
 void GameServices::SetProperty(const std::string& name, const std::string& value) {

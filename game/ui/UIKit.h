@@ -57,7 +57,7 @@ class UIKit {
     static std::shared_ptr<engine::Sprite> Pill(Style style);
     static std::shared_ptr<engine::Sprite> Disc(engine::Color color);
     static std::shared_ptr<engine::Sprite> Backdrop();
-    // The art of an icon name: item icons ("icons/coin", "icons/gem", ...) and menu icons ("home", ...).
+    // The art library's icon of that name: items ("icons/coin", ...) and menus ("ui/home", ...).
     static std::shared_ptr<engine::Sprite> Icon(const std::string& name);
     static engine::Color StyleTop(Style style);
     static engine::Color StyleBottom(Style style);

@@ -14,7 +14,7 @@ class HeroBag;
 // The marker over the hero: the icon of the first quest item in the bag, or the default arrow.
 class HeroArrow : public engine::Behaviour {
   public:
-    std::string defaulArrow = "icons/marker_arrow";
+    std::string defaulArrow = "icons/arrow";
     float hightTarget = 0.6f;
     engine::Handle<engine::SpriteRenderer> spriteArrow;
     engine::Handle<::HeroMain> heroMain;

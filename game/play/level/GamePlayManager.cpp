@@ -25,6 +25,7 @@
 #include "game/play/input/InputHero.h"
 #include "game/play/level/LevelCatalog.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/rules/CellType.h"
 #include "game/services/GameServices.h"
@@ -114,8 +115,7 @@ void GamePlayManager::PlayGame() {
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
-    levelLoad = data->PlayerData().Level;
-    if (!BuildLevel(data->GetLevelGameByLevel(levelLoad))) return;
+    if (!BuildLevel(LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
     const bool resume = ResumableSave();
     if (resume) {
         ResumeFromSave();
@@ -244,12 +244,17 @@ void GamePlayManager::RecordWin() {
     if (std::exchange(winRecorded, true)) return;
     finished = true;
     LevelSave().Level = -1;
-    if (DataManager* data = DataManager::Instance()) data->PlayerData().PassLevel(levelLoad);
+    if (LevelSource::IsDaily()) {
+        LevelSource::Won();  // the campaign's counter stays where it is
+    } else if (DataManager* data = DataManager::Instance()) {
+        data->PlayerData().PassLevel(levelLoad);
+    }
     const std::optional<CharStack> coin = BagStack(CharID::COIN), gem = BagStack(CharID::GEM);
     // The level's reward is the player's from the win: on offer in the record, in the same write as the
     // passed level, until the victory screen's choice; a quit before it credits it (PayPendingVictory).
-    Wallet::Current().Offer(LevelReward::OFFER,
-                            LevelReward::Of(levelLoad, coin ? coin->Amount() : 0, gem ? gem->Amount() : 0));
+    Wallet::Current().Offer(
+        LevelReward::OFFER,
+        LevelSource::VictoryReward(levelLoad, coin ? coin->Amount() : 0, gem ? gem->Amount() : 0));
     victoryPause = true;
 }
 
@@ -279,8 +284,8 @@ void GamePlayManager::SetUpWin() {
             PlayHooks::VictoryFrame(manager->levelLoad, manager->BagStack(CharID::COIN),
                                     manager->BagStack(CharID::GEM));
             const ConfigRate rate = GameServices::ConfigRate();
-            if (ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
-                           data->PlayerData().RateApp)) {
+            if (!LevelSource::IsDaily() && ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
+                                                      data->PlayerData().RateApp)) {
                 PlayHooks::RateFrame();
             }
         },

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/CharID.h"
+#include "game/rules/CastleCharacters.h"
 #include "game/rules/CharCatalog.h"
 
 // The game's characters as the rules see them. Header-only so the level tools build without the game.
@@ -43,6 +44,29 @@ inline CharCatalog DefaultCatalog() {
     for (int id = ToInt(CharID::ENEMY0_0); id <= ToInt(CharID::ENEMY9_0); ++id) c.Set(id, CharKind::ENEMY);
     c.Set(ToInt(CharID::ENEMY9_0), CharKind::BOSS);
     c.Set(ToInt(CharID::PRINCESS), CharKind::PRINCESS);
+    return c;
+}
+
+// What generated castles are made of: the campaign's enemies, weapons (those behind an advertisement
+// aside), traps and pick-ups.
+inline CastleCharacters GameCastleCharacters() {
+    CastleCharacters c;
+    c.hero = ToInt(CharID::HERO);
+    c.coin = ToInt(CharID::COIN);
+    c.gem = ToInt(CharID::GEM);
+    c.enemyFirst = ToInt(CharID::ENEMY0_0);
+    c.enemyCount = ToInt(CharID::ENEMY8_0) - ToInt(CharID::ENEMY0_0);
+    c.boss = ToInt(CharID::ENEMY9_0);
+    c.adder = ToInt(CharID::HARMFUL_ADD);
+    c.multiplier = ToInt(CharID::HARMFUL_MUTIPLE);
+    c.trapFirst = ToInt(CharID::HARMFUL_TRAP1);
+    c.trapCount = ToInt(CharID::HARMFUL_TRAP3) - ToInt(CharID::HARMFUL_TRAP1) + 1;
+    c.weaponFirst = ToInt(CharID::WEAPON00_0);
+    c.weaponCount = ToInt(CharID::WEAPON04_0) - ToInt(CharID::WEAPON00_0);
+    c.randomPower = ToInt(CharID::RANDOM_POWER);
+    c.randomWeapon = ToInt(CharID::RANDOM_WEAPON);
+    c.key = ToInt(CharID::ITEMKEY);
+    c.princess = ToInt(CharID::PRINCESS);
     return c;
 }
 

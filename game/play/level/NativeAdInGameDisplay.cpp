@@ -19,16 +19,11 @@ void NativeAdInGameDisplay::Start() {
 }
 
 void NativeAdInGameDisplay::OnEnable() {
-    EventDispatcher::AddListener(this, &NativeAdInGameDisplay::OnLoadLevel);
-    EventDispatcher::AddListener(this, &NativeAdInGameDisplay::OnHeroChangeRoom);
+    listening = EventDispatcher::SubscribeAll(this, &NativeAdInGameDisplay::OnLoadLevel,
+                                              &NativeAdInGameDisplay::OnHeroChangeRoom);
 }
 
-void NativeAdInGameDisplay::OnDisable() {
-    EventDispatcher::RemoveListener(this, &NativeAdInGameDisplay::OnLoadLevel);
-    EventDispatcher::RemoveListener(this, &NativeAdInGameDisplay::OnHeroChangeRoom);
-}
-
-void NativeAdInGameDisplay::OnDestroy() { OnDisable(); }
+void NativeAdInGameDisplay::OnDisable() { listening.clear(); }
 
 void NativeAdInGameDisplay::OnLoadLevel(const EventKey::LoadLevel& evt) {
     if (evt.StatusLevel == StatusLoadLevel::START) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/EventKey.h"
 #include "game/services/native/InGameNativeAds.h"
 #include "game/services/native/InGameNativeAdsSlot.h"
@@ -23,11 +24,12 @@ class NativeAdInGameDisplay : public engine::Behaviour {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnLoadLevel(const EventKey::LoadLevel& evt);
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& evt);
 
   private:
+    // Ended on disabling, and with this component at the latest.
+    std::vector<EventSubscription> listening;
     void HideAll();
     void ShowByHeroRoom();
 };

@@ -118,7 +118,11 @@ const engine::Color TOO_STRONG{1.0f, 0.5f, 0.45f, 1};
 // The hero's label first, then the line in resolve order: each label rises a row at a time until it
 // touches none placed before it.
 void Room::LateUpdate() {
-    std::vector<engine::TextMesh*> texts;
+    // Kept between calls (the main thread only): a frame of every room allocates nothing.
+    static std::vector<engine::TextMesh*> texts;
+    static std::vector<engine::Rect> placed;
+    texts.clear();
+    placed.clear();
     CharBase* hero = HeroMain.Get();
     if (engine::TextMesh* t = hero && hero->Room() == this ? LabelText(hero) : nullptr) texts.push_back(t);
     // The tint says what the rules would decide with the power they hold.
@@ -132,7 +136,6 @@ void Room::LateUpdate() {
             if (TextNumber* label = c->TxtPower())
                 label->SetTint(levels::HeroBeats(heroPower, int64_t{c->Power()}) ? BEATABLE : TOO_STRONG);
     }
-    std::vector<engine::Rect> placed;
     for (engine::TextMesh* t : texts) {
         engine::Transform* parent = t->transform()->parent();
         const float scaleY = parent ? std::abs(parent->lossyScale().y) : 1;

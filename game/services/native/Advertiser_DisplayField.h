@@ -1,13 +1,8 @@
 #pragma once
-#include "engine/object/Handle.h"
-#include "game/services/native/NativeAdDisplayField.h"
+#include "game/services/native/NativeAdTextField.h"
 
 // The advertiser's name.
-class Advertiser_DisplayField : public NativeAdDisplayField {
+class Advertiser_DisplayField : public NativeAdTextField {
   public:
-    // The object carrying the text; the field's own object when none is set.
-    engine::Handle<engine::GameObject> label;
-
-    bool Register(sdk::NativeAd& nativeAd) override;
-    void OnUpdate(const sdk::NativeAd& nativeAd) override;
+    Advertiser_DisplayField() : NativeAdTextField(sdk::NativeAd::Part::ADVERTISER) {}
 };

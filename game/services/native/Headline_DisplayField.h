@@ -1,13 +1,8 @@
 #pragma once
-#include "engine/object/Handle.h"
-#include "game/services/native/NativeAdDisplayField.h"
+#include "game/services/native/NativeAdTextField.h"
 
 // The advertisement's headline.
-class Headline_DisplayField : public NativeAdDisplayField {
+class Headline_DisplayField : public NativeAdTextField {
   public:
-    // The object carrying the text; the field's own object when none is set.
-    engine::Handle<engine::GameObject> label;
-
-    bool Register(sdk::NativeAd& nativeAd) override;
-    void OnUpdate(const sdk::NativeAd& nativeAd) override;
+    Headline_DisplayField() : NativeAdTextField(sdk::NativeAd::Part::HEADLINE) {}
 };

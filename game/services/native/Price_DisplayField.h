@@ -1,13 +1,8 @@
 #pragma once
-#include "engine/object/Handle.h"
-#include "game/services/native/NativeAdDisplayField.h"
+#include "game/services/native/NativeAdTextField.h"
 
 // The app's price, written only when the field has a label.
-class Price_DisplayField : public NativeAdDisplayField {
+class Price_DisplayField : public NativeAdTextField {
   public:
-    // The object carrying the text; the field's own object when none is set.
-    engine::Handle<engine::GameObject> label;
-
-    bool Register(sdk::NativeAd& nativeAd) override;
-    void OnUpdate(const sdk::NativeAd& nativeAd) override;
+    Price_DisplayField() : NativeAdTextField(sdk::NativeAd::Part::PRICE) {}
 };

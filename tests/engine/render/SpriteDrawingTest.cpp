@@ -160,6 +160,29 @@ TEST_F(SpriteDrawingTest, WorldTextDrawsItsColourAndOutline) {
     EXPECT_GT(blue, 4);
 }
 
+// A level prepares its labels at each framing it will show; going back to one of them later draws from
+// what was prepared, however many framings there are.
+TEST_F(SpriteDrawingTest, WorldTextKeepsItsRasterForEachFramingItWasDrawnAt) {
+    GameObject* go = GameObject::Create("label");
+    auto* t = go->AddComponent<TextMesh>();
+    t->text = "BOSS";
+    t->fontSize = 3;
+    t->outlineWidth = 0.1f;
+    const float framings[] = {1.0f, 1.6f, 2.5f, 4.0f};
+    for (float size : framings) {
+        camera->orthographicSize = size;
+        Draw();
+    }
+    const uint64_t prepared = Texture::uploads();
+    for (int round = 0; round < 2; ++round) {
+        for (float size : framings) {
+            camera->orthographicSize = size;
+            Draw();
+        }
+    }
+    EXPECT_EQ(Texture::uploads(), prepared) << "no framing rasterizes the label again";
+}
+
 TEST(ArtRasterizerTest, AntiAliasedEdgesKeepTheirColour) {
     VectorArt art;
     art.size = {64, 64};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/render/ArtCache.h"
@@ -153,6 +155,25 @@ TEST_F(ArtCacheTest, AZoomReusesRastersAcrossFrames) {
         EXPECT_GE(t.width, static_cast<int>(32 * s)) << "rasters are never smaller than drawn";
     }
     EXPECT_LE(ArtCache::size(), 7u);
+}
+
+// A small part of a character squashed and stretched in an animation (each axis on its own curve) keeps
+// a raster per size, not one per pose; large art stretched far keeps its own shape.
+TEST_F(ArtCacheTest, SquashAndStretchOfSmallArtSharesItsRasters) {
+    for (int f = 0; f < 120; ++f) {
+        Graphics::BeginFrame();
+        const float t = static_cast<float>(f) / 120.0f;
+        const float sx = 1.0f + 0.9f * std::sin(t * 12.0f), sy = 1.0f + 0.9f * std::cos(t * 7.0f);
+        auto r = ArtCache::Get(art, sx, sy);
+        ASSERT_TRUE(r);
+        EXPECT_GE(r.width, static_cast<int>(32 * sx)) << "rasters are never smaller than drawn";
+        EXPECT_GE(r.height, static_cast<int>(32 * sy)) << "rasters are never smaller than drawn";
+    }
+    EXPECT_LE(ArtCache::size(), 8u);
+    Graphics::BeginFrame();
+    auto bar = ArtCache::Get(art, 16.0f, 0.5f);
+    ASSERT_TRUE(bar);
+    EXPECT_LT(bar.height, 64) << "a long bar is not rasterized as tall as it is wide";
 }
 
 TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {

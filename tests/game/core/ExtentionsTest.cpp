@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Extentions.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
-class ExtentionsTest : public testing_support::EngineFixture {};
+class ExtentionsTest : public testing_support::GameFixture {};
 
 TEST_F(ExtentionsTest, NumberAfterLastUnderscore) {
     EXPECT_EQ(Extentions::GetNumberAffter("anim_attack_3"), "3");

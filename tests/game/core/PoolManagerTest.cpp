@@ -2,7 +2,7 @@
 
 #include "game/core/IPoolable.h"
 #include "game/core/PoolExtension.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -15,10 +15,10 @@ class Chime : public Behaviour, public IPoolable {
     void OnRecycled() override { ++recycles; }
 };
 
-class PoolManagerTest : public testing_support::EngineFixture {
+class PoolManagerTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject::Create("pools")->AddComponent<PoolManager>();
         tmpl = GameObject::CreateTemplate("effect");
         tmpl->AddComponent<Chime>();

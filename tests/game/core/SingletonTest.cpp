@@ -2,10 +2,14 @@
 
 #include "engine/io/Resources.h"
 #include "engine/object/ActivationBatch.h"
+#include "engine/object/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonResource.h"
 #include "game/core/SingletonSO.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -25,12 +29,13 @@ class Config : public SingletonSO<Config> {
     int value = 3;
 };
 class Unplaced : public Singleton<Unplaced> {};
+class Plain : public Behaviour {};
 
-class SingletonTest : public testing_support::EngineFixture {
+class SingletonTest : public testing_support::GameFixture {
   protected:
     void TearDown() override {
         Resources::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 };
 }  // namespace
@@ -49,26 +54,102 @@ TEST_F(SingletonTest, FirstServesDuplicateWarnsAndIsDestroyed) {
     EXPECT_EQ(first->awakes, 1);
 }
 
-TEST_F(SingletonTest, InstanceBeforeCreationStepSkipsOnAwake) {
-    auto* go = GameObject::Create("m");
-    go->SetActive(false);
-    auto* m = go->AddComponent<Manager>();
-    go->SetActive(true);  // Awake runs here and claims the slot
-    EXPECT_EQ(m->awakes, 1);
-    Object::Destroy(go);
-    Frames(1);
-    EXPECT_FALSE(Manager::HasInstance());
-
-    // Found by a search first (as another object's Awake would during a scene build): its own
-    // creation step later finds itself in the slot and does not run OnAwake.
-    Manager* m2 = nullptr;
+TEST_F(SingletonTest, InstanceBeforeCreationStepIsNotFoundBySearch) {
+    // Asked for before its creation step ran (as another object's Awake would during a scene build), a
+    // manager is not there: nothing searches the scene. Its creation step then registers it.
+    Manager* m = nullptr;
     {
         ActivationBatch batch;
-        m2 = GameObject::Create("m2")->AddComponent<Manager>();
-        EXPECT_EQ(Manager::Instance(), m2);
+        m = GameObject::Create("m")->AddComponent<Manager>();
+        LogCapture log;
+        EXPECT_EQ(Manager::Instance(), nullptr);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::ERROR, "[SINGLETON] The class Manager could not be found in the scene!"));
     }
-    EXPECT_EQ(m2->awakes, 0);
-    EXPECT_EQ(Manager::Instance(), m2);
+    EXPECT_EQ(m->awakes, 1);
+    EXPECT_EQ(Manager::Instance(), m);
+}
+
+TEST_F(SingletonTest, RegisteredByStartUpBeforeItsCreationStepSkipsOnAwake) {
+    // Start-up may register what it creates at once: the creation step then finds itself serving.
+    Manager* m = nullptr;
+    {
+        ActivationBatch batch;
+        m = GameObject::Create("m")->AddComponent<Manager>();
+        context.Register(m);
+        EXPECT_EQ(Manager::Instance(), m);
+    }
+    EXPECT_EQ(m->awakes, 0);
+    EXPECT_EQ(Manager::Instance(), m);
+}
+
+TEST_F(SingletonTest, RegisteredManagerIsFoundOutsideAnyScene) {
+    // A template is in no loaded scene, so no scene search could ever find it; the context does.
+    auto tmpl = GameObject::CreateTemplate("Manager");
+    auto* m = tmpl->AddComponent<Manager>();
+    ASSERT_EQ(FindObjectOfType<Manager>(true), nullptr);
+    LogCapture log;
+    context.Register(m);
+    EXPECT_TRUE(Manager::HasInstance());
+    EXPECT_EQ(Manager::Instance(), m);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(SingletonTest, DestroyedManagerResolvesToNull) {
+    // A scene singleton unregisters itself; a plain component registered by its scene is held by a
+    // handle and reads as missing once destroyed all the same.
+    auto* m = GameObject::Create("m")->AddComponent<Manager>();
+    auto* plain = GameObject::Create("display")->AddComponent<Plain>();
+    context.Register(plain);
+    ASSERT_EQ(Manager::Instance(), m);
+    ASSERT_EQ(context.Get<Plain>(), plain);
+    Object::Destroy(m->gameObject());
+    Object::Destroy(plain->gameObject());
+    Frames(1);
+    EXPECT_FALSE(Manager::HasInstance());
+    EXPECT_EQ(context.Get<Plain>(), nullptr);
+    LogCapture log;
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::ERROR, "[SINGLETON] The class Manager could not be found in the scene!"));
+}
+
+TEST_F(SingletonTest, SceneLoadsLeaveNoStaleManager) {
+    // Each scene brings its own manager (and a registered plain component); the last one loaded serves.
+    SceneManager::RegisterScene("One", 1, [](Scene&) {
+        GameObject::Create("m")->AddComponent<Manager>();
+        GameContext::Current().Register(GameObject::Create("display")->AddComponent<Plain>());
+    });
+    SceneManager::RegisterScene("Two", 2, [](Scene&) { GameObject::Create("m")->AddComponent<Manager>(); });
+    LogCapture log;
+    std::vector<Handle<Manager>> served;
+    for (const char* scene : {"One", "Two", "One", "Two"}) {
+        ASSERT_TRUE(SceneManager::LoadScene(scene));
+        Frames(1);
+        Manager* m = Manager::Instance();
+        ASSERT_NE(m, nullptr) << scene;
+        EXPECT_EQ(m->awakes, 1) << scene;
+        EXPECT_EQ(m->gameObject()->rootList(), &SceneManager::GetActiveScene()) << scene;
+        EXPECT_EQ(context.Has<Plain>(), std::string(scene) == "One") << scene;
+        for (const Handle<Manager>& earlier : served) EXPECT_FALSE(earlier) << scene;
+        served.push_back(m);
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::WARNING, "more than one instance"));
+}
+
+TEST_F(SingletonTest, EachContextHoldsItsOwnManagers) {
+    auto* m = GameObject::Create("m")->AddComponent<Manager>();
+    {
+        GameContext other;
+        GameContext::Use(&other);
+        EXPECT_FALSE(Manager::HasInstance());
+        auto* second = GameObject::Create("second")->AddComponent<Manager>();
+        EXPECT_EQ(Manager::Instance(), second) << "a second context takes a manager of its own";
+        EXPECT_EQ(second->awakes, 1);
+    }  // a context going away takes itself back
+    EXPECT_NE(&GameContext::Current(), nullptr);
+    GameContext::Use(&context);
+    EXPECT_EQ(Manager::Instance(), m);
 }
 
 TEST_F(SingletonTest, MissingClassLogsAndYieldsNothing) {

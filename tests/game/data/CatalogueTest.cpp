@@ -18,20 +18,20 @@
 #include "game/play/actors/PrincessCS.h"
 #include "game/play/actors/WeaponBase.h"
 #include "game/play/level/LevelGame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class CatalogueTest : public testing_support::EngineFixture {
+class CatalogueTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Resources::Clear();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         manager->Initialize();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
     DataManager* manager = nullptr;
@@ -160,16 +160,16 @@ TEST_F(CatalogueTest, ASecondManagerSharesTheTemplatesInsteadOfRebuildingThem) {
 
 // The templates are play's: a catalogue started without play's hooks keeps its items and quests, says that
 // the templates are missing, and every template lookup finds nothing instead of failing.
-class CatalogueWithoutPlayTest : public testing_support::EngineFixture {
+class CatalogueWithoutPlayTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         installed = TemplateHooks::Get();
         TemplateHooks::Get() = TemplateHooks();
         engine::Resources::Clear();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         TemplateHooks::Get() = installed;
         engine::Resources::Clear();
     }

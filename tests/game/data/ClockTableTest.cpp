@@ -13,7 +13,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/meta/ListenerManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -46,16 +46,16 @@ class Zone {
 
 // Starts of the game on one data folder under a clock that moves. Each start counts the day online,
 // opens the quest screen (renewals) and the wheel's timer, and may take a free spin.
-class ClockTableTest : public testing_support::EngineFixture {
+class ClockTableTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         EventDispatcher::Clear();
         EventDispatcher::AddListener(&CountLogin);
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     static Clock::TimePoint At(const std::string& text) {
         Clock::TimePoint t;

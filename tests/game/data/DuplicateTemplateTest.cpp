@@ -5,11 +5,11 @@
 #include "game/play/actors/CharBase.h"
 #include "game/play/actors/EnemyNormal.h"
 #include "game/play/level/LevelGame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class CatalogueLookupTest : public testing_support::EngineFixture {
+class CatalogueLookupTest : public testing_support::GameFixture {
   protected:
     template <class T>
     T* Template(CharID id) {

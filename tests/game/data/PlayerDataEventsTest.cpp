@@ -7,7 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
 #include "game/data/PlayerData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ void OnItem(const EventKey::IteamChange& e) { items.push_back(e); }
 void OnQuest(const EventKey::QuestEvent& e) { quests.push_back(e); }
 void OnSkin(const EventKey::EventSkinChange& e) { skins.push_back(e); }
 
-class PlayerDataEventsTest : public testing_support::EngineFixture {
+class PlayerDataEventsTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         items.clear();
         quests.clear();
         skins.clear();
@@ -34,7 +34,7 @@ class PlayerDataEventsTest : public testing_support::EngineFixture {
         EventDispatcher::RemoveListener(&OnItem);
         EventDispatcher::RemoveListener(&OnQuest);
         EventDispatcher::RemoveListener(&OnSkin);
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 };
 

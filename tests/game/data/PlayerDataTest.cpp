@@ -6,11 +6,11 @@
 #include "engine/time/Time.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class PlayerDataTest : public testing_support::EngineFixture {};
+class PlayerDataTest : public testing_support::GameFixture {};
 
 TEST_F(PlayerDataTest, NewRecordHasStartingValues) {
     PlayerData data = PlayerData::CreateNew();

@@ -9,14 +9,14 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class PlayerSaveFileTest : public testing_support::EngineFixture {
+class PlayerSaveFileTest : public testing_support::GameFixture {
   protected:
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
     std::filesystem::path SavePath() const { return dataDir / DataManager::FILE_DATA_NAME; }

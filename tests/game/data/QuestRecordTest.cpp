@@ -9,7 +9,7 @@
 #include "game/data/EventKey.h"
 #include "game/data/GameResources.h"
 #include "game/data/PlayerData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ int updates = 0;
 void OnUpdate(const EventKey::QuestUpdate&) { ++updates; }
 
 // The quest record over the shipped quest catalogue.
-class QuestRecordTest : public testing_support::EngineFixture {
+class QuestRecordTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         for (QuestData& q : GameResources::LoadQuests()) manager->AddQuestData(std::move(q));
         updates = 0;
@@ -29,7 +29,7 @@ class QuestRecordTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::RemoveListener(&OnUpdate);
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     static void Days(int n) { engine::Clock::Advance(std::chrono::hours(24 * n)); }
     DataManager* manager = nullptr;

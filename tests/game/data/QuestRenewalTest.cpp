@@ -13,7 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameResources.h"
 #include "game/meta/ListenerManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ using std::chrono::hours;
 using std::chrono::seconds;
 
 // A player record over the shipped catalogue with the real quest listener.
-class QuestRenewalTest : public testing_support::EngineFixture {
+class QuestRenewalTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         EventDispatcher::Clear();
         data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         for (QuestData& q : GameResources::LoadQuests()) data->AddQuestData(std::move(q));
@@ -33,7 +33,7 @@ class QuestRenewalTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     QuestMSave& Quests() { return data->PlayerData().QuestMSave; }
     static int Amount(const std::vector<QuestSave>& list, QuestID id) {

@@ -10,11 +10,11 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class SaveCrashTest : public testing_support::EngineFixture {};
+class SaveCrashTest : public testing_support::GameFixture {};
 
 // Each record is internally consistent (coins follow the level), so a torn or mixed file shows.
 PlayerData Record(int level) {

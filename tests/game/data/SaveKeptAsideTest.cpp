@@ -10,14 +10,14 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A record file the game could not read whole and well is kept before anything replaces it.
-class SaveKeptAsideTest : public testing_support::EngineFixture {
+class SaveKeptAsideTest : public testing_support::GameFixture {
   protected:
     fs::path SavePath() const { return dataDir / DataManager::FILE_DATA_NAME; }
     void WriteSave(const std::string& text) { std::ofstream(SavePath(), std::ios::binary) << text; }

@@ -9,15 +9,15 @@
 #include "engine/loop/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "game/data/DataManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 // The record on disk follows the record in memory while the game runs, not only at pause and quit.
-class SaveOnChangeTest : public testing_support::EngineFixture {
+class SaveOnChangeTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         manager->SetPlayerData(PlayerData::CreateNew());
         Frames(1);

@@ -10,7 +10,7 @@
 #include "game/data/JsonRead.h"
 #include "game/data/LevelReward.h"
 #include "game/data/Wallet.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -143,8 +143,10 @@ TEST(PendingRewardRecord, ReadsBothWays) {
     // A record from before offers were kept loads as it did; the new key comes last, after every old one.
     PlayerData old = PlayerData::CreateNew();
     nlohmann::ordered_json json = old.ToJson();
-    ASSERT_EQ(json.back(), nlohmann::ordered_json::array());
-    EXPECT_EQ(std::prev(json.end()).key(), "lstPendingReward");
+    ASSERT_EQ(json.at("lstPendingReward"), nlohmann::ordered_json::array());
+    // Only the daily castle's record, newer still, comes after it.
+    EXPECT_EQ(std::prev(json.end(), 2).key(), "lstPendingReward");
+    EXPECT_EQ(std::prev(json.end()).key(), "dailyCastle");
     json.erase("lstPendingReward");
     JsonRead::Tally problems;
     const PlayerData read = PlayerData::FromJson(nlohmann::json::parse(json.dump()));
@@ -171,7 +173,7 @@ TEST(PendingRewardRecord, ReadsBothWays) {
 
 // The start reads the last run's open offers from the file, pays them once, writes that, and tells the
 // player; an offer made after the start waits for the player.
-class WalletStartTest : public testing_support::EngineFixture {};
+class WalletStartTest : public testing_support::GameFixture {};
 
 TEST_F(WalletStartTest, TheNextStartPaysTheLastRunsOffersOnceWithANotice) {
     PlayerData last = PlayerData::CreateNew();

@@ -12,15 +12,15 @@
 #include "game/meta/CollectionController.h"
 #include "game/meta/ItemListener.h"
 #include "game/services/GameMobileNotifications.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class CollectionTest : public testing_support::EngineFixture {
+class CollectionTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
         GameObject::Create("PoolManager")->AddComponent<PoolManager>();
@@ -50,7 +50,7 @@ class CollectionTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     int Flying() const {
         int n = 0;

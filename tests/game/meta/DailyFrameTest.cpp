@@ -10,17 +10,17 @@
 #include "game/scenes/RewardTemplates.h"
 #include "game/screens/DailyFrame.h"
 #include "game/screens/FrameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 enum class Tile { LOCKED, CLAIMABLE, CLAIMED };
 
-class DailyFrameTest : public testing_support::EngineFixture {
+class DailyFrameTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
         GameObject::Create("PoolManager")->AddComponent<PoolManager>();
@@ -28,7 +28,7 @@ class DailyFrameTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     DailyFrame* Open() {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");

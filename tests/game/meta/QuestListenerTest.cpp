@@ -16,17 +16,17 @@
 #include "game/data/GameResources.h"
 #include "game/meta/CountDown.h"
 #include "game/meta/ListenerManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 
 // The real listener and data manager over the shipped quest catalogue, with a new player record.
-class QuestListenerTest : public testing_support::EngineFixture {
+class QuestListenerTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         EventDispatcher::Clear();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         for (QuestData& q : GameResources::LoadQuests()) data->AddQuestData(std::move(q));
@@ -35,7 +35,7 @@ class QuestListenerTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     QuestMSave& Quests() { return data->PlayerData().QuestMSave; }
     static int AmountOf(const std::vector<QuestSave>& list, QuestID id) {
@@ -118,10 +118,10 @@ TEST_F(QuestListenerTest, TheFirstLoginOfAFreshRecordIsCountedOnce) {
 }
 
 // The run-long free-spin timer as at launch: the listener starts before the player record is loaded.
-class SpinTimerTest : public testing_support::EngineFixture {
+class SpinTimerTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         EventDispatcher::Clear();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetEnabled(false);  // the record comes later, as the loading does it
@@ -130,7 +130,7 @@ class SpinTimerTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     DataManager* data = nullptr;
     ListenerManager* listener = nullptr;
@@ -158,10 +158,10 @@ TEST_F(SpinTimerTest, StartsOnceTheRecordIsLoadedAndLogsOncePerWait) {
     EXPECT_EQ(log.Count("Start Count Down Spin"), 2);
 }
 
-class CountDownTest : public testing_support::EngineFixture {
+class CountDownTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject* go = GameObject::Create<RectTransform>("Timer");
         label = go->AddComponent<Text>();
         countDown = go->AddComponent<CountDown>();

@@ -17,7 +17,7 @@
 #include "game/screens/FrameManager.h"
 #include "game/screens/SpinFrame.h"
 #include "game/screens/TextNotify.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 using std::chrono::seconds;
@@ -33,10 +33,10 @@ void CountNews(const EventKey::SpinChange& e) {
 }
 
 // The real wheel screen over the real reward overlay, notice and run-long timer, with a new player.
-class SpinFrameTest : public testing_support::EngineFixture {
+class SpinFrameTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         // Trigger contacts between the pointer and the wedges run with the input hooks.
         InputSystem::Install();
         EventDispatcher::Clear();
@@ -54,7 +54,7 @@ class SpinFrameTest : public testing_support::EngineFixture {
     void TearDown() override {
         EventDispatcher::Clear();
         InputSystem::Uninstall();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     SpinFrame* Open() {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");

@@ -21,7 +21,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 using json = nlohmann::json;
@@ -42,7 +42,7 @@ std::string AnimW(std::string skin) {
     return skin.erase(8, 2);
 }
 
-class CastAssetsTest : public testing_support::EngineFixture {
+class CastAssetsTest : public testing_support::GameFixture {
   protected:
     static std::shared_ptr<SkeletonData> Load(const std::string& name) {
         return SkeletonData::Load("skeletons/" + name);

@@ -14,15 +14,15 @@
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/EnemyRig.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class EffectTest : public testing_support::EngineFixture {
+class EffectTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject::Create("pools")->AddComponent<PoolManager>();
     }
     static Event Named(const EventData& data) {

@@ -11,13 +11,13 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/ItemUiBase.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 // A canvas skeleton on a software renderer.
-class RigCanvasTest : public testing_support::EngineFixture {
+class RigCanvasTest : public testing_support::GameFixture {
   protected:
     void TearDown() override {
         Runtime::Reset();
@@ -26,7 +26,7 @@ class RigCanvasTest : public testing_support::EngineFixture {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         Screen::SetSize(1080, 1920, 1);
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     int PaintedIn(int x0, int y0, int x1, int y1) {
         Graphics::batch().Flush();

@@ -14,7 +14,7 @@
 #include "game/presentation/rig/RigBase.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ const char* kRigJson = R"({
                  "goblin/goblin_win_weapon01": {"duration": 1}}
 })";
 
-class RigTest : public testing_support::EngineFixture {
+class RigTest : public testing_support::GameFixture {
   protected:
     RigBase* MakeRig() {
         static auto data = SkeletonData::Parse(kRigJson, "rigtest");
@@ -145,10 +145,10 @@ TEST_F(RigTest, EnemyWeaponSkinDefaultKeepsTheSkin) {
 }
 
 // The hero's moves with root motion, on the real cast.
-class HeroRigTest : public testing_support::EngineFixture {
+class HeroRigTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject* managers = GameObject::Create("managers");
         managers->AddComponent<PoolManager>();
         managers->AddComponent<SoundManager>();

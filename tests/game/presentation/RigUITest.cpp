@@ -8,12 +8,12 @@
 #include "game/presentation/rig/HomeHeroRig.h"
 #include "game/presentation/rig/ItemUiBase.h"
 #include "game/presentation/rig/RigUIBase.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class RigUITest : public testing_support::EngineFixture {};
+class RigUITest : public testing_support::GameFixture {};
 }  // namespace
 
 TEST_F(RigUITest, CompletionCallsBackEveryLoopAndEvtComplateOnce) {

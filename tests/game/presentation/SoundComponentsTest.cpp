@@ -20,7 +20,7 @@
 #include "game/presentation/sound/SoundButton.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -31,16 +31,16 @@ Clip FakeClip(const std::string& name) {
     return std::make_shared<engine::AudioClip>(name, name + ".wav", 0.1f, 22050, 1);
 }
 
-class SoundComponentsTest : public testing_support::EngineFixture {
+class SoundComponentsTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         AudioSystem::Init(false);
         AudioSystem::ClearPlayLog();
         manager = SoundManager::Create(nullptr, SoundCatalog::Get("Click"));
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         AudioSystem::Shutdown();
     }
     SoundManager* manager = nullptr;

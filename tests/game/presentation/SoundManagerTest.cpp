@@ -16,7 +16,7 @@
 #include "engine/object/Transform.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ using engine::AudioSystem;
 using engine::PlayerPrefs;
 using Clip = std::shared_ptr<engine::AudioClip>;
 
-class SoundManagerTest : public testing_support::EngineFixture {
+class SoundManagerTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         AudioSystem::Init(false);
         AudioSystem::ClearPlayLog();
         trackA = SoundCatalog::Get("MusicHome1");
@@ -36,7 +36,7 @@ class SoundManagerTest : public testing_support::EngineFixture {
         ASSERT_TRUE(trackA && trackB && coin);
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         AudioSystem::Shutdown();
     }
 

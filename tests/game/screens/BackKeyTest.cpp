@@ -13,16 +13,16 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/SpinFrame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 // The wheel over the real reward overlay, with the back key of its scene.
-class BackKeyTest : public testing_support::EngineFixture {
+class BackKeyTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         InputSystem::Install();
         EventDispatcher::Clear();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -43,7 +43,7 @@ class BackKeyTest : public testing_support::EngineFixture {
     void TearDown() override {
         EventDispatcher::Clear();
         InputSystem::Uninstall();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     int Owned() {
         int total = 0;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "engine/object/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/actors/HeroBag.h"
 #include "game/play/actors/HeroMain.h"
@@ -105,4 +111,33 @@ TEST_F(BagScreenTest, AnEmptyBagSaysSo) {
     BagFrame* bag = Open();
     EXPECT_EQ(bag->GetNumberOfCells(*bag->myScroller), 0);
     EXPECT_TRUE(bag->objEmpty->activeSelf());
+}
+
+TEST_F(BagScreenTest, EachWeaponInTheBagShowsItsOwnPicture) {
+    const std::vector<CharID> weapons = {CharID::WEAPON01_0, CharID::WEAPON02_0, CharID::WEAPON03_0,
+                                         CharID::WEAPON04_0, CharID::WEAPON01_2, CharID::WEAPON00_0};
+    std::vector<CharStack> stacks;
+    for (CharID id : weapons) stacks.push_back({id, 1});
+    Fill(stacks, CharID::WEAPON01_0);
+    BagFrame* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    std::map<CharID, std::shared_ptr<engine::Sprite>> shown;
+    for (auto& h : bag->myScroller->activeCellViews()) {
+        auto* row = static_cast<BagFloorShow*>(h.Get());
+        for (BagView* v : {row->skinView1.Get(), row->skinView2.Get(), row->skinView3.Get()})
+            if (v->model) shown[v->model->CharID()] = v->charStackView->icon->sprite;
+    }
+    ASSERT_EQ(shown.size(), weapons.size());
+    const auto missing = engine::SpriteLibrary::Get("missing");
+    std::set<const engine::Sprite*> distinct;
+    for (CharID id : weapons) {
+        const CharBase* weapon = CharStack(id, 1).CharBase();
+        ASSERT_NE(weapon, nullptr) << ToString(id);
+        SCOPED_TRACE(weapon->Icon());
+        ASSERT_NE(shown[id], nullptr);
+        EXPECT_EQ(shown[id], engine::SpriteLibrary::Get(weapon->Icon())) << "the weapon's own art";
+        EXPECT_NE(shown[id], missing);
+        distinct.insert(shown[id].get());
+    }
+    EXPECT_EQ(distinct.size(), weapons.size());
 }

@@ -106,6 +106,34 @@ TEST_P(BoardLayoutTest, TheOverviewShowsTheWholeCastleOnTheBoard) {
         Inside(CameraMain::Instance()->FramedArea(Hero()->Room(), Level()->LevelData()), View(), 1e-3f));
 }
 
+// The HUD is measured again only when something it depends on changed: a new screen shape, the banner
+// showing, the overview's controls.
+TEST_P(BoardLayoutTest, TheBoardIsMeasuredAgainWhenTheScreenOrTheHudChanges) {
+    auto expected = [] {
+        const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height())};
+        GameFrame* frame = nullptr;
+        for (GameFrame* f : engine::FindObjectsOfType<GameFrame>())
+            if (f->IsShown()) frame = f;
+        return GameFrameLayout::BoardRect(GameFrameLayout::HudRects(*frame), GameFrameLayout::BannerRect(),
+                                          screen);
+    };
+    const Rect before = CameraMain::Instance()->BoardRect();
+    EXPECT_EQ(before, expected());
+    const Shape other =
+        GetParam().height * 9 >= GetParam().width * 20 ? Shape{1080, 1920} : Shape{1080, 2520};
+    engine::Screen::SetSize(other.width, other.height);
+    Frames(2);
+    EXPECT_EQ(CameraMain::Instance()->BoardRect(), expected()) << "on " << Name(other);
+    EXPECT_NE(CameraMain::Instance()->BoardRect(), before) << "another shape, another part of the screen";
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    Frames(2);
+    EXPECT_EQ(CameraMain::Instance()->BoardRect(), before) << "back on " << Name(GetParam());
+    hud->ButtonZoom();
+    Frames(40);
+    EXPECT_EQ(CameraMain::Instance()->BoardRect(), expected()) << "in the overview";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, BoardLayoutTest,
                          testing::Values(Shape{540, 960}, Shape{720, 1280}, Shape{1080, 1920},
                                          Shape{1080, 2400}, Shape{1080, 2520}),

@@ -6,7 +6,7 @@
 #include "game/screens/FrameManager.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIScale.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -44,7 +44,7 @@ std::unique_ptr<GameObject> FrameTemplate(const char* name, float showDuration, 
     return t;
 }
 
-class FrameManagerTest : public testing_support::EngineFixture {
+class FrameManagerTest : public testing_support::GameFixture {
   protected:
     FrameManager* MakeManager(const GameObject* first, std::vector<const GameObject*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
@@ -76,6 +76,20 @@ TEST_F(FrameManagerTest, OneInstancePerTypeCreatedLazilyAndReshownOnEveryPush) {
     ASSERT_EQ(m->lstFrameReleases.size(), 2u);
     EXPECT_EQ(m->lstFrameReleases[0].Get(), a);
     EXPECT_EQ(m->lstFrameReleases[1].Get(), o);
+}
+
+TEST_F(FrameManagerTest, OpenFrameIsTheShownInstanceOnlyAndCreatesNothing) {
+    FrameManager* m = MakeManager(nullptr, {counting.get(), other.get()});
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), nullptr);
+    EXPECT_TRUE(m->lstFrameReleases.empty()) << "asking creates nothing";
+    auto* o = m->GetFrame<OtherFrame>();
+    EXPECT_EQ(m->OpenFrame<OtherFrame>(), nullptr) << "created but not shown";
+    auto* f = m->Push<CountingFrame>();
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), f);
+    f->Hide(nullptr, true);
+    EXPECT_EQ(m->OpenFrame<CountingFrame>(), nullptr);
+    o->Show();
+    EXPECT_EQ(m->OpenFrame<OtherFrame>(), o);
 }
 
 TEST_F(FrameManagerTest, MissingTemplateYieldsNothingAndFirstFrameIsShownAtOnce) {

@@ -29,21 +29,21 @@
 #include "game/screens/HomeFrame.h"
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/TabMember.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class MenuScreensTest : public testing_support::EngineFixture {
+class MenuScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     FrameManager* MakeFrames(FrameBase* first, std::vector<FrameBase*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
@@ -221,11 +221,10 @@ bool Overlap(Rect a, Rect b) {
 }
 
 // The world map scene as the first starts open it, on each phone shape.
-class WorldMapLayoutTest : public testing_support::EngineFixture,
-                           public testing::WithParamInterface<MapShape> {
+class WorldMapLayoutTest : public testing_support::GameFixture, public testing::WithParamInterface<MapShape> {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Screen::SetSize(GetParam().width, GetParam().height);
         GameObject::Create("DataManager")
             ->AddComponent<DataManager>()
@@ -233,7 +232,7 @@ class WorldMapLayoutTest : public testing_support::EngineFixture,
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         Screen::SetSize(1080, 1920);
     }
 };

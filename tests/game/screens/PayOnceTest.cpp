@@ -23,7 +23,7 @@
 #include "game/screens/PopupRewardFrame.h"
 #include "game/screens/VictoryFrame.h"
 #include "game/ui/UIKit.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -42,10 +42,10 @@ struct PayCase {
 void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 
 // The game's screens on a real canvas, pressed through the pointer path as a finger would.
-class PayOnceTest : public testing_support::EngineFixture, public testing::WithParamInterface<PayCase> {
+class PayOnceTest : public testing_support::GameFixture, public testing::WithParamInterface<PayCase> {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
         InputSystem::ResetState();
         InputSystem::Install();
@@ -61,7 +61,7 @@ class PayOnceTest : public testing_support::EngineFixture, public testing::WithP
     void TearDown() override {
         InputSystem::ResetState();
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     void Open(Screen s) {
         if (s == Screen::DEFEAT) frames->Push<LoserFrame>();

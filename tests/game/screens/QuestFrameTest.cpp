@@ -16,17 +16,17 @@
 #include "game/screens/FrameManager.h"
 #include "game/screens/QuestFrame.h"
 #include "game/screens/QuestView.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 
 // The shipped quest screen over the shipped catalogue, a new player record, the quest listener and a badge.
-class QuestFrameTest : public testing_support::EngineFixture {
+class QuestFrameTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         EventDispatcher::Clear();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         for (QuestData& q : GameResources::LoadQuests()) data->AddQuestData(std::move(q));
@@ -39,7 +39,7 @@ class QuestFrameTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
     QuestFrame* Open() {

@@ -12,15 +12,15 @@
 #include "game/screens/RateFrame.h"
 #include "game/screens/RateFrameFake.h"
 #include "sdk/Sdk.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class RateScreensTest : public testing_support::EngineFixture {
+class RateScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Resources::Clear();
         sdk::Sdk::Init({7, false, true});
         sdk::Sdk::Reset();
@@ -43,7 +43,7 @@ class RateScreensTest : public testing_support::EngineFixture {
         sdk::Sdk::Reset();
         PlayHooks::Reset();
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         Resources::Clear();
     }
     // Frames with the stand-ins' clock running, as on the device.

@@ -5,9 +5,11 @@
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/PoolManager.h"
@@ -20,8 +22,13 @@
 #include "game/play/level/LevelWinCodition.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/RigNames.h"
+#include "game/scenes/ConfirmTemplates.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/scenes/QuestScreenTemplate.h"
+#include "game/scenes/RewardTemplates.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/SettingTemplates.h"
+#include "game/scenes/ShopTemplates.h"
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/GameFrame.h"
@@ -30,22 +37,22 @@
 #include "game/screens/LoserFrame.h"
 #include "game/screens/TextNotify.h"
 #include "game/screens/VictoryFrame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class ScreensTest : public testing_support::EngineFixture {
+class ScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameObject* go = GameObject::Create("DataManager");
         data = go->AddComponent<DataManager>();
         data->SetPlayerData(PlayerData::CreateNew());
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     FrameManager* MakeFrames(std::vector<FrameBase*> templates) {
         GameObject* go = GameObject::Create<RectTransform>("FrameManager");
@@ -341,4 +348,31 @@ TEST_F(ScreensTest, ClaimsCreditAtThePressAndTheCountersWaitForTheIcons) {
     EXPECT_EQ(Coins(), coins + 50) << "the flights pay nothing more";
     EXPECT_EQ(Gems(), gems + 8);
     EXPECT_FALSE(win->gameObject()->activeSelf()) << "the frame closes after the coin flight";
+}
+
+TEST_F(ScreensTest, EveryIconOnTheScreensIsArtFromTheLibrary) {
+    const auto missing = engine::SpriteLibrary::Get("missing");
+    ASSERT_NE(missing, nullptr);
+    const std::vector<FrameBase*> frames = {
+        ScreenTemplates::HomeFrame(),      ScreenTemplates::CastleFrame(),
+        ScreenTemplates::EventFrame(),     ScreenTemplates::ContinentsFrame(),
+        ScreenTemplates::GameFrame(),      ScreenTemplates::VictoryFrame(),
+        ScreenTemplates::LoserFrame(),     ScreenTemplates::PopupRewardFrame(),
+        ShopTemplates::ShopFrame(),        ShopTemplates::BagFrame(),
+        ShopTemplates::ADShopFrame(),      RewardTemplates::DailyFrame(),
+        RewardTemplates::SpinFrame(),      SettingTemplates::SettingFrame(),
+        SettingTemplates::RateFrame(),     SettingTemplates::RateFrameFake(),
+        QuestScreenTemplate::QuestFrame(), ConfirmTemplates::ConfirmFrame()};
+    engine::LogCapture log;
+    int icons = 0;
+    for (FrameBase* frame : frames) {
+        ASSERT_NE(frame, nullptr);
+        for (const Image* image : frame->gameObject()->GetComponentsInChildren<Image>(true)) {
+            EXPECT_NE(image->sprite, missing)
+                << frame->gameObject()->name << "/" << image->gameObject()->name;
+            icons += image->gameObject()->name == "Icon";
+        }
+    }
+    EXPECT_GT(icons, 20);
+    EXPECT_FALSE(log.Contains("missing asset art/")) << "a screen names art the library lacks";
 }

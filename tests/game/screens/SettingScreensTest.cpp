@@ -11,15 +11,15 @@
 #include "game/screens/SettingFrame.h"
 #include "sdk/ConsentInformation.h"
 #include "sdk/Sdk.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
 namespace {
-class SettingScreensTest : public testing_support::EngineFixture {
+class SettingScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Resources::Clear();
         sdk::Sdk::Init({7, false, true});
         sdk::Sdk::Reset();
@@ -28,7 +28,7 @@ class SettingScreensTest : public testing_support::EngineFixture {
     void TearDown() override {
         sdk::Sdk::Reset();
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         Resources::Clear();
     }
     SettingFrame* Open() {

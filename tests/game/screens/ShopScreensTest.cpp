@@ -16,7 +16,7 @@
 #include "game/screens/FrameManager.h"
 #include "game/screens/ShopFrame.h"
 #include "game/screens/SkinView.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -24,10 +24,10 @@ namespace {
 int changes = 0;
 void CountChange(const EventKey::EventSkinChange&) { ++changes; }
 
-class ShopScreensTest : public testing_support::EngineFixture {
+class ShopScreensTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Resources::Clear();
         data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         data->Initialize();
@@ -36,7 +36,7 @@ class ShopScreensTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         Resources::Clear();
     }
     ShopFrame* OpenShop() {

@@ -6,6 +6,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
 #include "game/play/level/LevelGame.h"
@@ -14,9 +16,16 @@
 #include "game/scenes/NativeAdTemplates.h"
 #include "game/services/BannerAdManager.h"
 #include "game/services/NativeAdManager.h"
+#include "game/services/native/Advertiser_DisplayField.h"
+#include "game/services/native/Body_DisplayField.h"
+#include "game/services/native/CallToAction_DisplayField.h"
+#include "game/services/native/Headline_DisplayField.h"
 #include "game/services/native/ImageOne_DisplayField.h"
 #include "game/services/native/Image_DisplayField.h"
+#include "game/services/native/NativeAdTextField.h"
+#include "game/services/native/Price_DisplayField.h"
 #include "game/services/native/Star_DisplayView.h"
+#include "game/services/native/Store_DisplayField.h"
 #include "game/services/native/UINativeAdView.h"
 #include "sdk/MobileAds.h"
 #include "tests/game/services/ServicesTest.h"
@@ -157,6 +166,86 @@ TEST_F(NativeAdsTest, FieldsFillFromTheAdvertisementAndLogTheirRegistration) {
     images->OnUpdate(*view->nativeAd);
     EXPECT_FALSE(extra->activeSelf());
     EXPECT_TRUE(images->imgs[1]->activeSelf());
+}
+
+namespace {
+// Every text part through the one text field class: what it writes, where, and what it logs.
+struct TextPartCase {
+    const char* className;
+    sdk::NativeAd::Part part;
+    NativeAdTextField* (*add)(engine::GameObject*);
+    bool labelOnly;  // written only where the layout gave it a label
+};
+template <class Field>
+NativeAdTextField* AddField(engine::GameObject* go) {
+    return go->AddComponent<Field>();
+}
+const TextPartCase kTextParts[] = {
+    {"Headline_DisplayField", sdk::NativeAd::Part::HEADLINE, AddField<Headline_DisplayField>, false},
+    {"Body_DisplayField", sdk::NativeAd::Part::BODY, AddField<Body_DisplayField>, false},
+    {"CallToAction_DisplayField", sdk::NativeAd::Part::CALL_TO_ACTION, AddField<CallToAction_DisplayField>,
+     false},
+    {"Advertiser_DisplayField", sdk::NativeAd::Part::ADVERTISER, AddField<Advertiser_DisplayField>, false},
+    {"Price_DisplayField", sdk::NativeAd::Part::PRICE, AddField<Price_DisplayField>, true},
+    {"Store_DisplayField", sdk::NativeAd::Part::STORE, AddField<Store_DisplayField>, true},
+};
+
+class NativeAdTextFieldTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ad.headline = "Tower Tactics: build a tower that touches the clouds, and then some more floors";
+        ad.body = "Stack, defend and climb.";
+        ad.callToAction = "Install";
+        ad.advertiser = "Cloud Games";
+        ad.price = "Free";
+        ad.store = "Google Play";
+    }
+    sdk::NativeAd ad;
+};
+}  // namespace
+
+TEST_F(NativeAdTextFieldTest, EachPartWritesItsWholeTextWhereItsLayoutSaysAndLogsItsClass) {
+    for (const TextPartCase& c : kTextParts) {
+        SCOPED_TRACE(c.className);
+        // On its own world text, no label set.
+        engine::GameObject* own = engine::GameObject::Create("own");
+        auto* ownText = own->AddComponent<engine::TextMesh>();
+        NativeAdTextField* field = c.add(own);
+        EXPECT_EQ(field->Part(), c.part);
+        engine::LogCapture log;
+        EXPECT_TRUE(field->Register(ad));
+        EXPECT_TRUE(log.Contains(std::string(c.className) + " register completed"));
+        field->OnUpdate(ad);
+        EXPECT_EQ(ownText->text, c.labelOnly ? "" : ad.Text(c.part));
+
+        // Into a canvas label set apart: the whole text, never cut, and nothing on the field's object.
+        engine::GameObject* holder = engine::GameObject::Create("holder");
+        auto* holderText = holder->AddComponent<engine::TextMesh>();
+        NativeAdTextField* labelled = c.add(holder);
+        engine::GameObject* label = engine::GameObject::Create("label");
+        auto* canvasText = label->AddComponent<engine::Text>();
+        labelled->label = label;
+        labelled->OnUpdate(ad);
+        EXPECT_EQ(canvasText->text(), ad.Text(c.part));
+        EXPECT_EQ(holderText->text, "");
+
+        // With its label gone the field is back on its own object, as without one.
+        engine::Object::Destroy(label);
+        Frames(1);
+        labelled->OnUpdate(ad);
+        EXPECT_EQ(holderText->text, c.labelOnly ? "" : ad.Text(c.part));
+    }
+    EXPECT_EQ(ad.Text(sdk::NativeAd::Part::ICON), "");
+}
+
+TEST_F(NativeAdTextFieldTest, AFieldWhoseObjectIsGoingFailsToRegisterWithAWarning) {
+    engine::GameObject* go = engine::GameObject::Create("going");
+    NativeAdTextField* field = go->AddComponent<Headline_DisplayField>();
+    engine::Object::Destroy(go);
+    engine::LogCapture log;
+    EXPECT_FALSE(field->Register(ad));
+    EXPECT_TRUE(log.Contains("Headline_DisplayField register failed"));
 }
 
 TEST(NativeAdFieldRules, StarFillAndImageWidth) {

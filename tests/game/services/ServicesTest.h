@@ -16,13 +16,13 @@
 #include "game/services/GameServices.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "sdk/Sdk.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 // The services managers on one object, the stand-ins ticked by the frame loop, short latencies.
-class ServicesTest : public testing_support::EngineFixture {
+class ServicesTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         MainThreadDispatcher::Clear();
         sdk::Sdk::Init({7, false, true});
         sdk::Sdk::Reset();
@@ -41,7 +41,7 @@ class ServicesTest : public testing_support::EngineFixture {
         engine::Runtime::Reset();
         MainThreadDispatcher::Clear();
         sdk::Sdk::Reset();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     sdk::SdkConfig& Knobs() { return sdk::Sdk::MutableConfig(); }
 

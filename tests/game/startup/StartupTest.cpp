@@ -16,7 +16,7 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/LoadingManager.h"
 #include "game/startup/SceneManagerLoad.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace engine;
 
@@ -32,17 +32,17 @@ class Marker : public Behaviour {
     void Start() override { ++starts; }
 };
 
-class StartupTest : public testing_support::EngineFixture {
+class StartupTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         for (auto [name, index] : {std::pair{"Home", 1}, {"Game", 2}, {"Continents", 3}})
             SceneManager::RegisterScene(name, index, [](Scene&) {});
         EventDispatcher::AddListener(&finals, &LoadFinalCounter::On);
     }
     void TearDown() override {
         EventDispatcher::Clear();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     GameManager* MakeDriver(std::vector<GameObject*> templates) {
         auto* go = GameObject::Create("GameManager");
@@ -213,5 +213,8 @@ TEST_F(StartupTest, TheGamesManagersAreReadyWithinAFewFrames) {
                 CollectionController::HasInstance() && TextNotify::HasInstance());
     ASSERT_TRUE(SceneManagerLoad::HasInstance());
     EXPECT_EQ(SceneManagerLoad::Instance()->transform()->parent(), gm->transform());
+    // They are the test's own context's: registered by their creation, found without a search.
+    ASSERT_TRUE(context.Has<DataManager>());
+    EXPECT_TRUE(context.Get<DataManager>()->transform()->IsChildOf(gm->transform()));
     EXPECT_EQ(finals.count, 1);
 }

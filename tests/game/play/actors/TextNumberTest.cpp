@@ -3,14 +3,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "game/play/actors/TextNumber.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class TextNumberTest : public testing_support::EngineFixture {
+class TextNumberTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::GameObject* go = engine::GameObject::Create("label");
         engine::GameObject* textGo = engine::GameObject::Create("text", go->transform());
         text = textGo->AddComponent<engine::TextMesh>();

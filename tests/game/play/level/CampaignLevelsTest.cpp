@@ -8,20 +8,20 @@
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/PlayTemplates.h"
 #include "game/play/level/RoomDirectionSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-class CampaignLevelsTest : public testing_support::EngineFixture {
+class CampaignLevelsTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Resources::Clear();
         GameResources::RegisterBuilders();
         PlayTemplates::RegisterBuilders();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
 };

@@ -10,13 +10,13 @@
 #include "game/play/actors/EnemyNormal.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/LevelTemplateBuilder.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 // A data manager with a handful of character templates, and levels built from inline layouts.
-class LevelFixture : public testing_support::EngineFixture {
+class LevelFixture : public testing_support::GameFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         AddTemplate<CharBase>(CharID::HERO);
         AddTemplate<EnemyNormal>(CharID::ENEMY0_0);
@@ -26,7 +26,7 @@ class LevelFixture : public testing_support::EngineFixture {
     }
     // The manager's first frame loads the shipped catalogues; they must not outlive the test.
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         engine::Resources::Clear();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileUtil.h"
+#include "game/core/PoolManager.h"
 #include "game/play/actors/PrincessCS.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "tests/game/play/level/PlayFixture.h"
@@ -33,6 +34,22 @@ TEST_F(PlayControllerTest, OpeningViewEndsIdleOnTheHerosRoom) {
     EXPECT_FALSE(RoomAt(2, 0)->IsUnLock());
     EXPECT_TRUE(RoomAt(2, 0)->objLock.Get()->activeSelf()) << "a locked room shows its lock";
     EXPECT_FALSE(RoomAt(1, 0)->objLock.Get()->activeSelf());
+}
+
+TEST_F(PlayControllerTest, GameSceneOpenedAloneReachesTheManagersItBuilds) {
+    // With no start-up before it, the scene makes its data and pool managers and uses them during its own
+    // build, before their creation steps ran: it registers them at once.
+    engine::LogCapture log;
+    RegisterGameScene();
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(GameScene::NAME));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::ERROR, "[SINGLETON]")) << load;
+        ASSERT_TRUE(DataManager::HasInstance()) << load;
+        EXPECT_TRUE(DataManager::Instance()->HasPlayerData()) << "set up during the build, load " << load;
+        EXPECT_TRUE(PoolManager::HasInstance()) << load;
+        Frames(2);
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<DataManager>(true).size(), 1u) << "the surviving one serves";
 }
 
 struct WinCase {

@@ -27,15 +27,15 @@
 #include "game/scenes/GameScene.h"
 #include "game/services/ConfigAds.h"
 #include "game/services/GameServices.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 // The "Game" scene over the real catalogues, with an inline layout as level 1 when a test gives one.
-class PlayFixture : public testing_support::EngineFixture {
+class PlayFixture : public testing_support::GameFixture {
   protected:
     using Chars = std::vector<std::pair<CharID, int>>;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
         engine::Resources::Clear();
         EventDispatcher::Clear();
@@ -62,7 +62,7 @@ class PlayFixture : public testing_support::EngineFixture {
     }
 
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         PlayHooks::Reset();
         EventDispatcher::Clear();
         engine::Resources::Clear();

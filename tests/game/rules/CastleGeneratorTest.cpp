@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/play/level/LevelCatalog.h"
-#include "tools/levels/CastleGenerator.h"
-#include "tools/levels/LevelChecker.h"
+#include "game/rules/CastleGenerator.h"
+#include "game/rules/LevelSolver.h"
 
 using namespace levels;
 
@@ -20,37 +20,41 @@ int Count(const LevelModel& m, CharKind kind, const CharCatalog& catalog) {
 
 TEST(CastleGenerator, TheSameSeedMakesTheSameCastle) {
     for (int side : {6, 9, 12}) {
-        const std::string a = CastleGenerator(7).Make(side, side, 0, false).model.ToJson();
-        EXPECT_EQ(a, CastleGenerator(7).Make(side, side, 0, false).model.ToJson()) << side;
-        EXPECT_NE(a, CastleGenerator(8).Make(side, side, 0, false).model.ToJson()) << side;
+        const std::string a =
+            CastleGenerator(7, GameCastleCharacters()).Make(side, side, 0, false).model.ToJson();
+        EXPECT_EQ(a, CastleGenerator(7, GameCastleCharacters()).Make(side, side, 0, false).model.ToJson())
+            << side;
+        EXPECT_NE(a, CastleGenerator(8, GameCastleCharacters()).Make(side, side, 0, false).model.ToJson())
+            << side;
     }
 }
 
-// Every castle of the benchmark's range, read back from its file form, passes the checker's layout and
-// character rules (the phone's view limit aside) and gets a verdict; as built, a winning line exists.
-TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
+// Every castle of the benchmark's range, read back from its file form, is proven either way; as built, a
+// winning line exists.
+TEST(CastleGenerator, CastlesLoadAndAreProven) {
     const CharCatalog catalog = DefaultCatalog();
-    const LevelChecker checker(catalog, false);
     for (int side = 6; side <= 12; side += 3) {
         for (int codition = 0; codition < 3; ++codition) {
             for (bool spoil : {false, true}) {
                 const std::string name =
                     std::to_string(side) + " " + std::to_string(codition) + (spoil ? " spoiled" : "");
                 const CastleGenerator::Castle castle =
-                    CastleGenerator(static_cast<uint64_t>(side * 10 + codition))
+                    CastleGenerator(static_cast<uint64_t>(side * 10 + codition), GameCastleCharacters())
                         .Make(side, side, codition, spoil);
                 std::string error;
                 const std::optional<LevelModel> loaded = LevelModel::Parse(castle.model.ToJson(), error);
                 ASSERT_TRUE(loaded) << name << ": " << error;
                 EXPECT_EQ(loaded->cols, side);
-                const LevelReport report = checker.Check(*loaded, name);
-                for (const std::string& e : report.errors) ADD_FAILURE() << name << ": " << e;
+                const LevelRules rules(*loaded, catalog);
+                const SolveResult result = LevelSolver(rules).Solve();
+                EXPECT_TRUE(result.Proven()) << name;
                 if (!spoil) {
-                    EXPECT_TRUE(report.solvable) << name;
+                    EXPECT_TRUE(result.solvable) << name;
                 }
-                EXPECT_GE(report.rooms, side * side / 2) << name;
+                const int rooms = static_cast<int>(rules.Rooms().size());
+                EXPECT_GE(rooms, side * side / 2) << name;
                 // A real mix: fights, and power that goes down as well as up.
-                EXPECT_GE(Count(*loaded, CharKind::ENEMY, catalog), report.rooms / 4) << name;
+                EXPECT_GE(Count(*loaded, CharKind::ENEMY, catalog), rooms / 4) << name;
                 EXPECT_GT(Count(*loaded, CharKind::ADDER, catalog), 0) << name;
                 if (codition == 2) {
                     EXPECT_GT(Count(*loaded, CharKind::PRINCESS, catalog), 0) << name;
@@ -66,7 +70,7 @@ TEST(CastleGenerator, CastlesLoadInTheCheckerAndAreProven) {
 // Enemies of the line stand at 85-99% of the hero's power when it meets them: none is beatable by the
 // hero as it starts but the first few, and the start alone wins nothing.
 TEST(CastleGenerator, CastlesAreTight) {
-    const CastleGenerator::Castle castle = CastleGenerator(3).Make(8, 8, 0, false);
+    const CastleGenerator::Castle castle = CastleGenerator(3, GameCastleCharacters()).Make(8, 8, 0, false);
     const LevelRules rules(castle.model, DefaultCatalog());
     int beatable = 0, enemies = 0;
     for (const RoomInfo& room : rules.Rooms()) {

@@ -1,9 +1,8 @@
-#include "tools/levels/CastleGenerator.h"
+#include "game/rules/CastleGenerator.h"
 
 #include <algorithm>
 #include <array>
 
-#include "game/data/CharID.h"
 #include "game/rules/CellType.h"
 
 namespace levels {
@@ -73,7 +72,10 @@ std::vector<CastleGenerator::Room> CastleGenerator::Grow(int cols, int rows, std
         }
         rooms.push_back({x, y, big});
     };
-    add(Below(cols), Between(rows / 2, rows - 1), false);
+    // One draw a statement: the order of a call's arguments differs between compilers.
+    const int firstX = Below(cols);
+    const int firstY = Between(rows / 2, rows - 1);
+    add(firstX, firstY, false);
     const int want = cols * rows * Between(55, 70) / 100;
     int bigs = std::max(1, cols * rows / 40);
     std::vector<std::array<int, 2>> taken;
@@ -191,7 +193,7 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
         std::vector<int> guarded;
         for (int c : choices) {
             const auto& line = chars[static_cast<size_t>(c)];
-            if (!line.empty() && (line.back().power < 0 || line.back().charID == ToInt(CharID::RANDOM_POWER)))
+            if (!line.empty() && (line.back().power < 0 || line.back().charID == ids.randomPower))
                 guarded.push_back(c);
         }
         const bool fights = kind == Kind::ENEMY || kind == Kind::BOSS;
@@ -206,7 +208,7 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
             case Kind::ENEMY:
             case Kind::BOSS: {
                 const int64_t v = std::clamp<int64_t>(Fraction(p, 85, 99), 1, p - 1);
-                ch = {kind == Kind::BOSS ? ToInt(CharID::ENEMY9_0) : ToInt(CharID::ENEMY0_0) + salt % 17,
+                ch = {kind == Kind::BOSS ? ids.boss : ids.enemyFirst + salt % std::max(1, ids.enemyCount),
                       static_cast<int>(v)};
                 enemies.push_back({r, chars[static_cast<size_t>(r)].size(), p});
                 p += v;
@@ -215,50 +217,49 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
             case Kind::ADDER:
             case Kind::WEAPON: {
                 const int64_t v = std::max<int64_t>(1, Fraction(p, 25, 70));
-                ch = {
-                    kind == Kind::ADDER ? ToInt(CharID::HARMFUL_ADD) : ToInt(CharID::WEAPON00_0) + salt % 15,
-                    static_cast<int>(v)};
+                ch = {kind == Kind::ADDER ? ids.adder : ids.weaponFirst + salt % std::max(1, ids.weaponCount),
+                      static_cast<int>(v)};
                 p += v;
                 break;
             }
             case Kind::TRAP: {
                 const int64_t v = std::clamp<int64_t>(Fraction(p, 40, 80), 1, p - 1);
                 if (p < 2) continue;
-                ch = {ToInt(CharID::HARMFUL_TRAP1) + salt % 3, -static_cast<int>(v)};
+                ch = {ids.trapFirst + salt % std::max(1, ids.trapCount), -static_cast<int>(v)};
                 p -= v;
                 break;
             }
             case Kind::RANDOM_POWER: {
                 const int64_t v = std::clamp<int64_t>(Fraction(p, 20, 50), 1, p - 1);
                 if (p < 2) continue;
-                ch = {ToInt(CharID::RANDOM_POWER), static_cast<int>(v)};
+                ch = {ids.randomPower, static_cast<int>(v)};
                 p -= v;  // the worst draw
                 break;
             }
             case Kind::MULTIPLIER: {
                 const int v = Between(2, 3);
-                ch = {ToInt(CharID::HARMFUL_MUTIPLE), v};
+                ch = {ids.multiplier, v};
                 p *= v;
                 break;
             }
             case Kind::DIVIDER: {
                 const int v = Between(2, 3);
-                ch = {ToInt(CharID::HARMFUL_MUTIPLE), -v};
+                ch = {ids.multiplier, -v};
                 p = (p + v - 1) / v;
                 break;
             }
             case Kind::RANDOM_WEAPON:
-                ch = {ToInt(CharID::RANDOM_WEAPON), 0};
+                ch = {ids.randomWeapon, 0};
                 break;
             case Kind::COIN:
-                ch = {salt % 2 == 0 ? ToInt(CharID::COIN) : ToInt(CharID::GEM), 1};
+                ch = {salt % 2 == 0 ? ids.coin : ids.gem, 1};
                 break;
             case Kind::KEY:
-                ch = {ToInt(CharID::ITEMKEY), 1};
+                ch = {ids.key, 1};
                 ++keys;
                 break;
             case Kind::PRINCESS:
-                ch = {ToInt(CharID::PRINCESS), 0};
+                ch = {ids.princess, 0};
                 if (keys == 0) continue;
                 --keys;
                 ++princesses;
@@ -274,8 +275,8 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
         for (int r = count; r-- > 0;) {
             auto& line = chars[static_cast<size_t>(r)];
             if (r == hero || closed[static_cast<size_t>(r)] || !unlocked[static_cast<size_t>(r)]) continue;
-            if (keys == 0) line.push_back({ToInt(CharID::ITEMKEY), 1});
-            line.push_back({ToInt(CharID::PRINCESS), 0});
+            if (keys == 0) line.push_back({ids.key, 1});
+            line.push_back({ids.princess, 0});
             break;
         }
     }
@@ -308,7 +309,7 @@ CastleGenerator::Castle CastleGenerator::Make(int cols, int rows, int codition, 
         }
         CellEntry& cell = *m.MutableCell(room.x, room.y);
         cell.type = room.big ? BIG_BR : CELL_NORMAL;
-        if (r == hero) cell.chars.push_back({ToInt(CharID::HERO), static_cast<int>(start)});
+        if (r == hero) cell.chars.push_back({ids.hero, static_cast<int>(start)});
         for (const CharEntry& ch : chars[static_cast<size_t>(r)]) cell.chars.push_back(ch);
     }
     return out;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/CastleCharacters.h"
 #include "game/rules/LevelModel.h"
 
 namespace levels {
@@ -20,7 +21,8 @@ class CastleGenerator {
         int intendedMoves = 0;  // characters placed along the intended line
     };
 
-    explicit CastleGenerator(uint64_t seed) : state(seed * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull) {}
+    CastleGenerator(uint64_t seed, const CastleCharacters& characters)
+        : ids(characters), state(seed * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull) {}
 
     // A castle on a cols x rows grid (6 to 12 each); codition 0, 1 or 2 picks the win condition.
     Castle Make(int cols, int rows, int codition, bool spoil);
@@ -41,6 +43,7 @@ class CastleGenerator {
     static std::vector<int> Neighbours(const std::vector<Room>& rooms, const std::vector<int>& cellRoom,
                                        int cols, int rows, int r);
 
+    CastleCharacters ids;
     uint64_t state;
 };
 

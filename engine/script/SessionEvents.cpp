@@ -1,0 +1,55 @@
+#include "engine/script/SessionEvents.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+SessionEvents::Observer& Watcher() {
+    static SessionEvents::Observer observer;
+    return observer;
+}
+
+void Tell(SessionEvent::Kind kind, bool on, long long seconds, int width = 0, int height = 0) {
+    if (!Watcher()) return;
+    SessionEvent e;
+    e.kind = kind;
+    e.on = on;
+    e.seconds = seconds;
+    e.width = width;
+    e.height = height;
+    Watcher()(e);
+}
+}  // namespace
+
+void SessionEvents::Focus(bool focused) {
+    Tell(SessionEvent::Kind::FOCUS, focused, 0);
+    Runtime::BroadcastApplicationFocus(focused);
+}
+
+void SessionEvents::Pause(bool paused) {
+    Tell(SessionEvent::Kind::PAUSE, paused, 0);
+    AudioSystem::SetPaused(paused);
+    Runtime::BroadcastApplicationPause(paused);
+}
+
+void SessionEvents::SetClock(Clock::TimePoint t) {
+    Tell(SessionEvent::Kind::CLOCK_SET, false, Clock::ToSeconds(t));
+    Clock::Set(t);
+}
+
+bool SessionEvents::AdvanceClock(std::chrono::seconds by) {
+    Tell(SessionEvent::Kind::CLOCK_ADVANCE, false, by.count());
+    return Clock::Advance(by);
+}
+
+void SessionEvents::Resize(int width, int height) {
+    Tell(SessionEvent::Kind::RESIZE, false, 0, width, height);
+    Screen::SetSize(width, height, Screen::dpiScale());
+}
+
+void SessionEvents::SetObserver(Observer observer) { Watcher() = std::move(observer); }
+
+}  // namespace engine
