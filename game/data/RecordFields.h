@@ -47,6 +47,22 @@ class RecordFields {
         });
     }
 
+    // A list whose elements stand for places (a level's rooms): an element that cannot be read keeps its
+    // place as a new V, logged, so the ones after it stay where they were.
+    template <class V>
+    RecordFields& Places(const char* key, std::vector<V> T::*member) {
+        return Push(key, member, [key, member](const json& v, T& r, const std::string& ctx) {
+            return ReadList(v, key, r.*member, Check<V>(), ctx, true);
+        });
+    }
+
+    // A flag written only when it is true, so files from before it existed read and write as they did.
+    RecordFields& Flag(const char* key, bool T::*member) {
+        Add(key, member);
+        fields.back().written = [member](const T& r) { return r.*member; };
+        return *this;
+    }
+
     // An enumeration stored as its integer; `fromInt` refuses unknown values.
     template <class E>
     requires std::is_enum_v<E> RecordFields& Enum(const char* key, E T::*member,
@@ -65,7 +81,7 @@ class RecordFields {
                               r.*member = *read;
                               return true;
                           },
-                          false});
+                          false, nullptr});
         return *this;
     }
 
@@ -77,7 +93,8 @@ class RecordFields {
 
     ordered_json Write(const T& record) const {
         ordered_json j = ordered_json::object();
-        for (const Field& f : fields) j[f.key] = f.write(record);
+        for (const Field& f : fields)
+            if (!f.written || f.written(record)) j[f.key] = f.write(record);
         return j;
     }
 
@@ -104,7 +121,8 @@ class RecordFields {
   private:
     template <class V, class Reader>
     RecordFields& Push(const char* key, V T::*member, Reader read) {
-        fields.push_back({key, [member](const T& r) { return ToJson(r.*member); }, std::move(read), false});
+        fields.push_back(
+            {key, [member](const T& r) { return ToJson(r.*member); }, std::move(read), false, nullptr});
         return *this;
     }
 
@@ -114,6 +132,8 @@ class RecordFields {
         // False when the value was present but not taken.
         std::function<bool(const json&, T&, const std::string&)> read;
         bool required;
+        // Whether the field is written at all (nullptr: always).
+        std::function<bool(const T&)> written;
     };
 
     template <class V>
@@ -183,8 +203,9 @@ class RecordFields {
     }
 
     template <class V>
+    // With keepPlaces an element that cannot be read is kept as a new V instead of dropped.
     static bool ReadList(const json& obj, const char* key, std::vector<V>& out, const Check<V>& check,
-                         const std::string& ctx) {
+                         const std::string& ctx, bool keepPlaces = false) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_array()) {
@@ -197,15 +218,11 @@ class RecordFields {
         for (const json& element : *it) {
             V item{};
             std::string_view expected;
-            if (!FromJson(element, item, inner, expected)) {
-                if (!SavedRecord<V> || !element.is_object()) JsonRead::WrongType(key, expected, element, ctx);
-                continue;
-            }
-            if (check && !check(item)) {
-                Refuse(key, element, ctx);
-                continue;
-            }
-            items.push_back(std::move(item));
+            bool good = FromJson(element, item, inner, expected);
+            if (!good && (!SavedRecord<V> || !element.is_object()))
+                JsonRead::WrongType(key, expected, element, ctx);
+            if (good && check && !check(item)) good = Refuse(key, element, ctx);
+            if (good || keepPlaces) items.push_back(good ? std::move(item) : V{});
         }
         out = std::move(items);
         return true;

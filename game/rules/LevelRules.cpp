@@ -136,7 +136,6 @@ RoomSet LevelRules::FreeRooms(const HeroState& state) const {
     for (size_t r = 0; r < rooms.size(); ++r) {
         const RoomInfo& room = rooms[r];
         if (state.progress[r] < room.chars.size()) continue;
-        if (!room.kinds.empty() && room.kinds.back() == CharKind::PRINCESS && state.keys > 0) continue;
         if ((room.neighbourMask & ~state.unlocked).Any() || !state.unlocked.Has(static_cast<int>(r)))
             continue;
         free.Add(static_cast<int>(r));
@@ -265,6 +264,8 @@ Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
     }
     state.room = r;
     state.unlocked |= room.neighbourMask;
+    if (step.kind == CharKind::RANDOM_POWER)
+        step.drawn = chance.draw.value_or(-int64_t{step.character.power});
     bool checkClear = true;
     const StepResult result = Meet(state, room, r, chance, checkClear);
     step.powerAfter = state.power;
@@ -279,9 +280,14 @@ Step LevelRules::Resolve(HeroState& state, int r, const Chance& chance) const {
     switch (step.kind) {
         case CharKind::ITEM:
         case CharKind::KEY:
+        case CharKind::RANDOM_WEAPON:
         case CharKind::WEAPON:
         case CharKind::AD_WEAPON:
-            if (taken && !step.died) step.reward = step.character;
+            if (taken && !step.died) step.reward = CharEntry{step.character.charID, 1};
+            break;
+        case CharKind::ENEMY:
+        case CharKind::BOSS:
+            if (taken && !step.died && chance.loot && chance.loot->power > 0) step.reward = chance.loot;
             break;
         default:
             break;
@@ -298,11 +304,8 @@ StepResult LevelRules::Enter(HeroState& state, int r, bool& overflow) const {
 StepResult LevelRules::Meet(HeroState& state, const RoomInfo& room, int r, const Chance& chance,
                             bool& checkClear) const {
     uint8_t& p = state.progress[static_cast<size_t>(r)];
-    if (p >= room.chars.size()) {
-        // A freed princess answers again and takes another key if the hero carries one.
-        if (!room.kinds.empty() && room.kinds.back() == CharKind::PRINCESS && state.keys > 0) --state.keys;
-        return StepResult::ALIVE;
-    }
+    // A freed princess stays in her room but asks nothing more.
+    if (p >= room.chars.size()) return StepResult::ALIVE;
     const int value = room.chars[p].power;
     auto add = [&](int64_t amount) {
         state.power += amount;

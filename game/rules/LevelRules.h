@@ -22,12 +22,14 @@ struct RoomInfo {
 
 enum class StepResult { ALIVE, DEAD, WON };
 
-// What chance gave a move, where the game knows it: the draw of a random power and whether the player
-// watched the advertisement of a weapon behind one. Left empty, the draw is the worst one and the
-// advertisement is as RulesOptions::adsWatched says.
+// What chance gave a move, where the game knows it: the draw of a random power, whether the player
+// watched the advertisement of a weapon behind one, and what a beaten enemy drops (its reward table's
+// draw, charID and amount). Left empty, the draw is the worst one, the advertisement is as
+// RulesOptions::adsWatched says and an enemy drops nothing.
 struct Chance {
     std::optional<int64_t> draw;
     std::optional<bool> adWatched;
+    std::optional<CharEntry> loot;
 };
 
 // What one move did: who was met (index in the room's standing order, or -1 when nobody was left to
@@ -45,7 +47,9 @@ struct Step {
     bool cleared = false;  // nobody is left to deal with in the room
     bool won = false;
     bool overflow = false;  // the power left the 32-bit range
-    // What the hero puts in its bag: the character taken (a collectable, a key, an equipped weapon).
+    int64_t drawn = 0;      // a random power's draw
+    // What the hero puts in its bag: the character taken (a collectable, a key, a random weapon, an
+    // equipped weapon; one of it) or a beaten enemy's drop (its amount in `power`).
     std::optional<CharEntry> reward;
 
     StepResult Result() const { return won ? StepResult::WON : died ? StepResult::DEAD : StepResult::ALIVE; }
@@ -97,8 +101,8 @@ class LevelRules {
     HeroState Start() const;
     // Rooms the hero can go to in one move from where it stands.
     RoomSet Targets(const HeroState& state) const;
-    // Rooms the hero can walk into without changing anything but where it stands: cleared, entered
-    // before (so they unlock nothing new), and no freed princess there to take a key.
+    // Rooms the hero can walk into without changing anything but where it stands: cleared and entered
+    // before (so they unlock nothing new).
     RoomSet FreeRooms(const HeroState& state) const;
     // Rooms the hero can go to after any number of free moves: states with the same view and otherwise
     // equal have the same moves, wherever the hero stands.

@@ -179,7 +179,9 @@ void GameFrame::ButtonPower() {
             auto finish = [h] {
                 HeroMain* hr = h.Get();
                 if (!hr) return;
-                hr->AddPower(DrawPowerBonus(hr->Power()));
+                // Through the play controller, so the rules' state and the save hold the bonus.
+                if (GamePlayManager* play = GamePlayManager::Current())
+                    play->GrantPower(DrawPowerBonus(hr->Power()));
                 hr->SetStatus(HeroMain::Status::IDLE);
                 if (HeroRig* r = hr->Hr_Rig()) r->DOAnimIdle(0, true, nullptr);
             };

@@ -18,6 +18,7 @@
 #include "game/play/actors/HeroNotifySpawner.h"
 #include "game/play/actors/HeroSound.h"
 #include "game/play/actors/PlayHooks.h"
+#include "game/play/actors/RandomPower.h"
 #include "game/play/actors/TextNumber.h"
 #include "game/play/actors/WeaponBase.h"
 #include "game/play/input/CameraMain.h"
@@ -131,6 +132,11 @@ HeroMain::Callback HeroMain::Guarded(Callback next) {
 }
 
 void HeroMain::HandleFloor() {
+    // A move reaches the hero resolved; one made some other way is resolved now.
+    if (!step) {
+        if (GamePlayManager* manager = GamePlayManager::Current()) manager->DecideMove(Room());
+    }
+    playing = std::exchange(step, std::nullopt);
     HandleCharFace(Room(), [self = engine::Handle<HeroMain>(this)]() {
         PlayHooks::Quest(QuestID::TRAVEL, 1);
         if (HeroMain* hero = self.Get()) hero->AfferHandleChar();
@@ -203,7 +209,8 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     enemy->transform()->SetPosition(transform()->position());
     if (here) here->UnActiveCBOther(enemy);
     const std::string weapon = WeaponAnimName();
-    const bool win = levels::HeroBeats(power, enemy->Power());
+    const std::optional<levels::Step> played = playing;
+    const bool win = played && !played->died;
     const std::string fightName = FightName(enemy->typeAni, win, weapon);
     engine::Handle<HeroMain> self(this);
     engine::Handle<EnemyNormal> foe(enemy);
@@ -212,13 +219,16 @@ void HeroMain::Action_Attack(EnemyNormal* enemy, Callback callback) {
     HeroRig* rig = Hr_Rig();
     if (win) {
         if (here) here->RemoveChase(enemy);
-        const int gained = enemy->Power();
-        auto heroDone = [self, foe, gained, callback]() {
+        auto heroDone = [self, played, callback]() {
             HeroMain* hero = self.Get();
             if (!hero) return;
             if (TextNumber* label = hero->TxtPower()) label->TurnOnOff(true);
-            hero->AddPower(gained);
-            if (EnemyNormal* e = foe.Get()) hero->AddItemOnBag(e->GetReward());
+            hero->PlayPower(*played, false, 0);
+            // The enemy's drop was drawn with the move.
+            if (played->reward) {
+                if (const auto id = CharIDFromInt(played->reward->charID))
+                    hero->AddItemOnBag(CharStack(*id, played->reward->power));
+            }
             if (callback) callback();
         };
         auto enemyDone = [foe, roomHandle]() {
@@ -267,18 +277,24 @@ void HeroMain::Action_Weapon(WeaponBase* weapon, Callback callback) {
     WalkTo(weapon->transform()->position(), Guarded([self, item, callback]() {
                WeaponBase* w = item.Get();
                if (!w) return;
-               const int gained = w->Power();
                const ::CharID id = w->CharID();
                const std::string sound = w->GetWPSound;
-               w->Equipment([self, item, gained, id, sound, callback](bool equipped) {
+               w->Equipment([self, item, id, sound, callback](bool answered) {
                    HeroMain* hero = self.Get();
                    if (!hero) return;
-                   if (!equipped) {
+                   // Behind an advertisement the move is resolved by the player's answer.
+                   if (!hero->playing) {
+                       if (GamePlayManager* manager = GamePlayManager::Current())
+                           manager->ResolveAdvertisement(answered);
+                       hero->playing = std::exchange(hero->step, std::nullopt);
+                   }
+                   const std::optional<levels::Step> played = hero->playing;
+                   if (!played || !played->reward) {
                        if (callback) callback();
                        return;
                    }
                    if (::Room* r = hero->Room(); r && item.Get()) r->RemoveChase(item.Get());
-                   hero->AddPower(gained);
+                   hero->PlayPower(*played, false, 0);
                    hero->weaponID = id;
                    hero->AddItemOnBag(CharStack(id, 1));
                    HeroRig* rig = hero->Hr_Rig();
@@ -304,12 +320,11 @@ void HeroMain::Action_Harmful(HarmfulBase* harmful, Callback callback) {
                    HeroMain* heroNow = self.Get();
                    HarmfulBase* taken = item.Get();
                    if (!taken) return;
+                   const std::optional<levels::Step> played = heroNow->playing;
+                   if (auto* random = dynamic_cast<RandomPower*>(taken); random && played)
+                       random->powerRandom = static_cast<int>(played->drawn);
                    taken->Harmful();
-                   if (taken->IsMutible()) {
-                       heroNow->MutiblePower(taken->Power());
-                   } else {
-                       heroNow->AddPower(taken->Power());
-                   }
+                   if (played) heroNow->PlayPower(*played, taken->IsMutible(), taken->Power());
                    if (callback) callback();
                });
                HeroRig* rig = hero->Hr_Rig();
@@ -406,6 +421,19 @@ void HeroMain::AddPower(int amount) {
     ShowPower();
 }
 
+void HeroMain::PlayPower(const levels::Step& played, bool multiplied, int factor) {
+    if (multiplied) {
+        MutiblePower(factor);
+    } else {
+        AddPower(Saturate(played.powerAfter - played.powerBefore));
+    }
+    // The rules' arithmetic is the one kept: the label shows what the state holds.
+    if (power != Saturate(played.powerAfter)) {
+        power = Saturate(played.powerAfter);
+        ShowPower();
+    }
+}
+
 void HeroMain::MutiblePower(int mutible) {
     if (mutible == 0) engine::Debug::LogWarning("[HeroMain] a factor of 0 leaves the power unchanged");
     power = Saturate(levels::Multiplied(power, mutible));
@@ -452,6 +480,7 @@ void HeroMain::GetWeapon(WeaponBase* weapon, int powerAdd) {
     PlayHooks::PlaySound(weapon->GetWPSound, 1);
     AddPower(powerAdd);
     weaponID = weapon->CharID();
+    if (GamePlayManager* manager = GamePlayManager::Current()) manager->EquipWeapon(weaponID);
     HeroRig* rig = Hr_Rig();
     if (rig) rig->RealoadSkin();
     SetStatus(Status::IDLE);

@@ -8,6 +8,7 @@
 #include "game/play/actors/CharBase.h"
 #include "game/play/actors/CharStack.h"
 #include "game/presentation/rig/IHeroLook.h"
+#include "game/rules/LevelRules.h"
 
 class HeroRig;
 class HeroSound;
@@ -21,7 +22,8 @@ class HarmfulBase;
 class CharItem;
 class CharQuest;
 
-// The player's character: its status machine and the resolution of the first character of its room.
+// The player's character: its status machine and the playing back of a move the play controller has
+// resolved (the step: who was met, the power after, death, what goes in the bag).
 class HeroMain : public CharBase, public IHeroLook {
   public:
     enum class Status : int { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
@@ -68,6 +70,10 @@ class HeroMain : public CharBase, public IHeroLook {
     void SetUpWin();
     void SetUpLoser();
 
+    // The move the play controller resolved, played back by the next HandleFloor.
+    void TakeStep(const levels::Step& value) { step = value; }
+    const std::optional<levels::Step>& CurrentStep() const { return step; }
+
     void HandleFloor();
     void HandleCharFace(::Room* target, Callback callback);
     void ActionDetail(CharBase* character, Callback callback);
@@ -85,6 +91,8 @@ class HeroMain : public CharBase, public IHeroLook {
     int powerDownPlays = 0;
 
   private:
+    std::optional<levels::Step> step;
+    std::optional<levels::Step> playing;  // the step HandleFloor is playing back
     engine::Vec3 labelRest;
     bool labelRestKnown = false;
     Callback Guarded(Callback next);
@@ -97,4 +105,6 @@ class HeroMain : public CharBase, public IHeroLook {
     void WalkTo(engine::Vec3 target, Callback next);
     void PlayEffect(const engine::Handle<engine::GameObject>& effect);
     void ShowPower();
+    // The power the step left, after the effects of the change are played.
+    void PlayPower(const levels::Step& played, bool multiplied, int factor);
 };

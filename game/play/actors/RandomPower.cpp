@@ -1,8 +1,4 @@
 #include "game/play/actors/RandomPower.h"
 
-#include "engine/core/Random.h"
-
-void RandomPower::Harmful() {
-    powerRandom = power > 0 ? engine::Random::Range(-power, power) : 0;
-    HarmfulBase::Harmful();
-}
+// The draw is the move's, made when the player decided it; the hero sets powerRandom from the step.
+void RandomPower::Harmful() { HarmfulBase::Harmful(); }

@@ -12,7 +12,8 @@ void RandomSkin::GetItem(std::function<void()> callback) {
     if (::Room* r = Room()) r->RemoveChase(this);
     HeroMain* hero = GamePlayManager::CurrentHero();
     if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
-    if (const ItemID* id = engine::Random::Pick(nameSkin); id && hero) {
+    const ItemID* id = drawn ? &*drawn : engine::Random::Pick(nameSkin);
+    if (id && hero) {
         hero->skinID = *id;
         if (HeroRig* rig = hero->Hr_Rig()) rig->RealoadSkin();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "game/data/ItemID.h"
@@ -8,6 +9,8 @@
 class RandomSkin : public CharBase {
   public:
     std::vector<ItemID> nameSkin;
+    // The skin the play controller drew when the move was made; without one it is drawn here.
+    std::optional<ItemID> drawn;
 
     void GetItem(std::function<void()> callback) override;
 };

@@ -11,7 +11,8 @@ void RandomWeapon::GetItem(std::function<void()> callback) {
     CharItem::GetItem(nullptr);
     HeroMain* hero = GamePlayManager::CurrentHero();
     if (hero) EffectManager::SpawnThunder(hero->transform()->position() + engine::Vec3(0, 1.2f, 0));
-    if (const ::CharID* id = engine::Random::Pick(nameSkin); id && hero) {
+    const ::CharID* id = drawn ? &*drawn : engine::Random::Pick(nameSkin);
+    if (id && hero) {
         hero->weaponID = *id;
         hero->GetWeapon(*id, 0);
     }

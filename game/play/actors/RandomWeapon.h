@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "game/play/actors/CharItem.h"
@@ -7,6 +8,8 @@
 class RandomWeapon : public CharItem {
   public:
     std::vector<::CharID> nameSkin;
+    // The weapon the play controller drew when the move was made; without one it is drawn here.
+    std::optional<::CharID> drawn;
 
     void GetItem(std::function<void()> callback) override;
 };

@@ -29,7 +29,11 @@ InputHero::InputHero(const InputHero& other)
 
 HeroMain* InputHero::hero() const { return GamePlayManager::CurrentHero(); }
 
-bool InputHero::Ready() const { return GamePlayManager::Current() && hero(); }
+// Without the rules of a level there is no move to make.
+bool InputHero::Ready() const {
+    const GamePlayManager* manager = GamePlayManager::Current();
+    return manager && manager->Rules() && hero();
+}
 
 engine::Vec2 InputHero::ScreenToWorld(engine::Vec2 screen) {
     const engine::Camera* cam = engine::Camera::main();
@@ -104,7 +108,10 @@ void InputHero::PointerUp(engine::Vec2 world) {
     if (h->STTHero() != HeroMain::Status::IDLE || !fromIdle) return;
     const Direction direction = GetDirectionByPoint(pointDownPosition, pointCurrentPosition);
     Room* here = h->Room();
-    if (direction == Direction::RIGHT && here && here->CharFace()) return h->HandleFloor();
+    if (direction == Direction::RIGHT && here && here->CharFace()) {
+        Decide(here);
+        return h->HandleFloor();
+    }
     if (direction == Direction::NONE) return MoveByClick();
     LevelGame* level = GamePlayManager::Current()->CurrentLevel();
     MoveOtherRoom(level ? level->GetRoomByRoomAndDirection(here, direction) : nullptr, WayInRoom::SWIPE);
@@ -166,6 +173,8 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
         if (Room* own = h->Room()) h->transform()->SetPosition(own->GlobalHeroPositon());
         return h->SetupSelect(false, back);
     }
+    // The move is made here: the rules resolve it and the save holds it before anything is played.
+    Decide(room);
     if (way == WayInRoom::DRAG) {
         h->SetStatus(HeroMain::Status::ACTION);
         h->transform()->SetPosition(room->GlobalHeroPositon());
@@ -198,6 +207,10 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
     };
     if (!move) return arrived();
     move->ChangeRoom(origin, room, direction, arrived);
+}
+
+void InputHero::Decide(Room* room) {
+    if (GamePlayManager* manager = GamePlayManager::Current()) manager->DecideMove(room);
 }
 
 void InputHero::TeleRoom(Room* room) {

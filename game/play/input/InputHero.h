@@ -54,6 +54,8 @@ class InputHero : public engine::Behaviour,
 
   private:
     bool Ready() const;
+    // Hands the move into `room` to the play controller, which resolves and saves it.
+    static void Decide(Room* room);
     // Lights the room under the finger while the hero is dragged (none: nullptr).
     void MarkDropTarget(Room* room);
     engine::Handle<Room> dropTarget;

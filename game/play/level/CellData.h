@@ -5,6 +5,9 @@
 #include "game/play/level/CellDataType.h"
 #include "game/play/level/CharData.h"
 
+template <class T>
+class RecordFields;
+
 // One grid cell (kind and characters); also one room's content in the level-in-progress save.
 class CellData {
   public:
@@ -20,6 +23,7 @@ class CellData {
     void Add(const CharData& charD) { lstCharData.push_back(charD); }
     bool operator==(const CellData&) const = default;
 
+    static const RecordFields<CellData>& Fields();
     nlohmann::ordered_json ToJson() const;
     static bool FromJson(const nlohmann::json& value, CellData& out, std::string_view context);
 };

@@ -1,5 +1,7 @@
 #include "game/play/level/GamePlayManager.h"
 
+#include "engine/core/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
 #include "engine/time/Time.h"
@@ -16,23 +18,26 @@
 #include "game/play/actors/HeroMove.h"
 #include "game/play/actors/PlayHooks.h"
 #include "game/play/actors/PrincessCS.h"
+#include "game/play/actors/RandomSkin.h"
+#include "game/play/actors/RandomWeapon.h"
+#include "game/play/actors/WeaponBase.h"
 #include "game/play/input/CameraMain.h"
 #include "game/play/input/InputHero.h"
+#include "game/play/level/LevelCatalog.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/LevelSource.h"
 #include "game/presentation/rig/HeroRig.h"
-#include "game/rules/WinCondition.h"
+#include "game/rules/CellType.h"
 #include "game/services/GameServices.h"
 
 namespace {
 constexpr int REVIVE_POWER = 5;
 
-void BagRewards(const HeroMain* hero, std::optional<CharStack>& coin, std::optional<CharStack>& gem) {
-    const HeroBag* bag = hero ? hero->Hr_Bag() : nullptr;
-    if (!bag) return;
-    if (const CharStack* s = bag->GetCharStackByCharID(CharID::COIN)) coin = *s;
-    if (const CharStack* s = bag->GetCharStackByCharID(CharID::GEM)) gem = *s;
+const levels::CharCatalog& Catalog() {
+    static const levels::CharCatalog catalog = levels::GameCatalog(engine::Resources::AssetPath("Chars"));
+    return catalog;
 }
+
 }  // namespace
 
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
@@ -101,11 +106,15 @@ bool GamePlayManager::BuildLevel(LevelGame* levelTemplate) {
 void GamePlayManager::PlayGame() {
     winDelay.Kill(false);
     PayPendingVictory();
-    revivePowerOwed = 0;
+    rules.reset();
+    state = {};
+    advertisementRoom = -1;
+    finished = false;
+    winRecorded = false;
+    lastStep.reset();
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
-    settleDue = false;
     if (!BuildLevel(LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
     const bool resume = ResumableSave();
     if (resume) {
@@ -122,7 +131,8 @@ void GamePlayManager::PlayGame() {
                                 " has no hero; it cannot be played");
         return;
     }
-    // The attempt's first settled state: what a save before the first move holds.
+    if (!BuildRules(resume)) return;
+    // The attempt's first state: what a save before the first move holds.
     CreateLevelSave();
     FinishLoad(!resume);
     timePlayerAction = engine::Time::realtimeSinceStartup();
@@ -184,7 +194,7 @@ void GamePlayManager::FinishLoad(bool fresh) {
 
 void GamePlayManager::Replay() {
     // A won level is passed already and its victory screen is on the way.
-    if (const HeroMain* h = Hero(); h && h->STTHero() == HeroMain::Status::WIN) return;
+    if (const HeroMain* h = Hero(); winRecorded || (h && h->STTHero() == HeroMain::Status::WIN)) return;
     LevelSave().Level = -1;
     PlayGame();
 }
@@ -212,32 +222,7 @@ void GamePlayManager::SetupviewLevel(std::function<void()> callback) {
     camera->ViewAllLevel(h->Room(), level->LevelData(), done);
 }
 
-bool GamePlayManager::CheckWin() const {
-    const LevelGame* level = levelGame.Get();
-    if (!level) return false;
-    const int codition = static_cast<int>(level->LevelData().Codition());
-    for (const auto& roomHandle : level->LstRoom()) {
-        const ::Room* room = roomHandle.Get();
-        if (!room) continue;
-        for (const auto& c : room->LstCharBase()) {
-            const CharBase* character = c.Get();
-            if (!character) continue;
-            // What the rules know of a character still in a room: its kind, and whether it is dealt with.
-            levels::CharKind kind = levels::CharKind::UNKNOWN;
-            bool dealt = true;
-            if (const auto* enemy = dynamic_cast<const EnemyNormal*>(character)) {
-                kind =
-                    dynamic_cast<const BossNormal*>(enemy) ? levels::CharKind::BOSS : levels::CharKind::ENEMY;
-                dealt = enemy->IsDead();
-            } else if (const auto* princess = dynamic_cast<const PrincessCS*>(character)) {
-                kind = levels::CharKind::PRINCESS;
-                dealt = princess->IsComplete;
-            }
-            if (!dealt && levels::WinNeeds(kind, codition)) return false;
-        }
-    }
-    return true;
-}
+bool GamePlayManager::CheckWin() const { return rules && rules->ConditionHolds(state.hero); }
 
 void GamePlayManager::AffterClearFloor(bool value) {
     (void)value;
@@ -255,24 +240,38 @@ bool GamePlayManager::ShouldRate(int level, int levelStartRate, int loopRate, bo
     return rest == levelStartRate;
 }
 
-void GamePlayManager::SetUpWin() {
+void GamePlayManager::RecordWin() {
+    if (std::exchange(winRecorded, true)) return;
+    finished = true;
     LevelSave().Level = -1;
-    HeroMain* h = Hero();
-    if (h) h->SetUpWin();
-    // Recorded at once: leaving or restarting during the victory pause must not lose the win.
     if (LevelSource::IsDaily()) {
         LevelSource::Won();  // the campaign's counter stays where it is
     } else if (DataManager* data = DataManager::Instance()) {
         data->PlayerData().PassLevel(levelLoad);
     }
-    std::optional<CharStack> bagCoin, bagGem;
-    BagRewards(h, bagCoin, bagGem);
+    const std::optional<CharStack> coin = BagStack(CharID::COIN), gem = BagStack(CharID::GEM);
     // The level's reward is the player's from the win: on offer in the record, in the same write as the
-    // passed level, until the victory screen's choice.
-    Wallet::Current().Offer(LevelReward::OFFER,
-                            LevelSource::VictoryReward(levelLoad, bagCoin ? bagCoin->Amount() : 0,
-                                                       bagGem ? bagGem->Amount() : 0));
+    // passed level, until the victory screen's choice; a quit before it credits it (PayPendingVictory).
+    Wallet::Current().Offer(
+        LevelReward::OFFER,
+        LevelSource::VictoryReward(levelLoad, coin ? coin->Amount() : 0, gem ? gem->Amount() : 0));
     victoryPause = true;
+}
+
+std::optional<CharStack> GamePlayManager::BagStack(::CharID id) const {
+    if (!rules) {
+        const HeroBag* bag = hero.Get() ? hero.Get()->Hr_Bag() : nullptr;
+        const CharStack* s = bag ? bag->GetCharStackByCharID(id) : nullptr;
+        return s ? std::optional<CharStack>(*s) : std::nullopt;
+    }
+    const int amount = state.Amount(ToInt(id));
+    return amount > 0 ? std::optional<CharStack>(CharStack(id, amount)) : std::nullopt;
+}
+
+void GamePlayManager::SetUpWin() {
+    // Recorded at once: leaving or restarting during the victory pause must not lose the win.
+    RecordWin();
+    if (HeroMain* h = Hero()) h->SetUpWin();
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
         2.0f,
@@ -282,9 +281,8 @@ void GamePlayManager::SetUpWin() {
             if (!manager || !data) return;
             manager->victoryPause = false;  // the screen pays from here
             if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_win");
-            std::optional<CharStack> coin, gem;
-            BagRewards(manager->Hero(), coin, gem);
-            PlayHooks::VictoryFrame(manager->levelLoad, coin, gem);
+            PlayHooks::VictoryFrame(manager->levelLoad, manager->BagStack(CharID::COIN),
+                                    manager->BagStack(CharID::GEM));
             const ConfigRate rate = GameServices::ConfigRate();
             if (!LevelSource::IsDaily() && ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
                                                       data->PlayerData().RateApp)) {
@@ -304,6 +302,7 @@ void GamePlayManager::PayPendingVictory() {
 
 void GamePlayManager::SetUpLoser() {
     LevelSave().Level = -1;
+    finished = true;
     if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_lose");
     PlayHooks::DefeatFrame();
 }
@@ -312,17 +311,16 @@ void GamePlayManager::Revive(bool addPower) {
     HeroMain* h = Hero();
     if (!addPower || !h) return;
     h->SetStatus(HeroMain::Status::ACTION);
-    // Paid for: from here a save holds the revived hero, even while it walks back.
-    revivePowerOwed = REVIVE_POWER;
-    CreateLevelSave();
-    store.Write();
+    // Paid for: from here the state and the save hold the revived hero, even while it walks back.
+    finished = false;
+    levels::GrantPower(state, REVIVE_POWER);
+    WriteState();
     // The enemy that won stood on the hero's spot and the rest were hidden for the fight.
     if (Room* room = h->Room()) room->ActiveCB();
     engine::Handle<HeroMain> heroHandle(h);
-    auto powered = [heroHandle, self = engine::Handle<GamePlayManager>(this)]() {
+    auto powered = [heroHandle]() {
         HeroMain* current = heroHandle.Get();
         if (!current) return;
-        if (GamePlayManager* manager = self.Get()) manager->revivePowerOwed = 0;
         current->SetStatus(HeroMain::Status::IDLE);
         if (HeroRig* rig = current->Hr_Rig()) rig->DOAnimIdle(0, true, nullptr);
         current->AddPower(REVIVE_POWER);
@@ -340,46 +338,163 @@ void GamePlayManager::Revive(bool addPower) {
 
 void GamePlayManager::LoadGameLevelSave() { store.LoadGameLevelSave(); }
 
-std::optional<LevelSaveStore::HeroState> GamePlayManager::HeroState() const {
-    const HeroMain* h = hero.Get();
-    if (!h) return std::nullopt;
-    LevelSaveStore::HeroState state;
-    state.skinID = h->SkinID();
-    state.weaponID = h->WeaponID();
-    state.bag = h->LstItemBag();
-    state.finished = h->STTHero() == HeroMain::Status::WIN || h->STTHero() == HeroMain::Status::DIE;
-    state.powerOwed = revivePowerOwed;
-    return state;
-}
-
 void GamePlayManager::CreateLevelSave() {
-    if (auto state = HeroState()) store.CreateLevelSave(levelGame.Get(), levelLoad, *state);
+    const HeroMain* h = hero.Get();
+    if (!rules || !h) return;
+    store.CreateLevelSave(*rules, state, levelLoad,
+                          state.skin ? static_cast<ItemID>(state.skin) : h->SkinID());
 }
 
-bool GamePlayManager::HeroSettled() const {
-    const HeroMain* h = hero.Get();
-    return h && (h->STTHero() == HeroMain::Status::IDLE || h->STTHero() == HeroMain::Status::HELLO);
-}
-
-void GamePlayManager::LateUpdate() {
-    const HeroMain* h = hero.Get();
-    if (!h) return;
-    const HeroMain::Status s = h->STTHero();
-    if (s == HeroMain::Status::ACTION || s == HeroMain::Status::SELECT) {
-        settleDue = true;
-    } else if (s == HeroMain::Status::IDLE && settleDue) {
-        settleDue = false;
+void GamePlayManager::WriteState() {
+    if (finished) {
+        LevelSave().Level = -1;
+    } else {
         CreateLevelSave();
-        store.Write();
     }
+    store.Write();
 }
 
 void GamePlayManager::SaveGameLevelSave() {
-    const std::optional<LevelSaveStore::HeroState> state = HeroState();
-    // Mid-move the live level is half way between two states: the last settled snapshot stands.
-    if (state && !state->finished && !HeroSettled()) {
-        store.Write();
-        return;
+    // The state is whole between two decisions, whatever the actors are still playing.
+    if (hero.Get()) WriteState();
+}
+
+bool GamePlayManager::BuildRules(bool resumed) {
+    const LevelGame* level = levelGame.Get();
+    if (!level) return false;
+    std::string error;
+    std::optional<levels::LevelModel> model =
+        levels::LevelModel::Parse(level->LevelData().ToJson().dump(), error);
+    if (!model) {
+        engine::Debug::LogError("[GamePlay] the rules cannot read level " + std::to_string(level->Level()) +
+                                ": " + error);
+        return false;
     }
-    store.SaveGameLevelSave(levelGame.Get(), levelLoad, state);
+    const LevelGameSave& save = LevelSave();
+    if (resumed) {
+        // The rooms hold what the record kept; a freed princess stays, counted as dealt with.
+        size_t n = 0;
+        for (levels::CellEntry& cell : model->cells) {
+            if (cell.type != levels::CELL_NORMAL && cell.type != levels::BIG_BR) continue;
+            cell.chars.clear();
+            if (n < save.LstCellData.size())
+                for (const CharData& c : save.LstCellData[n].lstCharData)
+                    cell.chars.push_back({ToInt(c.charID), c.power});
+            ++n;
+        }
+    }
+    rules = std::make_unique<levels::LevelRules>(*model, Catalog());
+    if (rules->Rooms().size() > static_cast<size_t>(levels::LevelRules::kMaxRooms)) {
+        engine::Debug::LogError("[GamePlay] level " + std::to_string(level->Level()) + " has " +
+                                std::to_string(rules->Rooms().size()) + " rooms, more than the " +
+                                std::to_string(levels::LevelRules::kMaxRooms) +
+                                " a level can have; it cannot be played");
+        rules.reset();
+        return false;
+    }
+    state.hero = rules->Start();
+    if (!resumed) return true;
+    for (size_t r = 0; r < rules->Rooms().size() && r < save.LstCellData.size(); ++r) {
+        uint8_t dealt = 0;
+        for (const CharData& c : save.LstCellData[r].lstCharData) {
+            if (c.charID == CharID::HERO) continue;
+            if (!c.complete) break;
+            ++dealt;
+        }
+        state.hero.progress[r] = dealt;
+    }
+    for (const Vector2Int& index : save.lstRoomUnLock)
+        state.hero.unlocked.Add(rules->RoomByIndex(index.x, index.y));
+    for (const CharStack& stack : save.lstItemBag) state.Put(ToInt(stack.CharID()), stack.Amount());
+    state.keyID = ToInt(CharID::ITEMKEY);
+    state.hero.keys = state.Amount(state.keyID);
+    state.weapon = save.WeaponID == CharID::NONE ? 0 : ToInt(save.WeaponID);
+    state.skin = save.SkinID == ItemID::NONE ? 0 : static_cast<int>(save.SkinID);
+    return true;
+}
+
+int GamePlayManager::RulesRoom(const ::Room* room) const {
+    if (!rules || !room) return -1;
+    return rules->RoomByIndex(room->IndexRoom().x, room->IndexRoom().y);
+}
+
+std::optional<levels::Step> GamePlayManager::DecideMove(::Room* room) {
+    const int r = RulesRoom(room);
+    if (r < 0) return std::nullopt;
+    const levels::RoomInfo& info = rules->Rooms()[static_cast<size_t>(r)];
+    const size_t next = state.hero.progress[static_cast<size_t>(r)];
+    levels::Chance chance;
+    CharBase* face = room->CharFace();
+    std::optional<::CharID> weaponDrawn;
+    std::optional<ItemID> skinDrawn;
+    if (next < info.chars.size()) {
+        const int bound = info.chars[next].power;
+        switch (info.kinds[next]) {
+            case levels::CharKind::RANDOM_POWER:
+                chance.draw = bound > 0 ? engine::Random::Range(-bound, bound) : 0;
+                break;
+            case levels::CharKind::AD_WEAPON:
+                advertisementRoom = r;
+                return std::nullopt;
+            case levels::CharKind::ENEMY:
+            case levels::CharKind::BOSS: {
+                if (const auto* enemy = dynamic_cast<const EnemyNormal*>(face)) {
+                    if (const std::optional<CharStack> drop = enemy->GetReward())
+                        chance.loot = levels::CharEntry{ToInt(drop->CharID()), drop->Amount()};
+                }
+                break;
+            }
+            case levels::CharKind::RANDOM_WEAPON:
+                if (auto* random = dynamic_cast<RandomWeapon*>(face)) {
+                    if (const ::CharID* id = engine::Random::Pick(random->nameSkin)) weaponDrawn = *id;
+                    random->drawn = weaponDrawn;
+                }
+                break;
+            case levels::CharKind::RANDOM_SKIN:
+                if (auto* random = dynamic_cast<RandomSkin*>(face)) {
+                    if (const ItemID* id = engine::Random::Pick(random->nameSkin)) skinDrawn = *id;
+                    random->drawn = skinDrawn;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    const levels::Step step = levels::Play(*rules, state, r, chance);
+    if (step.met >= 0 && weaponDrawn) state.weapon = ToInt(*weaponDrawn);
+    if (step.met >= 0 && skinDrawn) state.skin = static_cast<int>(*skinDrawn);
+    if (step.died) finished = true;
+    if (step.won) RecordWin();
+    WriteState();
+    lastStep = step;
+    if (HeroMain* h = Hero()) h->TakeStep(step);
+    return step;
+}
+
+std::optional<levels::Step> GamePlayManager::ResolveAdvertisement(bool watched) {
+    const int r = std::exchange(advertisementRoom, -1);
+    if (!rules || r < 0) return std::nullopt;
+    levels::Chance chance;
+    chance.adWatched = watched;
+    const levels::Step step = levels::Play(*rules, state, r, chance);
+    if (step.won) RecordWin();
+    WriteState();
+    lastStep = step;
+    if (HeroMain* h = Hero()) h->TakeStep(step);
+    return step;
+}
+
+void GamePlayManager::GrantPower(int amount) {
+    HeroMain* h = Hero();
+    if (!h) return;
+    if (rules && !levels::GrantPower(state, amount)) finished = true;
+    if (rules) WriteState();
+    h->AddPower(amount);
+}
+
+void GamePlayManager::EquipWeapon(::CharID id) {
+    const int weapon = id == CharID::NONE ? 0 : ToInt(id);
+    if (!rules || state.weapon == weapon) return;
+    state.weapon = weapon;
+    WriteState();
 }

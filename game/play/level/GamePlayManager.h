@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -7,13 +8,16 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 #include "game/play/level/LevelSaveStore.h"
+#include "game/rules/LevelState.h"
 
 class HeroMain;
 class LevelGame;
 class CharBase;
+class Room;
 
 // Runs one level attempt at a time: builds the level fresh or from the level-in-progress record,
-// frames it, decides victory after every cleared room, reacts to defeat and saves the level in progress.
+// frames it, resolves every move with the rules when the player makes it (the actors only play the
+// step back), decides victory after every cleared room, reacts to defeat and saves the level in progress.
 class GamePlayManager : public Singleton<GamePlayManager> {
   public:
     static constexpr const char* FILE_DATA_NAME = "GameLevelSave.dat";
@@ -38,9 +42,6 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::filesystem::path pathFlie() const { return store.pathFlie(); }
 
     void Start() override;
-    // Snapshots the level each time the hero settles after a move, so a save taken mid-move holds the
-    // last state the rules reached, never half a move.
-    void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -59,6 +60,25 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     void CreateLevelSave();
     void SaveGameLevelSave();
 
+    // The level in play as the rules hold it: what the save writes and a hint's solver starts from.
+    const levels::LevelState& State() const { return state; }
+    // Nothing while no level is played.
+    const levels::LevelRules* Rules() const { return rules.get(); }
+    // The rules' index of a room of the board, or -1.
+    int RulesRoom(const ::Room* room) const;
+    // The player sends the hero into `room` (its own room too): the move is resolved now, chance drawn
+    // here, the new state kept and saved at once, and the step handed to the hero to play back. A weapon
+    // behind an advertisement waits for the player's answer (ResolveAdvertisement). Nothing when the
+    // rules do not know the room.
+    std::optional<levels::Step> DecideMove(::Room* room);
+    std::optional<levels::Step> ResolveAdvertisement(bool watched);
+    // The step of the last move resolved in this attempt.
+    const std::optional<levels::Step>& LastStep() const { return lastStep; }
+    // Power given outside a move (the bonus for an advertisement): the rules' state, the save, the hero.
+    void GrantPower(int amount);
+    // A weapon equipped outside a move (the bag, a random weapon, a restore).
+    void EquipWeapon(::CharID id);
+
     // Whether the rating screen follows a win at this counter.
     static bool ShouldRate(int level, int levelStartRate, int loopRate, bool rated);
 
@@ -66,8 +86,12 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     bool BuildLevel(LevelGame* levelTemplate);
     void ResumeFromSave();
     void FinishLoad(bool fresh);
-    std::optional<LevelSaveStore::HeroState> HeroState() const;
-    bool HeroSettled() const;
+    // False (logged) when the rules cannot hold the level: it is not played.
+    bool BuildRules(bool resumed);
+    void WriteState();
+    // The win is the player's from the move that makes it: passed level, offered reward, no record.
+    void RecordWin();
+    std::optional<CharStack> BagStack(::CharID id) const;
     bool ResumableSave();
 
     // Credits the level's reward when the victory pause ends before its screen opened.
@@ -75,8 +99,14 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
     LevelSaveStore store;
     engine::TweenHandle winDelay;
-    bool settleDue = false;
-    int revivePowerOwed = 0;
+    std::unique_ptr<levels::LevelRules> rules;
+    levels::LevelState state;
+    // The room of a move that waits for the player's answer to a weapon's advertisement, or -1.
+    int advertisementRoom = -1;
+    // The attempt is won or lost: the record is invalidated rather than written.
+    bool finished = false;
+    bool winRecorded = false;
+    std::optional<levels::Step> lastStep;
     // From the win until the victory screen opens.
     bool victoryPause = false;
 };

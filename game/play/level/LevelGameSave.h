@@ -7,6 +7,9 @@
 #include "game/play/level/CellData.h"
 #include "game/play/level/Vector2Int.h"
 
+template <class T>
+class RecordFields;
+
 // Snapshot of an unfinished level; resumed only when Level equals the player's level counter.
 class LevelGameSave {
   public:
@@ -17,6 +20,7 @@ class LevelGameSave {
     std::vector<CharStack> lstItemBag;
     std::vector<Vector2Int> lstRoomUnLock;
 
+    static const RecordFields<LevelGameSave>& Fields();
     nlohmann::ordered_json ToJson() const;
     // Missing keys keep a new record's values; bad values are logged and keep them too.
     static LevelGameSave FromJson(const nlohmann::json& value);

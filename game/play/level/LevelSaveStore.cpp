@@ -1,16 +1,17 @@
 #include "game/play/level/LevelSaveStore.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
 #include "engine/log/Debug.h"
-#include "game/core/Counter.h"
 #include "game/data/JsonRead.h"
 #include "game/data/SaveFileIO.h"
 #include "game/play/actors/CharBase.h"
 #include "game/play/actors/CharQuest.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/LevelGameData.h"
+#include "game/rules/LevelState.h"
 
 LevelGameSave& LevelSaveStore::LevelSave() {
     if (!record) LoadGameLevelSave();
@@ -91,7 +92,7 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
         CellData cell(CellDataType::NORMAL);
         if (room) {
             if (const CharBase* heroChar = room->HeroMain.Get())
-                cell.Add(CharData(CharID::HERO, Counter::Add(heroChar->Power(), hero.powerOwed)));
+                cell.Add(CharData(CharID::HERO, heroChar->Power()));
             for (const auto& c : room->LstCharBase()) {
                 const CharBase* charBase = c.Get();
                 if (!charBase) continue;
@@ -108,6 +109,38 @@ void LevelSaveStore::CreateLevelSave(const LevelGame* level, int levelLoad, cons
     save.SkinID = hero.skinID;
     save.WeaponID = hero.weaponID;
     save.lstItemBag = hero.bag;
+}
+
+void LevelSaveStore::CreateLevelSave(const levels::LevelRules& rules, const levels::LevelState& state,
+                                     int levelLoad, ItemID skinID) {
+    LevelGameSave& save = LevelSave();
+    save.Level = levelLoad;
+    save.LstCellData.clear();
+    save.lstRoomUnLock.clear();
+    const std::vector<levels::RoomInfo>& rooms = rules.Rooms();
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        const levels::RoomInfo& room = rooms[r];
+        CellData cell(CellDataType::NORMAL);
+        if (state.hero.room == static_cast<int>(r))
+            cell.Add(CharData(CharID::HERO, static_cast<int>(std::clamp<int64_t>(
+                                                state.hero.power, 0, levels::LevelRules::kMaxPower))));
+        const size_t dealt = state.hero.progress[r];
+        for (size_t i = 0; i < room.chars.size(); ++i) {
+            const bool freed = i < dealt && room.kinds[i] == levels::CharKind::PRINCESS;
+            if (i < dealt && !freed) continue;
+            // For a random power the stored power is the bound of a draw not made yet.
+            CharData data(CharIDFromInt(room.chars[i].charID).value_or(CharID::NONE), room.chars[i].power);
+            data.complete = freed;
+            cell.Add(data);
+        }
+        if (state.hero.unlocked.Has(static_cast<int>(r))) save.lstRoomUnLock.push_back({room.x, room.y});
+        save.LstCellData.push_back(std::move(cell));
+    }
+    save.SkinID = skinID;
+    save.WeaponID = CharIDFromInt(state.weapon).value_or(CharID::NONE);
+    save.lstItemBag.clear();
+    for (const levels::BagEntry& e : state.bag)
+        if (const auto id = CharIDFromInt(e.charID)) save.lstItemBag.emplace_back(*id, e.amount);
 }
 
 bool LevelSaveStore::SaveGameLevelSave(const LevelGame* level, int levelLoad,

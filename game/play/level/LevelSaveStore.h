@@ -10,8 +10,13 @@
 #include "game/play/level/LevelGameSave.h"
 
 class LevelGame;
+namespace levels {
+class LevelRules;
+struct LevelState;
+}  // namespace levels
 
-// The level-in-progress record and its file, for the play controller.
+// The level-in-progress record and its file, for the play controller, which writes it from the rules'
+// state; the record of what a board shows, read from its rooms, is there for the checks that compare.
 class LevelSaveStore {
   public:
     static constexpr const char* FILE_NAME = "GameLevelSave.dat";
@@ -23,8 +28,6 @@ class LevelSaveStore {
         std::vector<CharStack> bag;
         // WIN or DIE: the record is invalidated rather than snapshotted.
         bool finished = false;
-        // Power granted but not yet added (a revive's, while the hero walks back): saved as added.
-        int powerOwed = 0;
     };
 
     // The record, read from the file on first use.
@@ -41,7 +44,12 @@ class LevelSaveStore {
     void Refuse(std::string_view reason);
     // Writes the record as it stands.
     bool Write();
+    // What the board shows, read from its rooms.
     void CreateLevelSave(const LevelGame* level, int levelLoad, const HeroState& hero);
+    // The rules' state of the level: each room's hero and characters left (a freed princess stays, marked
+    // complete), the rooms unlocked, the bag and the weapon.
+    void CreateLevelSave(const levels::LevelRules& rules, const levels::LevelState& state, int levelLoad,
+                         ItemID skinID);
     // Without a hero nothing happens; a finished hero sets Level to -1; then the file is written.
     bool SaveGameLevelSave(const LevelGame* level, int levelLoad, const std::optional<HeroState>& hero);
 

@@ -125,13 +125,16 @@ void Room::LateUpdate() {
     placed.clear();
     CharBase* hero = HeroMain.Get();
     if (engine::TextMesh* t = hero && hero->Room() == this ? LabelText(hero) : nullptr) texts.push_back(t);
-    const CharBase* player = GamePlayManager::CurrentHero();
+    // The tint says what the rules would decide with the power they hold.
+    const GamePlayManager* play = GamePlayManager::Current();
+    const bool known = play && play->Rules() && play->Hero();
+    const int64_t heroPower = known ? play->State().hero.power : 0;
     for (const auto& handle : lstCharBase) {
         CharBase* c = handle.Get();
         if (engine::TextMesh* t = LabelText(c)) texts.push_back(t);
-        if (c && player && dynamic_cast<EnemyNormal*>(c))
+        if (c && known && dynamic_cast<EnemyNormal*>(c))
             if (TextNumber* label = c->TxtPower())
-                label->SetTint(levels::HeroBeats(player->Power(), c->Power()) ? BEATABLE : TOO_STRONG);
+                label->SetTint(levels::HeroBeats(heroPower, int64_t{c->Power()}) ? BEATABLE : TOO_STRONG);
     }
     for (engine::TextMesh* t : texts) {
         engine::Transform* parent = t->transform()->parent();

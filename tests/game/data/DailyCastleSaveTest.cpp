@@ -25,7 +25,9 @@ void Visits(const std::string& name, const std::vector<Visit>& visits) {
         bool changed = false;
         const int day = save.TrustedDay(v.clock, changed);
         EXPECT_EQ(day, v.shownDay) << name << " visit " << i;
-        if (v.win) EXPECT_EQ(save.Won(day, true), v.pays) << name << " visit " << i;
+        if (v.win) {
+            EXPECT_EQ(save.Won(day, true), v.pays) << name << " visit " << i;
+        }
         EXPECT_EQ(save.StreakOn(day), v.streak) << name << " visit " << i;
     }
 }

@@ -29,8 +29,8 @@ struct MoveCase {
     std::optional<int> rewardID;
 };
 
-Chance Draw(int64_t v) { return {v, std::nullopt}; }
-Chance Watched() { return {std::nullopt, true}; }
+Chance Draw(int64_t v) { return {v, std::nullopt, std::nullopt}; }
+Chance Watched() { return {std::nullopt, true, std::nullopt}; }
 
 }  // namespace
 

@@ -136,17 +136,18 @@ TEST(LevelSolver, PrincessWithoutKeyWaits) {
     EXPECT_EQ(trace[2].result, StepResult::WON);
 }
 
-TEST(LevelSolver, FreedPrincessTakesAnotherKeyWhenMetAgain) {
+TEST(LevelSolver, AFreedPrincessTakesNoSecondKey) {
+    // As the game plays it: a served princess stays in her room but asks nothing more.
     LevelModel m = Castle(2, {{"|P", "|H5", "|K K", "|P"}});
     LevelRules rules(m, DefaultCatalog(), Anywhere());
     auto trace = LevelSolver(rules).Trace({2, 2, 0, 0});
     ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[2].keys, 1);
-    EXPECT_EQ(trace[3].keys, 0);  // the second key is gone; the other princess can no longer be freed
+    EXPECT_EQ(trace[3].keys, 1);  // the second key is kept for the other princess
     HeroState state = rules.Start();
     bool overflow = false;
     for (int r : {2, 2, 0, 0}) rules.Enter(state, r, overflow);
-    EXPECT_FALSE(LevelSolver(rules).SolveFrom(state).solvable);
+    EXPECT_TRUE(LevelSolver(rules).SolveFrom(state).solvable);
 }
 
 TEST(LevelSolver, KillBossIgnoresOtherEnemies) {

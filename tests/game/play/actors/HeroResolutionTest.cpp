@@ -128,10 +128,11 @@ TEST_F(HeroResolutionTest, MultiplierLabels) {
 }
 
 TEST_F(HeroResolutionTest, WeaponBehindAnAdvertisement) {
-    TwoRooms(10, {{CharID::WEAPON01_0, 3}});
+    // The catalogue's weapon behind an advertisement, as the rules read it too.
+    TwoRooms(10, {{CharID::WEAPON04_0, 3}});
     auto* weapon = dynamic_cast<WeaponBase*>(RoomAt(1, 0)->CharFace());
     ASSERT_NE(weapon, nullptr);
-    weapon->Ads = true;
+    ASSERT_TRUE(weapon->Ads);
     bool watched = false;
     bool network = false;
     std::vector<std::string> placements;
@@ -153,7 +154,7 @@ TEST_F(HeroResolutionTest, WeaponBehindAnAdvertisement) {
     Settle();
     EXPECT_EQ(RoomAt(1, 0)->AmountCharBase(), 0);
     EXPECT_EQ(Hero()->Power(), 13);
-    EXPECT_EQ(Hero()->WeaponID(), CharID::WEAPON01_0);
+    EXPECT_EQ(Hero()->WeaponID(), CharID::WEAPON04_0);
 }
 
 TEST_F(HeroResolutionTest, PrincessWantsHerKey) {

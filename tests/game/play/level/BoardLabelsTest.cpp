@@ -23,10 +23,10 @@ TEST_F(BoardLabelsTest, EnemyNumbersTellWhetherTheHeroBeatsThemNow) {
     const engine::Color weak = Tint(line[0].Get()), strong = Tint(line[1].Get());
     EXPECT_GT(weak.g, weak.r) << "3 against 5: beatable";
     EXPECT_GT(strong.r, strong.g) << "9 against 5: too strong";
-    Hero()->AddPower(10);
+    Play()->GrantPower(10);
     Frames(2);
     const engine::Color now = Tint(line[1].Get());
-    EXPECT_GT(now.g, now.r) << "the tint follows the hero's power";
+    EXPECT_GT(now.g, now.r) << "the tint follows the power the rules hold";
 }
 
 TEST_F(BoardLabelsTest, WideNumbersCloseTogetherStandOnDifferentRows) {

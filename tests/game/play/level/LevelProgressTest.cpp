@@ -122,34 +122,62 @@ TEST_F(LevelProgressTest, ARecordWithoutTheCompletionFieldLoadsAsBefore) {
     EXPECT_EQ(read.ToJson().dump(), R"({"charID":200,"power":0})");
 }
 
-// Quit, kill or focus loss at any frame of a move: the file holds the state before the move or after
-// it, never the enemy gone without its power in the hero.
-TEST_F(LevelProgressTest, ASaveDuringAMoveHoldsTheStateBeforeOrAfterIt) {
+// A kill at any frame of a move's animation: the file on disk already holds the state after the move
+// (the rules resolved it when the finger lifted), and the resumed level plays on from there.
+TEST_F(LevelProgressTest, AKillDuringAMoveFindsTheStateAfterItOnDisk) {
     struct Move {
         const char* name;
         bool drag;
     };
     for (const Move move : {Move{"tap", false}, Move{"drag", true}}) {
-        for (int frame : {1, 5, 12, 20, 30, 40, 50, 60, 70, 80, 95, 110}) {
-            SCOPED_TRACE(std::string(move.name) + " at frame " + std::to_string(frame));
+        for (int frame : {0, 1, 5, 12, 20, 30, 40, 50, 60, 70, 80, 95, 110}) {
+            SCOPED_TRACE(std::string(move.name) + " killed at frame " + std::to_string(frame));
             layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 4}}),
-                              Cell(N, {{CharID::ENEMY0_0, 30}})}});
+                              Cell(N, {{CharID::ENEMY0_0, 12}})}});
             Start(&layout);
             if (move.drag)
                 DragHeroTo(1, 0);
             else
                 TapRoom(1, 0);
             Frames(frame);
-            engine::Runtime::BroadcastApplicationFocus(false);
-            const Snapshot s = Read(SavedFile());
-            const bool before = s.heroCell == 0 && s.heroPower == 10 && s.chars == 2;
-            const bool after = s.heroCell == 1 && s.heroPower == 14 && s.chars == 1;
-            EXPECT_TRUE(before || after) << "hero in cell " << s.heroCell << " at " << s.heroPower << " with "
-                                         << s.chars << " characters left";
+            // Killed: nothing more is written; what is on disk is what a restart finds.
+            const LevelGameSave killed = SavedFile();
+            const Snapshot s = Read(killed);
+            EXPECT_EQ(killed.Level, 0);
+            EXPECT_EQ(s.heroCell, 1);
+            EXPECT_EQ(s.heroPower, 14);
+            EXPECT_EQ(s.chars, 1);
+            // The board, once its animation is over, is what was saved.
             Settle();
             EXPECT_EQ(Hero()->Power(), 14);
+            EXPECT_EQ(SavedFile(), killed);
+            Restart();
+            ASSERT_NE(Hero(), nullptr);
+            EXPECT_EQ(Hero()->Room(), RoomAt(1, 0));
+            EXPECT_EQ(Hero()->Power(), 14);
+            TapRoom(2, 0);
+            Settle();
+            EXPECT_EQ(Status(), HeroMain::Status::WIN) << "the resumed level plays on to its win";
             Fresh();
         }
+    }
+}
+
+// The winning move is the win from the moment it is made: a kill during its fight finds the level
+// passed, its reward on offer and nothing left to resume.
+TEST_F(LevelProgressTest, AKillDuringTheWinningMoveFindsTheLevelPassed) {
+    for (int frame : {0, 10, 40, 80}) {
+        SCOPED_TRACE("killed at frame " + std::to_string(frame));
+        layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 4}})}});
+        Start(&layout);
+        TapRoom(1, 0);
+        Frames(frame);
+        EXPECT_EQ(SavedFile().Level, -1);
+        EXPECT_EQ(manager->PlayerData().Level, 1);
+        Settle();
+        EXPECT_EQ(Status(), HeroMain::Status::WIN);
+        EXPECT_EQ(manager->PlayerData().Level, 1) << "passed once";
+        Fresh();
     }
 }
 

@@ -188,3 +188,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LevelSaveLimitsTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// Files as earlier versions wrote them, and as damaged ones come: each reads, and writes back as the
+// text it should be (an old file unchanged).
+struct OldFile {
+    const char* name;
+    const char* text;
+    const char* written;
+    size_t cells;
+};
+
+}  // namespace
+
+TEST(LevelSaveFormat, OldFilesReadAndWriteBackAsTheyWere) {
+    const std::vector<OldFile> files = {
+        {"a file from before the completion field",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":1,"power":12}]},{"type":1,"lstCharData":[{"charID":200,"power":0}]}],"SkinID":13,"WeaponID":10,"lstItemBag":[{"charID":55,"amount":1}],"lstRoomUnLock":[{"x":1,"y":0}]})",
+         nullptr, 2},
+        {"a freed princess carries the field",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":1,"power":12},{"charID":200,"power":0,"complete":true}]}],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})",
+         nullptr, 1},
+        {"a false completion is not written",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":200,"power":0,"complete":false}]}],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":200,"power":0}]}],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})",
+         1},
+        {"a completion that is no flag reads as not complete",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":200,"power":0,"complete":"yes"}]}]})",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":200,"power":0}]}],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})",
+         1},
+        {"a broken cell keeps its place, empty",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":100,"power":4}]},7,{"type":1,"lstCharData":"x"},{"type":1,"lstCharData":[{"charID":1,"power":9}]}]})",
+         R"({"Level":3,"LstCellData":[{"type":1,"lstCharData":[{"charID":100,"power":4}]},{"type":1,"lstCharData":[]},{"type":1,"lstCharData":[]},{"type":1,"lstCharData":[{"charID":1,"power":9}]}],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})",
+         4},
+        {"missing keys keep a new record's values", R"({"LstCellData":[]})",
+         R"({"Level":-1,"LstCellData":[],"SkinID":0,"WeaponID":0,"lstItemBag":[],"lstRoomUnLock":[]})", 0},
+    };
+    for (const OldFile& f : files) {
+        SCOPED_TRACE(f.name);
+        const LevelGameSave save = LevelGameSave::FromJson(nlohmann::json::parse(f.text));
+        EXPECT_EQ(save.LstCellData.size(), f.cells);
+        EXPECT_EQ(save.ToJson().dump(), f.written ? f.written : f.text);
+        EXPECT_EQ(LevelGameSave::FromJson(nlohmann::json::parse(save.ToJson().dump())), save) << "read back";
+    }
+}

@@ -80,11 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WinCase{0, {{CharID::ENEMY9_0, 5}}, false}));
 
 TEST_F(PlayControllerTest, VictoryAfterTwoSecondsWithTheBagsCoins) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::COIN, 1}, {CharID::ENEMY0_0, 3}})}});
+    layout = Layout({{Cell(N, {{CharID::HERO, 10},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1},
+                               {CharID::COIN, 1}}),
+                      Cell(N, {{CharID::COIN, 1}, {CharID::ENEMY0_0, 3}})}});
     Start(&layout);
+    for (int i = 0; i < 4; ++i) {
+        TapRoom(0, 0);
+        Settle();
+    }
     TapRoom(1, 0);
     Settle();
-    Hero()->AddItemOnBag(CharStack(CharID::COIN, 4));
     TapRoom(1, 0);
     Settle();
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
@@ -126,15 +134,16 @@ TEST_F(PlayControllerTest, ReviveAddsFiveAndMakesTheSaveValidAgain) {
 }
 
 TEST_F(PlayControllerTest, ResumesRoomsPowersSkinWeaponBagAndLocks) {
-    layout = Layout({{Cell(N, {{CharID::HERO, 10}}), Cell(N, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}}),
-                      Cell(N, {{CharID::ENEMY0_0, 50}})},
+    layout = Layout({{Cell(N, {{CharID::HERO, 10}, {CharID::GEM, 1}}),
+                      Cell(N, {{CharID::ENEMY0_0, 4}, {CharID::COIN, 1}}), Cell(N, {{CharID::ENEMY0_0, 50}})},
                      {Cell(X), Cell(N, {{CharID::HARMFUL_ADD, 2}}), Cell(X)}});
     Start(&layout);
+    TapRoom(0, 0);
+    Settle();
     TapRoom(1, 0);
     Settle();
     Hero()->GetWeapon(CharID::WEAPON02_0, 0);
     Hero()->skinID = ItemID::Skin_03;
-    Hero()->AddItemOnBag(CharStack(CharID::GEM, 2));
     const int power = Hero()->Power();
     Play()->SaveGameLevelSave();
     const LevelGameSave saved = Play()->LevelSave();
@@ -152,7 +161,7 @@ TEST_F(PlayControllerTest, ResumesRoomsPowersSkinWeaponBagAndLocks) {
     EXPECT_EQ(Hero()->WeaponID(), CharID::WEAPON02_0);
     EXPECT_EQ(Hero()->SkinID(), ItemID::Skin_03);
     ASSERT_NE(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM), nullptr);
-    EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM)->Amount(), 2);
+    EXPECT_EQ(Hero()->Hr_Bag()->GetCharStackByCharID(CharID::GEM)->Amount(), 1);
     ASSERT_EQ(RoomAt(1, 0)->AmountCharBase(), 1);
     EXPECT_EQ(RoomAt(1, 0)->CharFace()->CharID(), CharID::COIN);
     EXPECT_EQ(RoomAt(0, 0)->AmountCharBase(), 0);
@@ -204,6 +213,23 @@ TEST_F(PlayControllerTest, BadLevelDataIsLoggedAndSkipped) {
     Start(&layout);
     ASSERT_NE(Hero(), nullptr);
     EXPECT_EQ(RoomAt(0, 0)->AmountCharBase(), 1) << "the unknown entry is skipped, the coin kept";
+}
+
+TEST_F(PlayControllerTest, ALevelLargerThanTheRulesHoldIsLoggedAndNotPlayed) {
+    engine::LogCapture log;
+    std::vector<std::vector<nlohmann::json>> rows(12, std::vector<nlohmann::json>(13, Cell(N)));
+    rows[0][0] = Cell(N, {{CharID::HERO, 10}});
+    rows[0][1] = Cell(N, {{CharID::ENEMY0_0, 4}});
+    layout = Layout(rows);
+    Start(&layout, 0, false);
+    Frames(10);
+    EXPECT_TRUE(log.Contains("has 156 rooms, more than the 144 a level can have"));
+    const int power = Hero() ? Hero()->Power() : 0;
+    TapRoom(1, 0);
+    Frames(120);
+    if (Hero()) {
+        EXPECT_EQ(Hero()->Power(), power) << "no move is made";
+    }
 }
 
 TEST_F(PlayControllerTest, LevelWithoutAHeroIsLoggedAndNotPlayed) {

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/play/actors/HeroBag.h"
 #include "game/play/level/LevelCatalog.h"
+#include "game/play/level/LevelSaveStore.h"
 #include "game/presentation/rig/HeroRig.h"
 #include "game/presentation/rig/RigNames.h"
 #include "game/rules/CharCatalog.h"
@@ -35,8 +36,9 @@ std::string LevelFile(int level) {
     return name;
 }
 
-// Plays a campaign level's shortest winning line through the finger path and holds the game's
-// powers against the solver's trace, move by move.
+// Plays a campaign level's shortest winning line through the finger path. Each move the game makes is
+// the rules' step for it (the play controller resolves it when the finger lifts), the actors play it
+// back to the same board, and the saved record is what the board shows.
 class SolverAgreementTest : public PlayFixture, public testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
@@ -174,6 +176,22 @@ class SolverAgreementTest : public PlayFixture, public testing::WithParamInterfa
         Settle(MOVE_LIMIT);
     }
 
+    // What the board shows once the move is played, read from its rooms and the hero, beside the record
+    // the play controller saved from the rules' state.
+    void ExpectSavedIsTheBoard(const std::string& move) const {
+        LevelSaveStore board;
+        LevelSaveStore::HeroState look;
+        look.skinID = Hero()->SkinID();
+        look.weaponID = Hero()->WeaponID();
+        look.bag = Hero()->LstItemBag();
+        board.CreateLevelSave(Level(), levelCounter, look);
+        const LevelGameSave& saved = Play()->LevelSave();
+        EXPECT_EQ(saved.LstCellData, board.LevelSave().LstCellData) << "rooms after " << move;
+        EXPECT_EQ(saved.lstRoomUnLock, board.LevelSave().lstRoomUnLock) << "unlocked rooms after " << move;
+        EXPECT_EQ(saved.WeaponID, board.LevelSave().WeaponID) << "weapon after " << move;
+        EXPECT_EQ(saved.lstItemBag, board.LevelSave().lstItemBag) << "bag after " << move;
+    }
+
     int Keys() const {
         const CharStack* keys =
             Hero()->Hr_Bag() ? Hero()->Hr_Bag()->GetCharStackByCharID(CharID::ITEMKEY) : nullptr;
@@ -215,7 +233,13 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
         ASSERT_NE(Hero()->Room(), nullptr);
         const Vector2Int at = Hero()->Room()->IndexRoom();
         EXPECT_EQ(std::make_pair(at.x, at.y), std::make_pair(room.x, room.y)) << "room after " << move;
+        // The move the game made, as the play controller resolved it.
+        ASSERT_TRUE(Play()->LastStep()) << "no step handed for " << move;
+        const levels::Step handed = *Play()->LastStep();
         levels::Chance chance;
+        if (handed.reward &&
+            (handed.kind == levels::CharKind::ENEMY || handed.kind == levels::CharKind::BOSS))
+            chance.loot = handed.reward;
         if (bound) {
             const int64_t draw = Hero()->Power() - before;
             EXPECT_TRUE(draw >= -*bound && draw < std::max(*bound, 1))
@@ -225,6 +249,14 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
             drawn = true;
         }
         const levels::Step resolved = rules->Resolve(expected, step.room, chance);
+        EXPECT_EQ(handed.room, resolved.room) << move;
+        EXPECT_EQ(handed.met, resolved.met) << move;
+        EXPECT_EQ(handed.powerBefore, resolved.powerBefore) << move;
+        EXPECT_EQ(handed.powerAfter, resolved.powerAfter) << move;
+        EXPECT_EQ(handed.keysAfter, resolved.keysAfter) << move;
+        EXPECT_EQ(handed.died, resolved.died) << move;
+        EXPECT_EQ(handed.won, resolved.won) << move;
+        if (!resolved.won) ExpectSavedIsTheBoard(move);
         if (!drawn) {
             ASSERT_EQ(expected.power, step.power) << "the replay leaves the trace at " << move;
         }
@@ -243,6 +275,7 @@ TEST_P(SolverAgreementTest, ShortestLinePlaysToAWinWithTheSolversPowers) {
         ASSERT_NE(Status(), HeroMain::Status::DIE) << "lost at " << move;
     }
     EXPECT_EQ(Status(), HeroMain::Status::WIN);
+    EXPECT_EQ(Play()->LevelSave().Level, -1) << "a won level leaves nothing to resume";
     const auto wins = RigNames::List("hero", "lstAnimWin");
     ASSERT_NE(Hero()->Hr_Rig(), nullptr);
     EXPECT_NE(std::find(wins.begin(), wins.end(), Hero()->Hr_Rig()->CurrentAnim()), wins.end())
