@@ -5,6 +5,7 @@
 
 #include "game/rules/LevelRules.h"
 #include "game/rules/LevelSolver.h"
+#include "game/rules/WinCondition.h"
 
 namespace levels {
 
@@ -28,6 +29,11 @@ ProofResult CastleProof::Solve(const LevelModel& model, const CharCatalog& catal
         return out;
     }
     if (!rules.Playable()) return out;
+    // A castle whose win condition asks for nobody cannot be won: the level checker refuses it too.
+    bool target = false;
+    for (const RoomInfo& room : rules.Rooms())
+        for (CharKind kind : room.kinds) target = target || WinNeeds(kind, model.codition);
+    if (!target) return out;
     LevelSolver solver(rules);
     const SolveResult r = solver.Solve(maxStates);
     out.states = r.statesSearched;

@@ -1,6 +1,9 @@
 #include "game/screens/CastleFrame.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
+#include "engine/object/Instantiate.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneManager.h"
 #include "game/meta/CastleSession.h"
@@ -48,8 +51,19 @@ void CastleFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 }
 
 void CastleFrame::SetNotice(const std::string& text) {
-    if (engine::Text* t = txtNotice.Get())
-        t->SetText(text.empty() ? "Build a castle, prove it, share it." : text);
+    notice = text.empty() ? "Build a castle, prove it, share it." : text;
+    if (engine::Text* t = txtNotice.Get()) t->SetText(notice);
+}
+
+nlohmann::json CastleFrame::State() {
+    const CastleFrame* f = nullptr;
+    for (const CastleFrame* c : engine::FindObjectsOfType<CastleFrame>())
+        if (c->gameObject()->activeInHierarchy()) f = c;
+    if (!f) return nullptr;
+    nlohmann::json list = nlohmann::json::array();
+    for (const CastleInfo& c : f->castles)
+        list.push_back({{"name", c.name}, {"size", SizeText(c)}, {"proven", c.proven}, {"moves", c.moves}});
+    return {{"list", list}, {"selected", f->selected}, {"notice", f->notice}};
 }
 
 void CastleFrame::Refresh() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@ class CastleFrame : public FrameBase {
     void EditSelected(bool playTest);
     void DeleteSelected();
     void SetNotice(const std::string& text);
+    // The "castles" field of a session's state line: the list as shown, the selection and the notice.
+    static nlohmann::json State();
 
   private:
     std::vector<CastleInfo> castles;
     int selected = -1;
+    std::string notice;
 };
