@@ -33,7 +33,7 @@ Color Darker(Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a}; }
 
 float ChipHeight(float side, size_t count) {
     const float fit = (side - 2 * PAD) / static_cast<float>(std::max<size_t>(count, 1));
-    return std::min(side * 0.24f, fit);
+    return std::min(side * 0.3f, fit);
 }
 
 void Drop(engine::Transform* parent) {
@@ -52,7 +52,7 @@ engine::RectTransform* Chip(engine::Transform* parent, const levels::CharEntry& 
                            selected ? UIPalette::Text() : UIPalette::Night(), std::min(size.y * 0.4f, 24.0f)))
         ->raycastTarget = false;
     engine::Text* t = UIKit::Label(chip, levels::CastlePalette::Label(c),
-                                   std::min(size.y * 0.7f, UIKit::SMALL), UIPalette::Night());
+                                   std::min(size.y * 0.75f, UIKit::SMALL), UIPalette::Night());
     t->wrap = false;
     t->raycastTarget = false;
     return chip;
