@@ -2,16 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Resources.h"
+#include "engine/log/Debug.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
+#include "game/meta/CastleSession.h"
+#include "game/play/actors/PlayHooks.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelTemplateBuilder.h"
 #include "game/rules/CastlePalette.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/screens/CastleEditorFrame.h"
 #include "game/screens/CastleFrame.h"
+#include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UIPalette.h"
 
@@ -109,6 +116,32 @@ CastleEditorFrame* EditorFrame() {
             go->SetActive(false);
         });
 }
+constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
+
+// The open castle as a level template for the Game scene, while a play-test is asked for.
+LevelGame* PlayTestLevel() {
+    CastleSession& session = CastleSession::Get();
+    if (!session.open || !session.playTest) return nullptr;
+    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
+                                            "castle " + session.info.id);
+    if (!tmpl) {
+        session.playTest = false;
+        return nullptr;
+    }
+    engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
+    return kept ? kept->GetComponent<LevelGame>() : nullptr;
+}
+
+void PlayTestEnded(bool won) {
+    CastleSession& session = CastleSession::Get();
+    engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
+                       ": back to the workshop");
+    session.notice = won ? "Play-test won." : "Play-test lost.";
+    if (SceneManagerLoad::HasInstance())
+        SceneManagerLoad::Instance()->LoadSceneAsyn(WorkshopScene::NAME);
+    else
+        engine::SceneManager::LoadSceneAsync(WorkshopScene::NAME);
+}
 }  // namespace
 
 void WorkshopScene::Build(engine::Scene&) {
@@ -120,6 +153,8 @@ void WorkshopScene::Build(engine::Scene&) {
 
 void WorkshopScene::Register() {
     engine::SceneManager::RegisterScene(NAME, BUILD_INDEX, Build);
+    PlayHooks::Get().otherLevel = &PlayTestLevel;
+    PlayHooks::Get().otherLevelEnded = &PlayTestEnded;
     engine::ScriptRunner::RegisterStateField("workshop", &CastleEditorFrame::State);
     engine::ScriptRunner::RegisterStateField("castles", &CastleFrame::State);
     engine::ScriptRunner::RegisterCommand(

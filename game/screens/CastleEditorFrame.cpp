@@ -80,7 +80,8 @@ void CastleEditorFrame::Start() {
     proof = std::make_unique<levels::CastleProof>(levels::DefaultCatalog());
     if (!draft.HeroRoom(selX, selY)) selX = selY = 0;
     if (engine::Text* t = txtTitle.Get()) t->SetText(session.info.name);
-    Notice("Tap a room, then a character below to add it.");
+    Notice(session.notice.empty() ? "Tap a room, then a character below to add it." : session.notice);
+    session.notice.clear();
     Changed();
     dirty = session.info.id.empty();
 }

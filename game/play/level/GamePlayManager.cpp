@@ -106,8 +106,10 @@ void GamePlayManager::PlayGame() {
     if (!data) return;
     levelLoad = data->PlayerData().Level;
     settleDue = false;
-    if (!BuildLevel(data->GetLevelGameByLevel(levelLoad))) return;
-    const bool resume = ResumableSave();
+    LevelGame* other = PlayHooks::Get().otherLevel ? PlayHooks::Get().otherLevel() : nullptr;
+    otherLevel = other != nullptr;
+    if (!BuildLevel(other ? other : data->GetLevelGameByLevel(levelLoad))) return;
+    const bool resume = !otherLevel && ResumableSave();
     if (resume) {
         ResumeFromSave();
     } else {
@@ -185,12 +187,12 @@ void GamePlayManager::FinishLoad(bool fresh) {
 void GamePlayManager::Replay() {
     // A won level is passed already and its victory screen is on the way.
     if (const HeroMain* h = Hero(); h && h->STTHero() == HeroMain::Status::WIN) return;
-    LevelSave().Level = -1;
+    if (!otherLevel) LevelSave().Level = -1;
     PlayGame();
 }
 
 void GamePlayManager::SkipLevel() {
-    if (DataManager* data = DataManager::Instance()) {
+    if (DataManager* data = DataManager::Instance(); data && !otherLevel) {
         data->PlayerData().Level = Counter::Add(data->PlayerData().Level, 1);
     }
     PlayGame();
@@ -256,6 +258,7 @@ bool GamePlayManager::ShouldRate(int level, int levelStartRate, int loopRate, bo
 }
 
 void GamePlayManager::SetUpWin() {
+    if (otherLevel) return EndOtherLevel(true);
     LevelSave().Level = -1;
     HeroMain* h = Hero();
     if (h) h->SetUpWin();
@@ -298,6 +301,7 @@ void GamePlayManager::PayPendingVictory() {
 }
 
 void GamePlayManager::SetUpLoser() {
+    if (otherLevel) return EndOtherLevel(false);
     LevelSave().Level = -1;
     if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_lose");
     PlayHooks::DefeatFrame();
@@ -347,7 +351,20 @@ std::optional<LevelSaveStore::HeroState> GamePlayManager::HeroState() const {
     return state;
 }
 
+void GamePlayManager::EndOtherLevel(bool won) {
+    // No HeroMain::SetUpWin: a castle of one's own must not count as a level won for the quests.
+    winDelay.Kill(false);
+    winDelay = engine::Tweens::DelayedCall(
+        2.0f,
+        [won] {
+            if (const auto& ended = PlayHooks::Get().otherLevelEnded) ended(won);
+        },
+        true);
+    winDelay.SetTarget(this);
+}
+
 void GamePlayManager::CreateLevelSave() {
+    if (otherLevel) return;
     if (auto state = HeroState()) store.CreateLevelSave(levelGame.Get(), levelLoad, *state);
 }
 
@@ -370,6 +387,7 @@ void GamePlayManager::LateUpdate() {
 }
 
 void GamePlayManager::SaveGameLevelSave() {
+    if (otherLevel) return;
     const std::optional<LevelSaveStore::HeroState> state = HeroState();
     // Mid-move the live level is half way between two states: the last settled snapshot stands.
     if (state && !state->finished && !HeroSettled()) {
