@@ -28,6 +28,7 @@
 #include "engine/script/SessionRecorder.h"
 #include "engine/script/SessionReplay.h"
 #include "engine/time/Time.h"
+#include "game/meta/CastleSession.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebHost.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
 #endif
     StartSdk(opt);
     RegisterScenes(opt);
+    if (!opt.castle.empty()) CastleSession::Get().incoming = opt.castle;
     std::unique_ptr<engine::ScriptRunner> script;
     if (!opt.script.empty()) {
         script = std::make_unique<engine::ScriptRunner>();

@@ -13,8 +13,10 @@ class CastleSession {
     levels::LevelModel model;
     bool open = false;
     bool playTest = false;  // the Game scene plays this castle instead of the campaign's level
-    // The last paste or link that was refused, for the list to show.
+    // What the editor or the list shows next (a play-test's end, a refused link).
     std::string notice;
+    // A shared code that came with the start (a link): the list takes it when Home first shows.
+    std::string incoming;
 
     static CastleSession& Get();
     void Open(const CastleInfo& castle, const levels::LevelModel& level);

@@ -48,6 +48,7 @@ void CastleFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     SetNotice(CastleSession::Get().notice);
     CastleSession::Get().notice.clear();
     Refresh();
+    if (std::string code = std::exchange(CastleSession::Get().incoming, ""); !code.empty()) PasteCode(code);
 }
 
 void CastleFrame::SetNotice(const std::string& text) {
