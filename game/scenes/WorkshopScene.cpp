@@ -18,7 +18,6 @@
 #include "game/scenes/ScreenScene.h"
 #include "game/screens/CastleEditorFrame.h"
 #include "game/screens/CastleFrame.h"
-#include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UIPalette.h"
 
@@ -137,10 +136,7 @@ void PlayTestEnded(bool won) {
     engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
                        ": back to the workshop");
     session.notice = won ? "Play-test won." : "Play-test lost.";
-    if (SceneManagerLoad::HasInstance())
-        SceneManagerLoad::Instance()->LoadSceneAsyn(WorkshopScene::NAME);
-    else
-        engine::SceneManager::LoadSceneAsync(WorkshopScene::NAME);
+    CastleFrame::LoadScene(WorkshopScene::NAME);
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/data/CharID.h"
 #include "game/meta/CastleSession.h"
@@ -14,6 +13,7 @@
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastlePalette.h"
 #include "game/rules/LevelRules.h"
+#include "game/screens/CastleFrame.h"
 #include "game/startup/SceneManagerLoad.h"
 
 namespace {
@@ -179,6 +179,12 @@ void CastleEditorFrame::Tap(CastleGridView::Hit hit) {
     selY = hit.y;
     selIndex = hit.index;
     lineStep = -1;
+    // The room's whole line in words: chips on a large grid are small, and a crowded room shows "+N".
+    std::string line;
+    for (const levels::CharEntry& c : draft.model.Cell(selX, selY)->chars)
+        line += (line.empty() ? "" : ", ") + levels::CastlePalette::Label(c);
+    Notice("Room " + std::to_string(selX) + " " + std::to_string(selY) + ": " +
+           (line.empty() ? "empty" : line));
     ShowProof();
     Redraw();
 }
@@ -237,13 +243,6 @@ void CastleEditorFrame::StepLine() {
     lineStep = lineStep + 1 >= static_cast<int>(verdict->line.size()) ? -1 : lineStep + 1;
     ShowProof();
     Redraw();
-}
-
-void CastleEditorFrame::Leave(const std::string& scene) {
-    if (SceneManagerLoad::HasInstance())
-        SceneManagerLoad::Instance()->LoadSceneAsyn(scene);
-    else
-        engine::SceneManager::LoadSceneAsync(scene);
 }
 
 void CastleEditorFrame::Press(const std::string& name) {
@@ -322,13 +321,13 @@ void CastleEditorFrame::Press(const std::string& name) {
     if (name == "Test") {
         if (!Save()) return;
         CastleSession::Get().playTest = true;
-        Leave(SceneManagerLoad::SCENE_GAME);
+        CastleFrame::LoadScene(SceneManagerLoad::SCENE_GAME);
         return;
     }
     if (name == "Back") {
         if (dirty) Save();
         CastleSession::Get().Close();
-        Leave(SceneManagerLoad::SCENE_HOME);
+        CastleFrame::LoadScene(SceneManagerLoad::SCENE_HOME);
     }
 }
 

@@ -59,7 +59,6 @@ class CastleEditorFrame : public FrameBase {
     void Notice(const std::string& text);
     void ShowProof();
     void StepLine();
-    void Leave(const std::string& scene);
 
     levels::CastleDraft draft;
     levels::CastleHistory history;

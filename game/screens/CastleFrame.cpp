@@ -17,15 +17,16 @@
 #include "game/ui/UIPalette.h"
 
 namespace {
-void LoadScene(const std::string& name) {
+
+std::string SizeText(const CastleInfo& c) { return std::to_string(c.cols) + "x" + std::to_string(c.rows); }
+}  // namespace
+
+void CastleFrame::LoadScene(const std::string& name) {
     if (SceneManagerLoad::HasInstance())
         SceneManagerLoad::Instance()->LoadSceneAsyn(name);
     else
         engine::SceneManager::LoadSceneAsync(name);
 }
-
-std::string SizeText(const CastleInfo& c) { return std::to_string(c.cols) + "x" + std::to_string(c.rows); }
-}  // namespace
 
 void CastleFrame::Awake() {
     engine::Handle<CastleFrame> self(this);

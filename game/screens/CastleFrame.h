@@ -38,6 +38,8 @@ class CastleFrame : public FrameBase {
     void EditSelected(bool playTest);
     void DeleteSelected();
     void SetNotice(const std::string& text);
+    // Through the fade where the start-up managers run, else at once (a scene started on its own).
+    static void LoadScene(const std::string& name);
     // The "castles" field of a session's state line: the list as shown, the selection and the notice.
     static nlohmann::json State();
 

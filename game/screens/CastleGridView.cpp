@@ -33,7 +33,13 @@ Color Darker(Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a}; }
 
 float ChipHeight(float side, size_t count) {
     const float fit = (side - 2 * PAD) / static_cast<float>(std::max<size_t>(count, 1));
-    return std::min(side * 0.3f, fit);
+    return std::max(std::min(side * 0.3f, fit), side * 0.22f);
+}
+
+// How many of a room's characters get a chip of their own; the rest share a last "+N" chip.
+size_t Shown(float side, size_t count) {
+    const size_t room = static_cast<size_t>((side - 2 * PAD) / ChipHeight(side, count));
+    return count <= room ? count : (room > 0 ? room - 1 : 0);
 }
 
 void Drop(engine::Transform* parent) {
@@ -99,7 +105,8 @@ CastleGridView::Hit CastleGridView::HitAt(Vec2 screen) const {
     const float ch = ChipHeight(side, cell->chars.size());
     const float inCell = p.y - static_cast<float>(y) * side - PAD;
     const int index = static_cast<int>(std::floor(inCell / ch));
-    if (inCell >= 0 && index >= 0 && index < static_cast<int>(cell->chars.size())) hit.index = index;
+    if (inCell >= 0 && index >= 0 && index < static_cast<int>(Shown(side, cell->chars.size())))
+        hit.index = index;
     return hit;
 }
 
@@ -144,9 +151,19 @@ void CastleGridView::Draw(const levels::LevelModel& model, const Marks& marks) {
             }
             if (!room) continue;
             const float ch = ChipHeight(side, cell->chars.size());
-            for (size_t i = 0; i < cell->chars.size(); ++i)
+            const size_t onChips = Shown(side, cell->chars.size());
+            for (size_t i = 0; i < onChips; ++i)
                 Chip(rt, cell->chars[i], {PAD - 3, -(PAD - 3) - ch * static_cast<float>(i)},
                      {side - 2 * PAD, ch - 4}, sel && static_cast<int>(i) == marks.selIndex);
+            if (onChips < cell->chars.size()) {
+                engine::RectTransform* more = UIKit::Rect(
+                    "More", rt, {0, 1}, {0, 1}, {PAD - 3, -(PAD - 3) - ch * static_cast<float>(onChips)},
+                    {side - 2 * PAD, ch - 4});
+                engine::Text* t = UIKit::Label(more, "+" + std::to_string(cell->chars.size() - onChips),
+                                               std::min(ch * 0.75f, UIKit::SMALL), UIPalette::Text());
+                t->wrap = false;
+                t->raycastTarget = false;
+            }
         }
 }
 
