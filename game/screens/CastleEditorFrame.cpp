@@ -15,6 +15,7 @@
 #include "game/rules/LevelRules.h"
 #include "game/screens/CastleFrame.h"
 #include "game/startup/SceneManagerLoad.h"
+#include "game/ui/UIPalette.h"
 
 namespace {
 engine::Handle<CastleEditorFrame>& Live() {
@@ -162,9 +163,7 @@ void CastleEditorFrame::ShowProof() {
     if (engine::Text* t = txtProof.Get()) {
         t->SetText(ProofText());
         const bool won = verdict && verdict->verdict == levels::ProofVerdict::WINNABLE;
-        t->color = !verdict ? engine::Color(0.64f, 0.68f, 0.86f, 1)
-                   : won    ? engine::Color::FromHex("3DD9C1")
-                            : engine::Color::FromHex("FF6B6B");
+        t->color = !verdict ? UIPalette::Muted() : won ? UIPalette::Teal() : UIPalette::Coral();
     }
 }
 
