@@ -56,9 +56,9 @@ void CastleEditorFrame::Awake() {
     engine::Handle<CastleEditorFrame> self(this);
     for (engine::Handle<engine::Button>& handle : buttons)
         if (engine::Button* b = handle.Get()) {
-            const std::string name = b->gameObject()->name;
-            b->onClick.AddListener([self, name] {
-                if (CastleEditorFrame* f = self.Get()) f->Press(name);
+            const std::string pressed = b->gameObject()->name;
+            b->onClick.AddListener([self, pressed] {
+                if (CastleEditorFrame* f = self.Get()) f->Press(pressed);
             });
         }
     if (CastleGridView* g = grid.Get()) {
@@ -244,9 +244,9 @@ void CastleEditorFrame::StepLine() {
     Redraw();
 }
 
-void CastleEditorFrame::Press(const std::string& name) {
+void CastleEditorFrame::Press(const std::string& button) {
     for (const levels::PaletteEntry& e : levels::CastlePalette::ENTRIES) {
-        if (name != e.name) continue;
+        if (button != e.name) continue;
         if (Apply([&](levels::CastleDraft& d) { return d.AddChar(selX, selY, {ToInt(e.id), e.power}); })) {
             int hx = 0, hy = 0;
             if (e.id == CharID::HERO && draft.HeroRoom(hx, hy)) {
@@ -271,26 +271,26 @@ void CastleEditorFrame::Press(const std::string& name) {
     auto resize = [&](int dc, int dr) {
         Apply([&](levels::CastleDraft& d) { return d.Resize(d.model.cols + dc, d.model.rows + dr); });
     };
-    if (name == "Power+") return power(1);
-    if (name == "Power-") return power(-1);
-    if (name == "Wider") return resize(1, 0);
-    if (name == "Narrower") return resize(-1, 0);
-    if (name == "Taller") return resize(0, 1);
-    if (name == "Shorter") return resize(0, -1);
-    if (name == "Undo") {
+    if (button == "Power+") return power(1);
+    if (button == "Power-") return power(-1);
+    if (button == "Wider") return resize(1, 0);
+    if (button == "Narrower") return resize(-1, 0);
+    if (button == "Taller") return resize(0, 1);
+    if (button == "Shorter") return resize(0, -1);
+    if (button == "Undo") {
         if (!Undo()) Notice("Nothing to undo.");
         return;
     }
-    if (name == "Redo") {
+    if (button == "Redo") {
         if (!Redo()) Notice("Nothing to redo.");
         return;
     }
-    if (name == "Remove") {
+    if (button == "Remove") {
         if (!Apply([&](levels::CastleDraft& d) { return d.RemoveChar(selX, selY, selIndex); }))
             Notice("Tap a character to remove (the hero stays).");
         return;
     }
-    if (name == "Room") {
+    if (button == "Room") {
         if (!Apply([&](levels::CastleDraft& d) {
                 const levels::CellEntry* c = d.model.Cell(selX, selY);
                 return c && d.SetRoom(selX, selY, c->type == 0);
@@ -298,32 +298,32 @@ void CastleEditorFrame::Press(const std::string& name) {
             Notice("The hero's room stays.");
         return;
     }
-    if (name == "Lock") {
+    if (button == "Lock") {
         if (!Apply([&](levels::CastleDraft& d) { return d.ToggleLock(selX, selY); })) Notice("No lock here.");
         return;
     }
-    if (name == "Goal") {
+    if (button == "Goal") {
         Apply([&](levels::CastleDraft& d) { return d.SetCodition((d.model.codition + 1) % 3); });
         return;
     }
-    if (name == "Line") return StepLine();
-    if (name == "Save") {
+    if (button == "Line") return StepLine();
+    if (button == "Save") {
         Save();
         return;
     }
-    if (name == "Share") {
+    if (button == "Share") {
         const std::string code = levels::CastleCode::Encode(draft.model);
         engine::Clipboard::SetText(code);
         Notice("Code copied (" + std::to_string(code.size()) + " letters). Paste it on the castle list.");
         return;
     }
-    if (name == "Test") {
+    if (button == "Test") {
         if (!Save()) return;
         CastleSession::Get().playTest = true;
         CastleFrame::LoadScene(SceneManagerLoad::SCENE_GAME);
         return;
     }
-    if (name == "Back") {
+    if (button == "Back") {
         if (dirty) Save();
         CastleSession::Get().Close();
         CastleFrame::LoadScene(SceneManagerLoad::SCENE_HOME);

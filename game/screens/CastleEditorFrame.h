@@ -38,7 +38,7 @@ class CastleEditorFrame : public FrameBase {
     void OnDestroy() override;
 
     // What a button of that name does (palette entries add their character to the selected room).
-    void Press(const std::string& name);
+    void Press(const std::string& button);
     void Tap(CastleGridView::Hit hit);
     void Move(CastleGridView::Hit from, CastleGridView::Hit to);
     bool Undo();

@@ -94,8 +94,8 @@ void CastleFrame::Refresh() {
         button->onClick.AddListener([self, index] {
             if (CastleFrame* f = self.Get()) f->Select(index);
         });
-        engine::RectTransform* name = UIKit::Rect("Name", row, {0, 0.5f}, {0, 0.5f}, {36, 0}, {470, 110});
-        UIKit::Label(name, c.name, UIKit::BODY, on ? UIPalette::Gold() : UIPalette::Text(),
+        engine::RectTransform* nameRect = UIKit::Rect("Name", row, {0, 0.5f}, {0, 0.5f}, {36, 0}, {470, 110});
+        UIKit::Label(nameRect, c.name, UIKit::BODY, on ? UIPalette::Gold() : UIPalette::Text(),
                      engine::TextAnchor::MIDDLE_LEFT)
             ->wrap = false;
         engine::RectTransform* size = UIKit::Rect("Size", row, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {130, 110});
