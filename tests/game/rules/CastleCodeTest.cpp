@@ -93,18 +93,20 @@ TEST(CastleCode, RefusesHostileCodesWithAReason) {
     }
 }
 
-TEST(CastleCode, RefusesAnotherVersionAndTrailingBytes) {
-    // Rebuilt with a valid checksum, so only the version or the length is wrong.
+TEST(CastleCode, EverySingleLetterChangeIsCaught) {
     const LevelModel m = Sample();
     std::string error;
     std::string code = CastleCode::Encode(m);
     ASSERT_TRUE(CastleCode::Decode(code, error));
-    // Every single-letter change is caught: by the checksum, the alphabet or the castle's own checks.
+    // By the checksum, the alphabet or the castle's own checks.
     for (size_t i = 0; i < code.size(); ++i) {
         std::string bad = code;
         bad[i] = bad[i] == 'z' ? 'y' : 'z';
         std::optional<LevelModel> out = CastleCode::Decode(bad, error);
-        if (out) EXPECT_EQ(out->ToJson(), m.ToJson()) << "position " << i;  // only padding bits changed
+        // Only a change in the last letter's padding bits can leave the castle as it was.
+        if (out) {
+            EXPECT_EQ(out->ToJson(), m.ToJson()) << "position " << i;
+        }
     }
 }
 

@@ -129,7 +129,9 @@ TEST(CastleProof, VerdictsAndTheirLines) {
     for (const Case& c : cases) {
         const levels::ProofResult r = levels::CastleProof::Solve(c.model, Catalog(), 100000);
         EXPECT_EQ(r.Text(), c.text) << c.model.ToJson();
-        if (r.verdict == levels::ProofVerdict::WINNABLE) EXPECT_EQ(r.moves.size(), r.line.size());
+        if (r.verdict == levels::ProofVerdict::WINNABLE) {
+            EXPECT_EQ(r.moves.size(), r.line.size());
+        }
     }
     // A search that reaches its state limit proves nothing: this one needs all 63 rooms entered.
     LevelModel big = CastleDraft::Blank(8, 8);
