@@ -23,6 +23,7 @@ const char* UsageText() {
            "  --window WxH       window size in points (default 540x960)\n"
            "  --frames N         stop after N frames\n"
            "  --scene NAME       start in that scene instead of \"Logo\"\n"
+           "  --castle CODE      open the workshop's list on Home with this shared castle code\n"
            "  --script FILE      run a scripted session\n"
            "  --autoplay N       play the next N levels with the solver's moves\n"
            "  --check-board      with --autoplay: each time the hero is idle, the board and every room\n"
@@ -93,6 +94,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const char* v = value();
             if (!v) return fail("needs a folder");
             o.shots = v;
+        } else if (a == "--castle") {
+            const char* v = value();
+            if (!v) return fail("needs a castle code");
+            o.castle = v;
         } else if (a == "--scene") {
             const char* v = value();
             if (!v) return fail("needs a scene name");

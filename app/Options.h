@@ -22,6 +22,7 @@ struct Options {
     std::optional<engine::DrawMode> draw;  // unset: see DrawModeFor
     std::string record;                    // write the session into this file
     std::string replay;                    // play this recorded session back
+    std::string castle;                    // a shared castle code for the workshop (the page's ?castle=)
     bool help = false;
 };
 

@@ -29,6 +29,7 @@
 #include "engine/script/SessionReplay.h"
 #include "engine/time/Time.h"
 #include "game/core/GameContext.h"
+#include "game/meta/CastleSession.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebHost.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
     GameContext::Use(&context);
     StartSdk(opt);
     RegisterScenes(opt);
+    if (!opt.castle.empty()) CastleSession::Get().incoming = opt.castle;
     std::unique_ptr<engine::ScriptRunner> script;
     if (!opt.script.empty()) {
         script = std::make_unique<engine::ScriptRunner>();

@@ -307,9 +307,15 @@
 
   // ---------------------------------------------------------------- the game
 
+  // A shared castle link (?castle=CODE) opens the workshop's list with that castle; the game checks the code.
+  function castleLink() {
+    const code = new URLSearchParams(location.search).get("castle");
+    return code && code.length <= 4096 ? ["--castle", code] : [];
+  }
+
   window.Module = {
     canvas: canvas,
-    arguments: ["--data-dir", DATA, "--window", size[0] + "x" + size[1]],
+    arguments: ["--data-dir", DATA, "--window", size[0] + "x" + size[1]].concat(castleLink()),
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
     locateFile: function (path, prefix) { return prefix + path + "?v=" + VERSION; },

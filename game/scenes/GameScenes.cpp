@@ -17,6 +17,7 @@
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/ShowcaseTemplates.h"
 #include "game/scenes/TutorialTemplates.h"
+#include "game/scenes/WorkshopScene.h"
 #include "game/scenes/WorldMapScene.h"
 #include "game/screens/DailyFrame.h"
 #include "game/screens/FrameManager.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes() {
         GameScene::Build(scene);
         GameSceneScreens::Build(scene);
     });
+    WorkshopScene::Register();
     GameSceneScreens::InstallPlayHooks();
     TutorialTemplates::Register();
     HintTemplates::Register();

@@ -181,8 +181,30 @@ FrameBase* ScreenTemplates::HomeFrame() {
 }
 
 FrameBase* ScreenTemplates::CastleFrame() {
-    return InfoFrame<::CastleFrame>("CastleFrame", "CASTLE", "ui/castle",
-                                    "Rebuild the towers of your kingdom.\nComing soon!");
+    return Cached<::CastleFrame>("CastleFrame", [](engine::GameObject* go, ::CastleFrame* f) {
+        Dimmer(go);
+        RectTransform* card = UIKit::Card(go->transform(), "CASTLE", {0, 20}, {960, 1380}, Style::VIOLET);
+        RectTransform* notice = UIKit::Rect("Notice", card, {0.5f, 1}, {0.5f, 1}, {0, -100}, {860, 130});
+        f->txtNotice = UIKit::Label(notice, "", UIKit::SMALL, UIPalette::Muted(),
+                                    engine::TextAnchor::MIDDLE_CENTER, false);
+        RectTransform* view = UIKit::Rect("List", card, {0.5f, 1}, {0.5f, 1}, {0, -240}, {880, 740});
+        view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+        UIKit::AddImage(view, nullptr, engine::Color(0, 0, 0, 0.01f));
+        RectTransform* content = UIKit::Rect("Content", view, {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 0});
+        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        scroll->content = content;
+        scroll->viewport = view;
+        f->rectList = content;
+        const Vec2 size{270, 150};
+        f->btn_New = UIKit::MakeButton(card, "New", "NEW", Style::GOLD, {0.5f, 0}, {-290, 270}, size);
+        f->btn_Edit = UIKit::MakeButton(card, "Edit", "EDIT", Style::TEAL, {0.5f, 0}, {0, 270}, size);
+        f->btn_Play = UIKit::MakeButton(card, "Play", "PLAY", Style::GOLD, {0.5f, 0}, {290, 270}, size);
+        f->btn_Delete =
+            UIKit::MakeButton(card, "Delete", "DELETE", Style::CORAL, {0.5f, 0}, {-145, 100}, size);
+        f->btn_Paste = UIKit::MakeButton(card, "Paste", "PASTE", Style::VIOLET, {0.5f, 0}, {145, 100}, size);
+        CloseButton(card);
+        FrameTemplate::PopIn(go, card, f);
+    });
 }
 
 FrameBase* ScreenTemplates::EventFrame() { return EventTemplates::EventFrame(); }

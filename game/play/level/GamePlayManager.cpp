@@ -115,8 +115,11 @@ void GamePlayManager::PlayGame() {
     if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
     if (!data) return;
-    if (!BuildLevel(LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
-    const bool resume = ResumableSave();
+    LevelGame* other = PlayHooks::Get().otherLevel ? PlayHooks::Get().otherLevel() : nullptr;
+    otherLevel = other != nullptr;
+    if (otherLevel) levelLoad = data->PlayerData().Level;
+    if (!BuildLevel(other ? other : LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
+    const bool resume = !otherLevel && ResumableSave();
     if (resume) {
         ResumeFromSave();
     } else {
@@ -195,12 +198,12 @@ void GamePlayManager::FinishLoad(bool fresh) {
 void GamePlayManager::Replay() {
     // A won level is passed already and its victory screen is on the way.
     if (const HeroMain* h = Hero(); winRecorded || (h && h->STTHero() == HeroMain::Status::WIN)) return;
-    LevelSave().Level = -1;
+    if (!otherLevel) LevelSave().Level = -1;
     PlayGame();
 }
 
 void GamePlayManager::SkipLevel() {
-    if (DataManager* data = DataManager::Instance()) {
+    if (DataManager* data = DataManager::Instance(); data && !otherLevel) {
         data->PlayerData().Level = Counter::Add(data->PlayerData().Level, 1);
     }
     PlayGame();
@@ -243,6 +246,7 @@ bool GamePlayManager::ShouldRate(int level, int levelStartRate, int loopRate, bo
 void GamePlayManager::RecordWin() {
     if (std::exchange(winRecorded, true)) return;
     finished = true;
+    if (otherLevel) return;  // a castle of one's own passes no level and pays nothing
     LevelSave().Level = -1;
     if (LevelSource::IsDaily()) {
         LevelSource::Won();  // the campaign's counter stays where it is
@@ -269,6 +273,10 @@ std::optional<CharStack> GamePlayManager::BagStack(::CharID id) const {
 }
 
 void GamePlayManager::SetUpWin() {
+    if (otherLevel) {
+        RecordWin();
+        return EndOtherLevel(true);
+    }
     // Recorded at once: leaving or restarting during the victory pause must not lose the win.
     RecordWin();
     if (HeroMain* h = Hero()) h->SetUpWin();
@@ -301,8 +309,9 @@ void GamePlayManager::PayPendingVictory() {
 }
 
 void GamePlayManager::SetUpLoser() {
-    LevelSave().Level = -1;
     finished = true;
+    if (otherLevel) return EndOtherLevel(false);
+    LevelSave().Level = -1;
     if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_lose");
     PlayHooks::DefeatFrame();
 }
@@ -336,16 +345,29 @@ void GamePlayManager::Revive(bool addPower) {
     arrived();
 }
 
+void GamePlayManager::EndOtherLevel(bool won) {
+    // No HeroMain::SetUpWin: a castle of one's own must not count as a level won for the quests.
+    winDelay.Kill(false);
+    winDelay = engine::Tweens::DelayedCall(
+        2.0f,
+        [won] {
+            if (const auto& ended = PlayHooks::Get().otherLevelEnded) ended(won);
+        },
+        true);
+    winDelay.SetTarget(this);
+}
+
 void GamePlayManager::LoadGameLevelSave() { store.LoadGameLevelSave(); }
 
 void GamePlayManager::CreateLevelSave() {
     const HeroMain* h = hero.Get();
-    if (!rules || !h) return;
+    if (!rules || !h || otherLevel) return;
     store.CreateLevelSave(*rules, state, levelLoad,
                           state.skin ? static_cast<ItemID>(state.skin) : h->SkinID());
 }
 
 void GamePlayManager::WriteState() {
+    if (otherLevel) return;  // a play-test keeps no level in progress
     if (finished) {
         LevelSave().Level = -1;
     } else {

@@ -94,6 +94,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::optional<CharStack> BagStack(::CharID id) const;
     bool ResumableSave();
 
+    // The end of PlayHooks::otherLevel's level: back to whoever asked for it, a moment after the win or
+    // defeat.
+    void EndOtherLevel(bool won);
     // Credits the level's reward when the victory pause ends before its screen opened.
     void PayPendingVictory();
 
@@ -109,4 +112,6 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::optional<levels::Step> lastStep;
     // From the win until the victory screen opens.
     bool victoryPause = false;
+    // The level on the board is PlayHooks::otherLevel's, not the counter's.
+    bool otherLevel = false;
 };

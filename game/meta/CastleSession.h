@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/meta/CastleInfo.h"
+#include "game/rules/LevelModel.h"
+
+// The castle the workshop has open, kept across its scene changes: the editor writes it, a play-test
+// reads it, and the editor comes back to it after the play-test.
+class CastleSession {
+  public:
+    CastleInfo info;
+    levels::LevelModel model;
+    bool open = false;
+    bool playTest = false;  // the Game scene plays this castle instead of the campaign's level
+    // What the editor or the list shows next (a play-test's end, a refused link).
+    std::string notice;
+    // A shared code that came with the start (a link): the list takes it when Home first shows.
+    std::string incoming;
+
+    static CastleSession& Get();
+    void Open(const CastleInfo& castle, const levels::LevelModel& level);
+    void Close();
+};

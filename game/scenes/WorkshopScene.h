@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// "Workshop" (4): the castle editor over the night sky, one frame on its own canvas.
+class WorkshopScene {
+  public:
+    static constexpr const char* NAME = "Workshop";
+    static constexpr int BUILD_INDEX = 4;
+
+    static void Build(engine::Scene& scene);
+    // The scene, the "workshop" state field and the "clipboard TEXT" script command.
+    static void Register();
+};

@@ -1,0 +1,172 @@
+#include "game/screens/CastleFrame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Debug.h"
+#include "engine/object/Instantiate.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/scene/SceneManager.h"
+#include "game/meta/CastleSession.h"
+#include "game/meta/CastleStore.h"
+#include "game/play/level/LevelCatalog.h"
+#include "game/rules/CastleCode.h"
+#include "game/rules/CastleDraft.h"
+#include "game/rules/CastleProof.h"
+#include "game/startup/SceneManagerLoad.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UIPalette.h"
+
+namespace {
+
+std::string SizeText(const CastleInfo& c) { return std::to_string(c.cols) + "x" + std::to_string(c.rows); }
+}  // namespace
+
+void CastleFrame::LoadScene(const std::string& name) {
+    if (SceneManagerLoad::HasInstance())
+        SceneManagerLoad::Instance()->LoadSceneAsyn(name);
+    else
+        engine::SceneManager::LoadSceneAsync(name);
+}
+
+void CastleFrame::Awake() {
+    engine::Handle<CastleFrame> self(this);
+    auto bind = [self](engine::Handle<engine::Button>& button, void (*fn)(CastleFrame*)) {
+        if (engine::Button* b = button.Get())
+            b->onClick.AddListener([self, fn] {
+                if (CastleFrame* f = self.Get()) fn(f);
+            });
+    };
+    bind(btn_New, [](CastleFrame* f) { f->NewCastle(); });
+    bind(btn_Edit, [](CastleFrame* f) { f->EditSelected(false); });
+    bind(btn_Play, [](CastleFrame* f) { f->EditSelected(true); });
+    bind(btn_Delete, [](CastleFrame* f) { f->DeleteSelected(); });
+    bind(btn_Paste, [](CastleFrame* f) { f->PasteCode(engine::Clipboard::GetText()); });
+}
+
+void CastleFrame::OnShow(std::function<void()> onCompleted, bool instant) {
+    FrameBase::OnShow(std::move(onCompleted), instant);
+    selected = -1;
+    SetNotice(CastleSession::Get().notice);
+    CastleSession::Get().notice.clear();
+    Refresh();
+    if (std::string code = std::exchange(CastleSession::Get().incoming, ""); !code.empty()) PasteCode(code);
+}
+
+void CastleFrame::SetNotice(const std::string& text) {
+    notice = text.empty() ? "Build a castle, prove it, share it." : text;
+    if (engine::Text* t = txtNotice.Get()) t->SetText(notice);
+}
+
+nlohmann::json CastleFrame::State() {
+    const CastleFrame* f = nullptr;
+    for (const CastleFrame* c : engine::FindObjectsOfType<CastleFrame>())
+        if (c->gameObject()->activeInHierarchy()) f = c;
+    if (!f) return nullptr;
+    nlohmann::json list = nlohmann::json::array();
+    for (const CastleInfo& c : f->castles)
+        list.push_back({{"name", c.name}, {"size", SizeText(c)}, {"proven", c.proven}, {"moves", c.moves}});
+    return {{"list", list}, {"selected", f->selected}, {"notice", f->notice}};
+}
+
+void CastleFrame::Refresh() {
+    castles = CastleStore::List();
+    if (selected >= static_cast<int>(castles.size())) selected = -1;
+    engine::RectTransform* list = rectList.Get();
+    if (!list) return;
+    // Old rows go at the end of the frame; switched off now, no press or layout finds them.
+    for (int i = list->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* old = list->GetChild(i)->gameObject();
+        old->SetActive(false);
+        engine::Object::Destroy(old);
+    }
+    list->SetSizeDelta({list->sizeDelta().x, ROW_HEIGHT * static_cast<float>(castles.size())});
+    engine::Handle<CastleFrame> self(this);
+    for (size_t i = 0; i < castles.size(); ++i) {
+        const CastleInfo& c = castles[i];
+        const bool on = static_cast<int>(i) == selected;
+        engine::RectTransform* row =
+            UIKit::Rect("Castle " + std::to_string(i + 1), list, {0.5f, 1}, {0.5f, 1},
+                        {0, -ROW_HEIGHT * static_cast<float>(i)}, {list->sizeDelta().x, ROW_HEIGHT - 16});
+        UIKit::AddImage(row, UIKit::Panel(on ? UIPalette::Dusk() : UIPalette::PanelDark(), UIPalette::Night(),
+                                          on ? UIPalette::Gold() : UIPalette::Edge(), 30));
+        auto* button = row->gameObject()->AddComponent<engine::Button>();
+        const int index = static_cast<int>(i);
+        button->onClick.AddListener([self, index] {
+            if (CastleFrame* f = self.Get()) f->Select(index);
+        });
+        engine::RectTransform* nameRect = UIKit::Rect("Name", row, {0, 0.5f}, {0, 0.5f}, {36, 0}, {470, 110});
+        UIKit::Label(nameRect, c.name, UIKit::BODY, on ? UIPalette::Gold() : UIPalette::Text(),
+                     engine::TextAnchor::MIDDLE_LEFT)
+            ->wrap = false;
+        engine::RectTransform* size = UIKit::Rect("Size", row, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {130, 110});
+        UIKit::Label(size, SizeText(c), UIKit::SMALL, UIPalette::Muted())->wrap = false;
+        engine::RectTransform* proof = UIKit::Rect("Proof", row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {230, 110});
+        UIKit::Label(proof, c.proven ? "PROVEN" : "NOT PROVEN", UIKit::SMALL * 0.8f,
+                     c.proven ? UIPalette::Teal() : UIPalette::Coral(), engine::TextAnchor::MIDDLE_RIGHT)
+            ->wrap = false;
+    }
+    const bool any = selected >= 0;
+    for (engine::Button* b : {btn_Edit.Get(), btn_Play.Get(), btn_Delete.Get()})
+        if (b) b->SetInteractable(any);
+}
+
+void CastleFrame::Select(int index) {
+    selected = index >= 0 && index < static_cast<int>(castles.size()) ? index : -1;
+    Refresh();
+}
+
+bool CastleFrame::PasteCode(const std::string& code) {
+    std::string error;
+    std::optional<levels::LevelModel> model = levels::CastleCode::Decode(code, error);
+    if (!model) {
+        engine::Debug::LogWarning("[Castle] a pasted code was refused: " + error);
+        SetNotice("Code refused: " + error);
+        return false;
+    }
+    CastleInfo info;
+    info.name = "SHARED " + std::to_string(castles.size() + 1);
+    const levels::ProofResult proof =
+        levels::CastleProof::Solve(*model, levels::DefaultCatalog(), levels::CastleProof::DEFAULT_MAX_STATES);
+    info.proven = proof.verdict == levels::ProofVerdict::WINNABLE;
+    info.moves = static_cast<int>(proof.line.size());
+    if (!CastleStore::Save(info, *model, error)) {
+        engine::Debug::LogWarning("[Castle] a pasted castle could not be saved: " + error);
+        SetNotice("Not saved: " + error);
+        return false;
+    }
+    engine::Debug::Log("[Castle] pasted as " + info.id);
+    SetNotice("Castle added: " + info.name);
+    Refresh();
+    Select(static_cast<int>(castles.size()) - 1);
+    return true;
+}
+
+void CastleFrame::NewCastle() {
+    CastleInfo info;
+    info.name = "CASTLE " + std::to_string(castles.size() + 1);
+    CastleSession::Get().Open(info, levels::CastleDraft::Blank(4, 4));
+    LoadScene(WORKSHOP_SCENE);
+}
+
+void CastleFrame::EditSelected(bool playTest) {
+    if (selected < 0 || selected >= static_cast<int>(castles.size())) return;
+    const CastleInfo& info = castles[static_cast<size_t>(selected)];
+    std::string error;
+    std::optional<levels::LevelModel> model = CastleStore::Load(info.id, error);
+    if (!model) {
+        SetNotice("Cannot open " + info.name + ": " + error);
+        return;
+    }
+    CastleSession::Get().Open(info, *model);
+    CastleSession::Get().playTest = playTest;
+    LoadScene(playTest ? SceneManagerLoad::SCENE_GAME : WORKSHOP_SCENE);
+}
+
+void CastleFrame::DeleteSelected() {
+    if (selected < 0 || selected >= static_cast<int>(castles.size())) return;
+    const CastleInfo info = castles[static_cast<size_t>(selected)];
+    CastleStore::Remove(info.id);
+    selected = -1;
+    SetNotice("Deleted " + info.name);
+    Refresh();
+}
