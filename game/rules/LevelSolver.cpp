@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <queue>
 
+#include "game/rules/ReachBound.h"
 #include "game/rules/StateStore.h"
 
 namespace levels {
@@ -76,6 +77,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     if (!rules.Playable()) return result;
     const bool onScreen = rules.Options().onScreenOnly;
     StateStore store(rules, onScreen);
+    const ReachBound bound(rules);
     std::vector<Node> nodes;
     std::priority_queue<Entry> open;
     bool breadth = true, improved = false;
@@ -96,7 +98,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     };
     nodes.push_back(
         {start.power, store.Keep(start, keyOf(start), improved), -1, static_cast<uint8_t>(start.room)});
-    if (rules.Hopeless(start)) {
+    if (bound.Hopeless(start)) {
         result.statesSearched = 1;  // looked at, and no order can win from it
         return finish(false);
     }
@@ -147,9 +149,10 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
                 stop = true;
                 return;
             }
-            if (step != StepResult::ALIVE || rules.Hopeless(next)) return;
+            if (step != StepResult::ALIVE) return;
+            // Kept before the bound is asked: a weaker twin of a hopeless state is then dropped at once.
             const uint32_t kept = store.Keep(next, keyOf(next), improved);
-            if (!improved) return;
+            if (!improved || bound.Hopeless(next)) return;
             if (nodes.size() >= maxStates) {
                 result.capped = true;
                 stop = true;

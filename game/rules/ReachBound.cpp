@@ -1,0 +1,114 @@
+#include "game/rules/ReachBound.h"
+
+#include <algorithm>
+
+#include "game/rules/PowerRules.h"
+#include "game/rules/WinCondition.h"
+
+namespace levels {
+
+ReachBound::ReachBound(const LevelRules& rules) {
+    const bool ads = rules.Options().adsWatched;
+    for (const RoomInfo& info : rules.Rooms()) {
+        std::vector<Char> room;
+        uint8_t need = 0;
+        for (size_t i = 0; i < info.chars.size(); ++i) {
+            const int64_t v = info.chars[i].power;
+            Char c;
+            switch (info.kinds[i]) {
+                case CharKind::ENEMY:
+                case CharKind::BOSS:
+                    c = {Op::ENEMY, v};
+                    break;
+                case CharKind::ADDER:
+                case CharKind::WEAPON:
+                    c = {Op::ADD, v};
+                    break;
+                case CharKind::AD_WEAPON:
+                    c = ads ? Char{Op::ADD, v} : Char{Op::BARRIER, 0};
+                    break;
+                case CharKind::RANDOM_POWER:
+                    c = {Op::ADD, -v};  // the worst draw, as the search takes it
+                    break;
+                case CharKind::MULTIPLIER:
+                    if (v > 1) c = {Op::MULTIPLY, v};
+                    if (v < -1) c = {Op::DIVIDE, -v};
+                    break;
+                default:
+                    break;
+            }
+            room.push_back(c);
+            if (WinNeeds(info.kinds[i], rules.Codition())) need = static_cast<uint8_t>(i + 1);
+        }
+        rooms.push_back(std::move(room));
+        required.push_back(need);
+    }
+    stop.resize(rooms.size());
+}
+
+bool ReachBound::Hopeless(const HeroState& state) const {
+    const size_t n = std::min(rooms.size(), static_cast<size_t>(LevelRules::kMaxRooms));
+    // Each room is open from its progress up to its first enemy not known beatable (or a barrier).
+    auto advance = [&](size_t r, size_t from) {
+        const std::vector<Char>& room = rooms[r];
+        while (from < room.size() && room[from].op != Op::ENEMY && room[from].op != Op::BARRIER) ++from;
+        stop[r] = static_cast<uint8_t>(from);
+    };
+    open.clear();
+    bool blocked = false;
+    for (size_t r = 0; r < n; ++r) {
+        if (state.progress[r] >= rooms[r].size()) continue;
+        advance(r, state.progress[r]);
+        open.push_back(static_cast<uint8_t>(r));
+        blocked = blocked || stop[r] < required[r];
+    }
+    if (!blocked) return false;
+    const double power = static_cast<double>(state.power);
+    while (true) {
+        double multiplier = 1.0, divider = 1.0;
+        for (uint8_t r : open) {
+            for (size_t i = state.progress[r]; i < stop[r]; ++i) {
+                const Char& c = rooms[r][i];
+                if (c.op == Op::MULTIPLY) multiplier *= static_cast<double>(c.value);
+                if (c.op == Op::DIVIDE) divider /= static_cast<double>(c.value);
+            }
+        }
+        // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider,
+        // and a divider's rounding up at most one.
+        auto worth = [&](const Char& c) {
+            const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
+            return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider;
+        };
+        double best = 0;  // the most any choice of how far to go in each room adds
+        for (uint8_t r : open) {
+            double sum = 0, most = 0;
+            for (size_t i = state.progress[r]; i < stop[r]; ++i)
+                most = std::max(most, sum += worth(rooms[r][i]));
+            best += most;
+        }
+        bool opened = false;
+        for (uint8_t r : open) {
+            const std::vector<Char>& room = rooms[r];
+            if (stop[r] >= room.size() || room[stop[r]].op != Op::ENEMY) continue;
+            // Facing this enemy: all in front of it in its room taken, its dividers on the hero's power.
+            double sum = 0, most = 0, own = 1.0;
+            for (size_t i = state.progress[r]; i < stop[r]; ++i) {
+                most = std::max(most, sum += worth(room[i]));
+                if (room[i].op == Op::DIVIDE) own /= static_cast<double>(room[i].value);
+            }
+            const double at = power * own * multiplier + best - most + sum;
+            // A hair of slack for the rounding of the divisions: the bound must never fall short.
+            if (HeroBeats(at * (1 + 1e-9) + 1e-6, static_cast<double>(room[stop[r]].value))) {
+                advance(r, stop[r] + 1u);
+                opened = true;
+            }
+        }
+        if (!opened) break;
+    }
+    for (uint8_t r : open) {
+        if (stop[r] < required[r]) return true;
+    }
+    return false;
+}
+
+}  // namespace levels

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/rules/LevelRules.h"
+
+namespace levels {
+
+// Which enemies any order of moves could still beat, from the power the hero would have at best. Every
+// enemy blocks the rest of its room until it can be beaten, and it can only be beaten if the power it
+// faces could exceed it using what lies in front of the blocks alone: the enemies found beatable open
+// their rooms further, until nothing changes. The power at best takes every gain before every multiplier
+// and after every divider, and every loss at its smallest, so the answer holds for any order; a needed
+// enemy left blocked means no line can win from the state.
+class ReachBound {
+  public:
+    explicit ReachBound(const LevelRules& rules);
+
+    // True when the win needs a character behind an enemy no order can beat (or behind a weapon given
+    // only after an advertisement, which the solver's lines never wait on).
+    bool Hopeless(const HeroState& state) const;
+
+  private:
+    enum class Op : uint8_t { NONE, ADD, MULTIPLY, DIVIDE, ENEMY, BARRIER };
+    struct Char {
+        Op op = Op::NONE;
+        int64_t value = 0;  // what is added, the factor or divisor, the enemy's power
+    };
+
+    std::vector<std::vector<Char>> rooms;
+    std::vector<uint8_t> required;  // characters of each room the win condition needs dealt with
+    mutable std::vector<uint8_t> stop;
+    mutable std::vector<uint8_t> open;  // rooms with characters left
+};
+
+}  // namespace levels
