@@ -97,8 +97,10 @@ bool ReachBound::Hopeless(const HeroState& state) const {
                 if (room[i].op == Op::DIVIDE) own /= static_cast<double>(room[i].value);
             }
             const double at = power * own * multiplier + best - most + sum;
-            // A hair of slack for the rounding of the divisions: the bound must never fall short.
-            if (HeroBeats(at * (1 + 1e-9) + 1e-6, static_cast<double>(room[stop[r]].value))) {
+            // Without a division the figures are whole and exact, so a tie still loses; with one, a hair
+            // of slack for its rounding: the bound must never fall short.
+            const double slack = own < 1.0 || divider < 1.0 ? at * 1e-9 + 1e-6 : 0.0;
+            if (HeroBeats(at + slack, static_cast<double>(room[stop[r]].value))) {
                 advance(r, stop[r] + 1u);
                 opened = true;
             }
