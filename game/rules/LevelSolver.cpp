@@ -43,17 +43,18 @@ std::vector<int> WithFreeMoves(const LevelRules& rules, const HeroState& start,
     return out;
 }
 
-// Targets left, then characters left: deeper lines first.
+// Characters left: deeper lines first. Counting the win's targets first instead sends the search deep
+// along weak lines whose states a stronger line reaches again later, each time searched anew.
 int Priority(const LevelRules& rules, const HeroState& s) {
     int left = 0;
     for (size_t r = 0; r < rules.Rooms().size(); ++r)
         left += static_cast<int>(rules.Rooms()[r].chars.size()) - s.progress[r];
-    return rules.Remaining(s) * 4096 + left;
+    return left;
 }
 
-// Fewest targets left first, then the strongest hero, then the oldest state.
+// Fewest characters left first, then the strongest hero, then the oldest state.
 struct Entry {
-    int remaining;
+    int remaining;  // characters left
     int64_t power;
     int32_t index;
     bool operator<(const Entry& o) const {
