@@ -44,6 +44,7 @@ ReachBound::ReachBound(const LevelRules& rules) {
         required.push_back(need);
     }
     stop.resize(rooms.size());
+    figures.resize(rooms.size());
 }
 
 bool ReachBound::Hopeless(const HeroState& state) const {
@@ -63,9 +64,29 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         blocked = blocked || stop[r] < required[r];
     }
     if (!blocked) return false;
-    const double power = static_cast<double>(state.power);
-    while (true) {
-        double multiplier = 1.0, divider = 1.0;
+
+    double multiplier = 1.0, divider = 1.0, best = 0;
+    // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider, and a
+    // divider's rounding up at most one.
+    auto worth = [&](const Char& c) {
+        const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
+        return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider;
+    };
+    // Adds what lies in [from, stop) to the room's figures; false when a multiplier or a divider came in,
+    // which changes what every other character is worth.
+    auto take = [&](size_t r, size_t from) {
+        Open& o = figures[r];
+        bool same = true;
+        for (size_t i = from; i < stop[r]; ++i) {
+            const Char& c = rooms[r][i];
+            if (c.op == Op::MULTIPLY || c.op == Op::DIVIDE) same = false;
+            if (c.op == Op::DIVIDE) o.own /= static_cast<double>(c.value);
+            o.most = std::max(o.most, o.sum += worth(c));
+        }
+        return same;
+    };
+    auto recount = [&] {
+        multiplier = divider = 1.0;
         for (uint8_t r : open) {
             for (size_t i = state.progress[r]; i < stop[r]; ++i) {
                 const Char& c = rooms[r][i];
@@ -73,39 +94,37 @@ bool ReachBound::Hopeless(const HeroState& state) const {
                 if (c.op == Op::DIVIDE) divider /= static_cast<double>(c.value);
             }
         }
-        // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider,
-        // and a divider's rounding up at most one.
-        auto worth = [&](const Char& c) {
-            const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
-            return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider;
-        };
-        double best = 0;  // the most any choice of how far to go in each room adds
+        best = 0;  // the most any choice of how far to go in each room adds
         for (uint8_t r : open) {
-            double sum = 0, most = 0;
-            for (size_t i = state.progress[r]; i < stop[r]; ++i)
-                most = std::max(most, sum += worth(rooms[r][i]));
-            best += most;
+            figures[r] = Open{};
+            take(r, state.progress[r]);
+            best += figures[r].most;
         }
-        bool opened = false;
+    };
+    recount();
+    const double power = static_cast<double>(state.power);
+    while (true) {
+        bool opened = false, changed = false;
         for (uint8_t r : open) {
             const std::vector<Char>& room = rooms[r];
             if (stop[r] >= room.size() || room[stop[r]].op != Op::ENEMY) continue;
             // Facing this enemy: all in front of it in its room taken, its dividers on the hero's power.
-            double sum = 0, most = 0, own = 1.0;
-            for (size_t i = state.progress[r]; i < stop[r]; ++i) {
-                most = std::max(most, sum += worth(room[i]));
-                if (room[i].op == Op::DIVIDE) own /= static_cast<double>(room[i].value);
-            }
-            const double at = power * own * multiplier + best - most + sum;
+            Open& o = figures[r];
+            const double at = power * o.own * multiplier + best - o.most + o.sum;
             // Without a division the figures are whole and exact, so a tie still loses; with one, a hair
             // of slack for its rounding: the bound must never fall short.
-            const double slack = own < 1.0 || divider < 1.0 ? at * 1e-9 + 1e-6 : 0.0;
-            if (HeroBeats(at + slack, static_cast<double>(room[stop[r]].value))) {
-                advance(r, stop[r] + 1u);
-                opened = true;
-            }
+            const double slack = o.own < 1.0 || divider < 1.0 ? at * 1e-9 + 1e-6 : 0.0;
+            if (!HeroBeats(at + slack, static_cast<double>(room[stop[r]].value))) continue;
+            // Figures not yet counted again only undersell the others, so going on with them is safe.
+            const size_t from = stop[r];
+            advance(r, from + 1u);
+            best -= o.most;
+            changed = !take(r, from) || changed;
+            best += o.most;
+            opened = true;
         }
         if (!opened) break;
+        if (changed) recount();
     }
     for (uint8_t r : open) {
         if (stop[r] < required[r]) return true;

@@ -29,7 +29,16 @@ class ReachBound {
 
     std::vector<std::vector<Char>> rooms;
     std::vector<uint8_t> required;  // characters of each room the win condition needs dealt with
+    // An open room's figures: what all it opens adds, the most a part of it from the start adds, and the
+    // product of its dividers' fractions.
+    struct Open {
+        double sum = 0;
+        double most = 0;
+        double own = 1.0;
+    };
+
     mutable std::vector<uint8_t> stop;
+    mutable std::vector<Open> figures;
     mutable std::vector<uint8_t> open;  // rooms with characters left
 };
 
