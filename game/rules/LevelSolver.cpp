@@ -91,6 +91,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     };
     auto finish = [&](bool won) {
         result.statesKept = store.Size();
+        result.packedBytes = store.WordsPerState() * sizeof(uint64_t);
         result.bytesPerState =
             static_cast<double>(bytes()) / static_cast<double>(std::max<size_t>(1, nodes.size()));
         result.bytes = std::max(result.bytes, bytes());

@@ -18,6 +18,7 @@ struct SolveResult {
     size_t statesKept = 0;      // states stored (the state limit counts these)
     size_t bytes = 0;           // the most memory the search held at once
     double bytesPerState = 0;   // memory at the end over the states stored (twins included)
+    size_t packedBytes = 0;     // of that, the packed form of one distinct state (all but its power)
     bool Proven() const { return !capped && !tooLarge; }
 };
 
