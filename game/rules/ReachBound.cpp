@@ -49,10 +49,13 @@ ReachBound::ReachBound(const LevelRules& rules) {
 
 bool ReachBound::Hopeless(const HeroState& state) const {
     const size_t n = std::min(rooms.size(), static_cast<size_t>(LevelRules::kMaxRooms));
-    // Each room is open from its progress up to its first enemy not known beatable (or a barrier).
+    // Each room is open from its progress up to its first enemy not known beatable, or loss not known
+    // survivable (or a barrier).
     auto advance = [&](size_t r, size_t from) {
         const std::vector<Char>& room = rooms[r];
-        while (from < room.size() && room[from].op != Op::ENEMY && room[from].op != Op::BARRIER) ++from;
+        while (from < room.size() && room[from].op != Op::ENEMY && room[from].op != Op::BARRIER &&
+               !(room[from].op == Op::ADD && room[from].value < 0))
+            ++from;
         stop[r] = static_cast<uint8_t>(from);
     };
     open.clear();
@@ -66,11 +69,12 @@ bool ReachBound::Hopeless(const HeroState& state) const {
     if (!blocked) return false;
 
     double multiplier = 1.0, divider = 1.0, best = 0;
-    // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider, and a
-    // divider's rounding up at most one.
-    auto worth = [&](const Char& c) {
+    // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider that
+    // can still come after it (not those in front of it in its own room), and a divider's rounding up at
+    // most one.
+    auto worth = [&](const Char& c, double own) {
         const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
-        return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider;
+        return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider / own;
     };
     // Adds what lies in [from, stop) to the room's figures; false when a multiplier or a divider came in,
     // which changes what every other character is worth.
@@ -80,8 +84,8 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         for (size_t i = from; i < stop[r]; ++i) {
             const Char& c = rooms[r][i];
             if (c.op == Op::MULTIPLY || c.op == Op::DIVIDE) same = false;
+            o.most = std::max(o.most, o.sum += worth(c, o.own));
             if (c.op == Op::DIVIDE) o.own /= static_cast<double>(c.value);
-            o.most = std::max(o.most, o.sum += worth(c));
         }
         return same;
     };
@@ -107,14 +111,17 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         bool opened = false, changed = false;
         for (uint8_t r : open) {
             const std::vector<Char>& room = rooms[r];
-            if (stop[r] >= room.size() || room[stop[r]].op != Op::ENEMY) continue;
-            // Facing this enemy: all in front of it in its room taken, its dividers on the hero's power.
+            if (stop[r] >= room.size() || room[stop[r]].op == Op::BARRIER) continue;
+            // Facing this enemy or loss: all in front of it in its room taken, its dividers on the hero's
+            // power. A loss is survived only by more power than it takes, as an enemy is beaten.
+            const Char& gate = room[stop[r]];
+            const int64_t needs = gate.op == Op::ENEMY ? gate.value : -gate.value;
             Open& o = figures[r];
             const double at = power * o.own * multiplier + best - o.most + o.sum;
             // Without a division the figures are whole and exact, so a tie still loses; with one, a hair
             // of slack for its rounding: the bound must never fall short.
             const double slack = o.own < 1.0 || divider < 1.0 ? at * 1e-9 + 1e-6 : 0.0;
-            if (!HeroBeats(at + slack, static_cast<double>(room[stop[r]].value))) continue;
+            if (!HeroBeats(at + slack, static_cast<double>(needs))) continue;
             // Figures not yet counted again only undersell the others, so going on with them is safe.
             const size_t from = stop[r];
             advance(r, from + 1u);

@@ -401,6 +401,8 @@ TEST(LevelSolver, VerdictTable) {
         {"a chain one short", 0, {{"|H10", "|E9", "|E18", "|E37"}}, true, false},
         {"a trap in front leaves too little", 0, {{"|H10", "|T-8 E5", "|A3"}}, true, false},
         {"a trap in front, the gain enough", 0, {{"|H10", "|T-8 E5", "|A4"}}, false, true},
+        {"a trap that kills before the gain behind it", 0, {{"|H10", "|T-12 A30 E20"}}, true, false},
+        {"a trap survived with a gain first", 0, {{"|A3", "|H10", "|T-12 A30 E20"}}, false, true},
         {"a multiplier behind an enemy", 0, {{"|H10", "|E9 M2", "|E37"}}, false, true},
         {"greedy takes the multiplier first", 0, {{"|M2", "|H5", "|A10 E29"}}, false, true},
         {"the multiplier too weak in any order", 0, {{"|M2", "|H5", "|A10 E30"}}, true, false},
