@@ -59,14 +59,14 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         stop[r] = static_cast<uint8_t>(from);
     };
     open.clear();
-    bool blocked = false;
+    int blocked = 0;  // rooms whose part the win needs is not all open yet
     for (size_t r = 0; r < n; ++r) {
         if (state.progress[r] >= rooms[r].size()) continue;
         advance(r, state.progress[r]);
         open.push_back(static_cast<uint8_t>(r));
-        blocked = blocked || stop[r] < required[r];
+        blocked += stop[r] < required[r] ? 1 : 0;
     }
-    if (!blocked) return false;
+    if (blocked == 0) return false;
 
     double multiplier = 1.0, divider = 1.0, best = 0;
     // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider that
@@ -125,6 +125,7 @@ bool ReachBound::Hopeless(const HeroState& state) const {
             // Figures not yet counted again only undersell the others, so going on with them is safe.
             const size_t from = stop[r];
             advance(r, from + 1u);
+            if (stop[r] >= required[r] && from < required[r] && --blocked == 0) return false;
             best -= o.most;
             changed = !take(r, from) || changed;
             best += o.most;
@@ -133,10 +134,7 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         if (!opened) break;
         if (changed) recount();
     }
-    for (uint8_t r : open) {
-        if (stop[r] < required[r]) return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace levels
