@@ -72,9 +72,10 @@ bool ReachBound::Hopeless(const HeroState& state) const {
     // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider that
     // can still come after it (not those in front of it in its own room), and a divider's rounding up at
     // most one.
-    auto worth = [&](const Char& c, double own) {
+    auto worth = [&](const Char& c, const Open& o) {
         const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
-        return v >= 0 ? static_cast<double>(v) * multiplier : static_cast<double>(v) * divider / own;
+        return v >= 0 ? static_cast<double>(v) * multiplier / o.times
+                      : static_cast<double>(v) * divider / o.own;
     };
     // Adds what lies in [from, stop) to the room's figures; false when a multiplier or a divider came in,
     // which changes what every other character is worth.
@@ -84,8 +85,9 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         for (size_t i = from; i < stop[r]; ++i) {
             const Char& c = rooms[r][i];
             if (c.op == Op::MULTIPLY || c.op == Op::DIVIDE) same = false;
-            o.most = std::max(o.most, o.sum += worth(c, o.own));
+            o.most = std::max(o.most, o.sum += worth(c, o));
             if (c.op == Op::DIVIDE) o.own /= static_cast<double>(c.value);
+            if (c.op == Op::MULTIPLY) o.times *= static_cast<double>(c.value);
         }
         return same;
     };

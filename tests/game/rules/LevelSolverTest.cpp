@@ -406,6 +406,8 @@ TEST(LevelSolver, VerdictTable) {
         {"a multiplier behind an enemy", 0, {{"|H10", "|E9 M2", "|E37"}}, false, true},
         {"greedy takes the multiplier first", 0, {{"|M2", "|H5", "|A10 E29"}}, false, true},
         {"the multiplier too weak in any order", 0, {{"|M2", "|H5", "|A10 E30"}}, true, false},
+        {"a multiplier in front of the gain in its room", 0, {{"|H5", "|M2 A10", "|E29"}}, true, false},
+        {"a divider in front of the loss in its room", 0, {{"|H11", "|D2 T-5 E3", "|A1"}}, true, false},
         {"the divider must come first", 0, {{"|A20", "|H10", "|D2 E18"}}, false, true},
         {"a divider in front, any order short", 0, {{"|A1", "|H10", "|D2 E6"}}, false, false},
         {"the enemy behind an advertisement", 0, {{"|H10", "|V5 E3"}}, true, false},
