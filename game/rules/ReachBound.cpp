@@ -68,14 +68,14 @@ bool ReachBound::Hopeless(const HeroState& state) const {
     }
     if (blocked == 0) return false;
 
-    double multiplier = 1.0, divider = 1.0, best = 0;
+    double multiplier = 1.0, divider = 1.0, best = 0, bestWhole = 0;
     // What a character adds at best: a gain times every multiplier, a loss shrunk by every divider that
     // can still come after it (not those in front of it in its own room), and a divider's rounding up at
     // most one.
-    auto worth = [&](const Char& c, const Open& o) {
+    auto worth = [&](const Char& c, const Open& o, double shrink) {
         const int64_t v = c.op == Op::DIVIDE ? 1 : c.op == Op::ADD || c.op == Op::ENEMY ? c.value : 0;
         return v >= 0 ? static_cast<double>(v) * multiplier / o.times
-                      : static_cast<double>(v) * divider / o.own;
+                      : static_cast<double>(v) * shrink / o.own;
     };
     // Adds what lies in [from, stop) to the room's figures; false when a multiplier or a divider came in,
     // which changes what every other character is worth.
@@ -85,7 +85,8 @@ bool ReachBound::Hopeless(const HeroState& state) const {
         for (size_t i = from; i < stop[r]; ++i) {
             const Char& c = rooms[r][i];
             if (c.op == Op::MULTIPLY || c.op == Op::DIVIDE) same = false;
-            o.most = std::max(o.most, o.sum += worth(c, o));
+            o.most = std::max(o.most, o.sum += worth(c, o, divider));
+            o.mostWhole = std::max(o.mostWhole, o.sumWhole += worth(c, o, 1.0));
             if (c.op == Op::DIVIDE) o.own /= static_cast<double>(c.value);
             if (c.op == Op::MULTIPLY) o.times *= static_cast<double>(c.value);
         }
@@ -100,11 +101,12 @@ bool ReachBound::Hopeless(const HeroState& state) const {
                 if (c.op == Op::DIVIDE) divider /= static_cast<double>(c.value);
             }
         }
-        best = 0;  // the most any choice of how far to go in each room adds
+        best = bestWhole = 0;  // the most any choice of how far to go in each room adds
         for (uint8_t r : open) {
             figures[r] = Open{};
             take(r, state.progress[r]);
             best += figures[r].most;
+            bestWhole += figures[r].mostWhole;
         }
     };
     recount();
@@ -119,7 +121,13 @@ bool ReachBound::Hopeless(const HeroState& state) const {
             const Char& gate = room[stop[r]];
             const int64_t needs = gate.op == Op::ENEMY ? gate.value : -gate.value;
             Open& o = figures[r];
-            const double at = power * o.own * multiplier + best - o.most + o.sum;
+            // Dividers from other rooms either all come after the losses (each shrinking them) and the
+            // hero's power too, or none comes before this: the power is the larger of the two bounds.
+            // With a divider of its own in front, the second falls back on the losses shrunk by all.
+            const double shrunk = power * divider * multiplier + best - o.most + o.sum;
+            const double whole = o.own < 1.0 ? power * o.own * multiplier + best - o.most + o.sum
+                                             : power * multiplier + bestWhole - o.mostWhole + o.sumWhole;
+            const double at = std::max(shrunk, whole);
             // Without a division the figures are whole and exact, so a tie still loses; with one, a hair
             // of slack for its rounding: the bound must never fall short.
             const double slack = o.own < 1.0 || divider < 1.0 ? at * 1e-9 + 1e-6 : 0.0;
@@ -129,8 +137,10 @@ bool ReachBound::Hopeless(const HeroState& state) const {
             advance(r, from + 1u);
             if (stop[r] >= required[r] && from < required[r] && --blocked == 0) return false;
             best -= o.most;
+            bestWhole -= o.mostWhole;
             changed = !take(r, from) || changed;
             best += o.most;
+            bestWhole += o.mostWhole;
             opened = true;
         }
         if (!opened) break;

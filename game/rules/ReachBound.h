@@ -37,6 +37,8 @@ class ReachBound {
         double most = 0;
         double own = 1.0;
         double times = 1.0;
+        double sumWhole = 0;  // the same two sums with losses shrunk only by the room's own dividers
+        double mostWhole = 0;
     };
 
     mutable std::vector<uint8_t> stop;
