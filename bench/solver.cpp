@@ -47,10 +47,10 @@ levels::CastleGenerator::Castle Make(const BenchCastle& c) {
 }
 
 void PrintCastleTable() {
-    std::printf("%-6s %5s %5s %5s %-9s %-8s %10s %10s %10s %9s %9s\n", "castle", "rooms", "chars", "cond",
-                "spoiled", "verdict", "ms", "cpu ms", "states", "MB", "B/state");
+    std::printf("%-6s %5s %5s %5s %-9s %-8s %10s %10s %10s %9s %9s %8s\n", "castle", "rooms", "chars", "cond",
+                "spoiled", "verdict", "ms", "cpu ms", "states", "MB", "B/state", "packed");
     double worstMs = 0, worstCpuMs = 0, totalMs = 0, bytesPerState = 0;
-    size_t unproven = 0, proven = 0, refuted = 0, worstStates = 0;
+    size_t unproven = 0, proven = 0, refuted = 0, worstStates = 0, packedBytes = 0;
     for (const BenchCastle& c : Castles()) {
         const levels::CastleGenerator::Castle castle = Make(c);
         const levels::LevelRules rules(castle.model, levels::DefaultCatalog());
@@ -64,9 +64,10 @@ void PrintCastleTable() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         const char* verdict = !result.Proven() ? "GAVE UP" : result.solvable ? "won" : "lost";
         const double perState = result.bytesPerState;
-        std::printf("%2dx%-3d %5zu %5d %5d %-9s %-8s %10.1f %10.1f %10zu %9.1f %9.0f\n", c.side, c.side,
+        std::printf("%2dx%-3d %5zu %5d %5d %-9s %-8s %10.1f %10.1f %10zu %9.1f %9.0f %8zu\n", c.side, c.side,
                     rules.Rooms().size(), chars, c.codition, castle.spoiled ? "yes" : "no", verdict, ms,
-                    cpuMs, result.statesSearched, static_cast<double>(result.bytes) / 1048576.0, perState);
+                    cpuMs, result.statesSearched, static_cast<double>(result.bytes) / 1048576.0, perState,
+                    result.packedBytes);
         worstMs = std::max(worstMs, ms);
         worstCpuMs = std::max(worstCpuMs, cpuMs);
         totalMs += ms;
@@ -74,6 +75,7 @@ void PrintCastleTable() {
             // Memory per state as the largest search has it: the small ones are mostly fixed costs.
             worstStates = result.statesSearched;
             bytesPerState = perState;
+            packedBytes = result.packedBytes;
         }
         if (!result.Proven())
             ++unproven;
@@ -87,8 +89,8 @@ void PrintCastleTable() {
     std::printf(
         "FIGURES castle_max_ms=%.3f castle_max_cpu_ms=%.3f castle_unproven=%zu castle_won=%zu "
         "castle_lost=%zu "
-        "castle_states_max=%zu castle_bytes_per_state=%.1f\n",
-        worstMs, worstCpuMs, unproven, proven, refuted, worstStates, bytesPerState);
+        "castle_states_max=%zu castle_bytes_per_state=%.1f castle_packed_bytes=%zu\n",
+        worstMs, worstCpuMs, unproven, proven, refuted, worstStates, bytesPerState, packedBytes);
     std::fflush(stdout);
 }
 

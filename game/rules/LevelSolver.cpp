@@ -1,8 +1,10 @@
 #include "game/rules/LevelSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <queue>
 
+#include "game/rules/ReachBound.h"
 #include "game/rules/StateStore.h"
 
 namespace levels {
@@ -14,6 +16,7 @@ struct Node {
     uint32_t state;
     int32_t parent;
     uint8_t room;
+    bool expanded = false;  // best first takes it from either order once
 };
 
 std::vector<int> LineTo(const std::vector<Node>& nodes, int32_t index, int lastRoom) {
@@ -42,17 +45,21 @@ std::vector<int> WithFreeMoves(const LevelRules& rules, const HeroState& start,
     return out;
 }
 
-// Targets left, then characters left: deeper lines first.
-int Priority(const LevelRules& rules, const HeroState& s) {
+// Two orders, deeper lines first: by the win's targets left, then characters left; and by characters left
+// alone. Neither wins everywhere: going by targets can send the search deep along weak lines whose states
+// a stronger line reaches again later, each time searched anew; going by characters can wander among
+// gains far from the targets. The search takes from each in turn.
+constexpr int kOrders = 2;
+int Priority(const LevelRules& rules, const HeroState& s, int order) {
     int left = 0;
     for (size_t r = 0; r < rules.Rooms().size(); ++r)
         left += static_cast<int>(rules.Rooms()[r].chars.size()) - s.progress[r];
-    return rules.Remaining(s) * 4096 + left;
+    return order == 0 ? rules.Remaining(s) * 4096 + left : left;
 }
 
-// Fewest targets left first, then the strongest hero, then the oldest state.
+// Deepest first, then the strongest hero, then the oldest state.
 struct Entry {
-    int remaining;
+    int remaining;  // how far from the win, as Priority counts it
     int64_t power;
     int32_t index;
     bool operator<(const Entry& o) const {
@@ -76,18 +83,26 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     if (!rules.Playable()) return result;
     const bool onScreen = rules.Options().onScreenOnly;
     StateStore store(rules, onScreen);
+    const ReachBound bound(rules);
     std::vector<Node> nodes;
-    std::priority_queue<Entry> open;
+    std::array<std::priority_queue<Entry>, kOrders> open;
+    int turn = 0;
+    auto push = [&](const HeroState& s, int32_t index) {
+        for (int order = 0; order < kOrders; ++order)
+            open[static_cast<size_t>(order)].push({Priority(rules, s, order), s.power, index});
+    };
     bool breadth = true, improved = false;
     size_t head = 0;
     auto keyOf = [&](const HeroState& s) {
         return breadth && onScreen ? RoomSet::Of(s.room) : rules.View(s, rules.FreeRooms(s));
     };
     auto bytes = [&] {
-        return store.Bytes() + nodes.capacity() * sizeof(Node) + open.size() * sizeof(Entry);
+        return store.Bytes() + nodes.capacity() * sizeof(Node) +
+               (open[0].size() + open[1].size()) * sizeof(Entry);
     };
     auto finish = [&](bool won) {
         result.statesKept = store.Size();
+        result.packedBytes = store.WordsPerState() * sizeof(uint64_t);
         result.bytesPerState =
             static_cast<double>(bytes()) / static_cast<double>(std::max<size_t>(1, nodes.size()));
         result.bytes = std::max(result.bytes, bytes());
@@ -96,7 +111,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
     };
     nodes.push_back(
         {start.power, store.Keep(start, keyOf(start), improved), -1, static_cast<uint8_t>(start.room)});
-    if (rules.Hopeless(start)) {
+    if (bound.Hopeless(start)) {
         result.statesSearched = 1;  // looked at, and no order can win from it
         return finish(false);
     }
@@ -108,7 +123,7 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
             for (size_t i = 0; i < nodes.size(); ++i) {
                 const HeroState s = store.Unpack(nodes[i].state, nodes[i].power, nodes[i].room);
                 nodes[i].state = viewed.Keep(s, keyOf(s), improved);
-                if (i >= head) open.push({Priority(rules, s), s.power, static_cast<int32_t>(i)});
+                if (i >= head) push(s, static_cast<int32_t>(i));
             }
             std::swap(store, viewed);
             result.bytes = std::max(result.bytes, bytes() + viewed.Bytes());
@@ -118,10 +133,18 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
             if (head == nodes.size()) break;
             index = static_cast<int32_t>(head++);
         } else {
-            if (open.empty()) break;
-            index = open.top().index;
-            open.pop();
+            for (int tries = 0; tries < kOrders && index < 0; ++tries) {
+                std::priority_queue<Entry>& queue = open[static_cast<size_t>(turn)];
+                turn = (turn + 1) % kOrders;
+                while (!queue.empty() && index < 0) {
+                    const Node& top = nodes[static_cast<size_t>(queue.top().index)];
+                    if (!top.expanded && store.BestPower(top.state) <= top.power) index = queue.top().index;
+                    queue.pop();
+                }
+            }
+            if (index < 0) break;
         }
+        nodes[static_cast<size_t>(index)].expanded = true;
         const Node node = nodes[static_cast<size_t>(index)];
         if (store.BestPower(node.state) > node.power) continue;  // a stronger twin came later
         const HeroState from = store.Unpack(node.state, node.power, node.room);
@@ -147,17 +170,17 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
                 stop = true;
                 return;
             }
-            if (step != StepResult::ALIVE || rules.Hopeless(next)) return;
+            if (step != StepResult::ALIVE) return;
+            // Kept before the bound is asked: a weaker twin of a hopeless state is then dropped at once.
             const uint32_t kept = store.Keep(next, keyOf(next), improved);
-            if (!improved) return;
+            if (!improved || bound.Hopeless(next)) return;
             if (nodes.size() >= maxStates) {
                 result.capped = true;
                 stop = true;
                 return;
             }
             nodes.push_back({next.power, kept, index, static_cast<uint8_t>(r)});
-            if (!breadth)
-                open.push({Priority(rules, next), next.power, static_cast<int32_t>(nodes.size() - 1)});
+            if (!breadth) push(next, static_cast<int32_t>(nodes.size() - 1));
         });
         if (stop) return finish(result.solvable);
     }

@@ -18,6 +18,7 @@ struct SolveResult {
     size_t statesKept = 0;      // states stored (the state limit counts these)
     size_t bytes = 0;           // the most memory the search held at once
     double bytesPerState = 0;   // memory at the end over the states stored (twins included)
+    size_t packedBytes = 0;     // of that, the packed form of one distinct state (all but its power)
     bool Proven() const { return !capped && !tooLarge; }
 };
 
@@ -30,10 +31,10 @@ struct TraceStep {
 };
 
 // Search over attempts: breadth first for a shortest winning line while the castle is small enough,
-// then, on the same states, best first (closest to the win condition, strongest first) for any winning
-// line. States that differ only by a lower power are dominated and dropped, and so are states from which
-// no gain left could make a needed enemy beatable. Also the power after each move of a line so the real
-// game can be checked against it.
+// then, on the same states, best first (fewest characters left, strongest first) for any winning line.
+// States that differ only by a lower power are dominated and dropped, and so are states from which no
+// order could beat an enemy the win needs (ReachBound). Also the power after each move of a line so the
+// real game can be checked against it.
 class LevelSolver {
   public:
     static constexpr size_t kDefaultMaxStates = 1000000;

@@ -2,6 +2,7 @@
 
 #include "game/play/level/LevelCatalog.h"
 #include "game/rules/LevelSolver.h"
+#include "game/rules/ReachBound.h"
 #include "tests/game/rules/LevelNotation.h"
 
 using namespace levels;
@@ -382,5 +383,79 @@ TEST(LevelSolver, SolvesTwelveByTwelveCastles) {
         ASSERT_FALSE(s.trace.empty());
         EXPECT_EQ(s.trace.size(), s.result.line.size()) << "every move is one the hero can make";
         EXPECT_EQ(s.trace.back().result, StepResult::WON);
+    }
+}
+
+// Small castles with known answers: whether the bound already rules the start out, and the verdict of the
+// search. Some win only against the greedy order (the strongest gain first, the multiplier at once).
+TEST(LevelSolver, VerdictTable) {
+    struct Case {
+        const char* name;
+        int codition;
+        std::vector<std::vector<std::string>> rows;
+        bool hopeless;  // the bound alone refutes the start
+        bool solvable;
+    };
+    const std::vector<Case> cases = {
+        {"each enemy needs the other's power", 0, {{"|E30", "|H10", "|E30"}}, true, false},
+        {"a chain of enemies opens one by one", 0, {{"|H10", "|E9", "|E18", "|E36"}}, false, true},
+        {"a chain one short", 0, {{"|H10", "|E9", "|E18", "|E37"}}, true, false},
+        {"a trap in front leaves too little", 0, {{"|H10", "|T-8 E5", "|A3"}}, true, false},
+        {"a trap in front, the gain enough", 0, {{"|H10", "|T-8 E5", "|A4"}}, false, true},
+        {"a trap that kills before the gain behind it", 0, {{"|H10", "|T-12 A30 E20"}}, true, false},
+        {"a trap survived with a gain first", 0, {{"|A3", "|H10", "|T-12 A30 E20"}}, false, true},
+        {"a multiplier behind an enemy", 0, {{"|H10", "|E9 M2", "|E37"}}, false, true},
+        {"greedy takes the multiplier first", 0, {{"|M2", "|H5", "|A10 E29"}}, false, true},
+        {"the multiplier too weak in any order", 0, {{"|M2", "|H5", "|A10 E30"}}, true, false},
+        {"a multiplier in front of the gain in its room", 0, {{"|H5", "|M2 A10", "|E29"}}, true, false},
+        {"a divider in front of the loss in its room", 0, {{"|H11", "|D2 T-5 E3", "|A1"}}, true, false},
+        {"a divider elsewhere shrinks the loss or not the power",
+         0,
+         {{"|H10", "|T-8 E5", "|A1", "|D2 E0"}},
+         true,
+         false},
+        {"the divider must come first", 0, {{"|A20", "|H10", "|D2 E18"}}, false, true},
+        {"a divider in front, any order short", 0, {{"|A1", "|H10", "|D2 E6"}}, false, false},
+        {"the enemy behind an advertisement", 0, {{"|H10", "|V5 E3"}}, true, false},
+        {"the boss alone counts", 1, {{"|E50", "|H10", "|E6 B15"}}, false, true},
+        {"the boss out of reach", 1, {{"|E9", "|H10", "|B40"}}, true, false},
+    };
+    for (const Case& c : cases) {
+        const LevelModel model = Castle(c.codition, c.rows);
+        const LevelRules rules(model, DefaultCatalog(), Anywhere());
+        EXPECT_EQ(ReachBound(rules).Hopeless(rules.Start()), c.hopeless) << c.name;
+        for (size_t budget : {LevelSolver::kShortestBudget, size_t{1}}) {
+            const SolveResult result = LevelSolver(rules, budget).Solve();
+            EXPECT_TRUE(result.Proven()) << c.name;
+            EXPECT_EQ(result.solvable, c.solvable) << c.name << ", breadth-first budget " << budget;
+            if (result.solvable) {
+                const std::vector<TraceStep> trace = LevelSolver(rules).Trace(result.line);
+                ASSERT_FALSE(trace.empty()) << c.name;
+                EXPECT_EQ(trace.back().result, StepResult::WON) << c.name;
+            }
+        }
+    }
+}
+
+// The bound never rules out a state a line still wins from: along every winning line found, each state
+// passes it.
+TEST(LevelSolver, TheBoundKeepsEveryStateOfAWinningLine) {
+    const std::vector<std::vector<std::vector<std::string>>> castles = {
+        {{"|E14", "|H10", "|E5"}},     {{"|R10 E1", "|H10", "|E5"}},
+        {{"|A20", "|H10", "|D2 E18"}}, {{"|E9 E30", "|H10"}, {"|A12", "|M2 E1"}},
+        {{"|H10", "|T-8 E5", "|A4"}},  {{"|M2", "|H5", "|A10 E29"}},
+    };
+    for (const auto& rows : castles) {
+        const LevelModel model = Castle(0, rows);
+        const LevelRules rules(model, DefaultCatalog(), Anywhere());
+        const ReachBound bound(rules);
+        const SolveResult result = LevelSolver(rules).Solve();
+        ASSERT_TRUE(result.solvable) << rows[0][0];
+        HeroState state = rules.Start();
+        bool overflow = false;
+        for (int r : result.line) {
+            EXPECT_FALSE(bound.Hopeless(state)) << rows[0][0] << " before room " << r;
+            rules.Enter(state, r, overflow);
+        }
     }
 }
