@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/data/DataEvents.h"
+#include "game/play/level/GamePlayManager.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/GameAds.h"
@@ -95,4 +96,8 @@ void PlayHooks::PlaySound(const std::string& clipName, float volume) {
     if (auto clip = SoundCatalog::Get(clipName)) SoundManager::Instance()->PlaySound(clip, volume);
 }
 
-void PlayHooks::Quest(QuestID id, int amount) { DataEvents::Quest(id, amount); }
+void PlayHooks::Quest(QuestID id, int amount) {
+    // A castle of one's own could be built to farm quests: its play-tests count for none.
+    if (const GamePlayManager* play = GamePlayManager::Current(); play && play->PlaysOtherLevel()) return;
+    DataEvents::Quest(id, amount);
+}

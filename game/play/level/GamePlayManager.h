@@ -35,6 +35,8 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     static ::HeroMain* CurrentHero();
 
     ::HeroMain* Hero() const;
+    // The level on the board is a castle of the player's own (a play-test), not the campaign's.
+    bool PlaysOtherLevel() const { return otherLevel; }
     // Destroys the previous hero's object first.
     void SetHero(::HeroMain* value);
     LevelGame* CurrentLevel() const;

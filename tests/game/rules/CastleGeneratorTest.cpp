@@ -87,7 +87,7 @@ TEST(CastleGenerator, CastlesAreTight) {
 // The spoiled 7x7 castle of the benchmark that once ran out of states: every order loses, and the search
 // now proves it rather than giving up.
 TEST(CastleGenerator, TheSpoiledSevenBySevenIsRefuted) {
-    const CastleGenerator::Castle castle = CastleGenerator(703).Make(7, 7, 0, true);
+    const CastleGenerator::Castle castle = CastleGenerator(703, GameCastleCharacters()).Make(7, 7, 0, true);
     ASSERT_TRUE(castle.spoiled);
     const LevelRules rules(castle.model, DefaultCatalog());
     const SolveResult result = LevelSolver(rules).Solve();
