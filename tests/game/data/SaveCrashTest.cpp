@@ -25,12 +25,20 @@ PlayerData Record(int level) {
     return data;
 }
 
-[[noreturn]] void SaveForever(int from) {
+// Tells the parent through `ready` once the first record is down, so that a slow start (a sanitizer, a
+// loaded machine) cannot use up the whole time before the kill.
+[[noreturn]] void SaveForever(int from, int ready) {
     engine::Debug::SetEcho(false);
     DataManager* manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
     for (int level = from;; ++level) {
         manager->SetPlayerData(Record(level));
         manager->SaveData();
+        if (ready >= 0) {
+            const char byte = 1;
+            if (write(ready, &byte, 1) != 1) _exit(1);
+            close(ready);
+            ready = -1;
+        }
     }
 }
 
@@ -41,9 +49,18 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesThePreviousOrTheNewRecord) {
     std::mt19937 rng(7);
     int last = 1;
     for (int round = 0; round < 200; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(last + 1);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            SaveForever(last + 1, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1) << "the child never saved in round " << round;
+        close(pipeEnds[0]);
         usleep(std::uniform_int_distribution<unsigned>(0, 6000)(rng));
         kill(child, SIGKILL);
         int status = 0;
@@ -57,7 +74,7 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesThePreviousOrTheNewRecord) {
         EXPECT_EQ(doc.dump(), nlohmann::json::parse(Record(level).ToJson().dump()).dump()) << "mixed record";
         last = level;
     }
-    EXPECT_GT(last, 20) << "the children hardly saved";
+    EXPECT_GT(last, 200) << "the children hardly saved";
 }
 
 }  // namespace
