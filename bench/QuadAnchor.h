@@ -19,6 +19,7 @@ struct Op {
     enum Kind { QUAD, FILL, CLEAR, TRIANGLES } kind = QUAD;
     SDL_Texture* texture = nullptr;
     SDL_Rect dst{}, src{};  // src: the quad's source rectangle as the frame samples it
+    int textureW = 0, textureH = 0;
     SDL_Color color{255, 255, 255, 255};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool clipped = false;
@@ -30,6 +31,7 @@ struct Op {
 struct Capture {
     std::vector<Op> ops;
     double quadPixels = 0, stretchedPixels = 0;  // textured quads' destination pixels on the target
+    double anchorPixels = 0;                     // the same quads' visible pixels drawn 1:1
     int quads = 0, stretchedQuads = 0;
 };
 
@@ -49,6 +51,14 @@ inline double Visible(const Op& op) {
     return SDL_IntersectRect(&area, &op.dst, &out) ? static_cast<double>(out.w) * out.h : 0;
 }
 
+// 1:1 from the quad's source corner, kept inside the texture.
+inline void OneToOne(const Op& op, SDL_Rect& src, SDL_Rect& dst) {
+    src = {std::clamp(op.src.x, 0, op.textureW), std::clamp(op.src.y, 0, op.textureH), 0, 0};
+    src.w = std::min(op.dst.w, op.textureW - src.x);
+    src.h = std::min(op.dst.h, op.textureH - src.y);
+    dst = {op.dst.x, op.dst.y, src.w, src.h};
+}
+
 inline void AddQuad(SDL_Texture* t, const SDL_Vertex* v) {
     Op op;
     op.texture = t;
@@ -65,8 +75,8 @@ inline void AddQuad(SDL_Texture* t, const SDL_Vertex* v) {
     op.color = v[0].color;
     Clip(op);
     if (t) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        SDL_QueryTexture(t, nullptr, nullptr, &op.textureW, &op.textureH);
+        const int tw = op.textureW, th = op.textureH;
         SDL_GetTextureBlendMode(t, &op.blend);
         const float sw = (u1 - u0) * static_cast<float>(tw), sh = (w1 - w0) * static_cast<float>(th);
         op.src = {px(u0 * static_cast<float>(tw)), px(w0 * static_cast<float>(th)), px(sw), px(sh)};
@@ -76,6 +86,9 @@ inline void AddQuad(SDL_Texture* t, const SDL_Vertex* v) {
         recording->quadPixels += pixels;
         recording->stretchedQuads += stretched;
         recording->stretchedPixels += stretched ? pixels : 0;
+        Op drawn = op;
+        OneToOne(op, drawn.src, drawn.dst);
+        recording->anchorPixels += Visible(drawn);
     } else {
         op.kind = Op::FILL;
         SDL_GetRenderDrawBlendMode(renderer, &op.blend);
@@ -165,13 +178,8 @@ inline void Draw(const Capture& c) {
                                op.indices.data(), static_cast<int>(op.indices.size()));
             continue;
         }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
-        // 1:1 from the quad's source corner, kept inside the texture.
-        SDL_Rect src{std::clamp(op.src.x, 0, tw), std::clamp(op.src.y, 0, th), 0, 0};
-        src.w = std::min(op.dst.w, tw - src.x);
-        src.h = std::min(op.dst.h, th - src.y);
-        const SDL_Rect dst{op.dst.x, op.dst.y, src.w, src.h};
+        SDL_Rect src{}, dst{};
+        OneToOne(op, src, dst);
         SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
         SDL_SetTextureAlphaMod(op.texture, op.color.a);
         SDL_SetTextureBlendMode(op.texture, op.blend);

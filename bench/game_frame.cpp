@@ -207,7 +207,7 @@ void Timed(Figures& f) {
 struct Anchor {
     std::vector<double> ms;
     std::vector<int> quads;
-    double quadPixels = 0, stretchedPixels = 0;
+    double quadPixels = 0, stretchedPixels = 0, anchorPixels = 0;
     int skipped = 0;  // captures an interstitial covered
 };
 
@@ -226,6 +226,7 @@ void MeasureAnchor(Anchor& a, int frames) {
     a.quads.push_back(capture.quads);
     a.quadPixels += capture.quadPixels;
     a.stretchedPixels += capture.stretchedPixels;
+    a.anchorPixels += capture.anchorPixels;
     for (int i = 0; i < frames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         QuadAnchor::Draw(capture);
@@ -365,10 +366,11 @@ void BM_GameFrame(benchmark::State& state) {
     std::printf(
         "anchor (a plain SDL program, the frame's quads 1:1, software renderer) over %zu frames from %zu "
         "captured frames: median %.3f ms, p99 %.3f ms; %d textured quads a frame (median); full frame / "
-        "anchor %.2fx; %.1f%% of the quads' pixels stretched by more than a pixel (left out: %d captures "
-        "an interstitial covered)\n",
+        "anchor %.2fx; %.1f%% of the quads' pixels stretched by more than a pixel; the anchor draws %.1f%% "
+        "as many quad pixels (left out: %d captures an interstitial covered)\n",
         anchor.ms.size(), anchor.quads.size(), anchorMs, At(anchor.ms, 0.99), At(anchor.quads, 0.5), ratio,
-        stretched, anchor.skipped);
+        stretched, anchor.quadPixels > 0 ? 100.0 * anchor.anchorPixels / anchor.quadPixels : 0,
+        anchor.skipped);
     std::printf("live textures %d (%zu atlas pages, %.0f%% given out), %.1f MB of texels\n",
                 engine::Texture::liveCount(), engine::ArtCache::pages(), 100.0 * engine::AtlasPages::usage(),
                 static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
