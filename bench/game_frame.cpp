@@ -4,8 +4,9 @@
 // and moving. Frames alternate: one with only SDL's rasterizer stubbed (every clip rectangle one pixel:
 // SDL still takes every call and its vertices, it fills almost nothing), timed as our CPU with its
 // allocations counted, then one drawn in full, timed as the full frame. Median and p99 of each, draw calls
-// per frame and the texture uploads of the steady frames: after the level has been won once. Frames an
-// interstitial covers are left out of every figure (counted apart).
+// per frame and the texture uploads of the steady frames: after the level has been won once. Every 100
+// pairs, one more frame's quads are recorded and drawn 1:1 by a plain SDL program as the full frame's
+// anchor. Frames an interstitial covers are left out of every figure (counted apart).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include <set>
 #include <vector>
 
+#include "bench/QuadAnchor.h"
 #include "bench/RasterStub.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -201,13 +203,48 @@ void Timed(Figures& f) {
     f.framesWithUpload += made > 0;
 }
 
-// Frames in pairs: the rasterizer stubbed, then drawn in full, so caches and memory see real frames.
-void Measure(Figures& ours, Figures& full) {
+// The plain SDL program drawing a real frame's quads 1:1, and how much of the frame's quads is stretched.
+struct Anchor {
+    std::vector<double> ms;
+    std::vector<int> quads;
+    double quadPixels = 0, stretchedPixels = 0, anchorPixels = 0;
+    int skipped = 0;  // captures an interstitial covered
+};
+
+// One fully drawn frame recorded (not timed), then the anchor's frames from it, at once: a texture of the
+// capture may die in a later frame.
+void MeasureAnchor(Anchor& a, int frames) {
+    QuadAnchor::Capture capture;
+    const bool adBefore = AdOnScreen();
+    QuadAnchor::Begin(capture, engine::Graphics::renderer(), 1080, 1920);
+    Frame();
+    QuadAnchor::End();
+    if (adBefore || AdOnScreen()) {
+        ++a.skipped;
+        return;
+    }
+    a.quads.push_back(capture.quads);
+    a.quadPixels += capture.quadPixels;
+    a.stretchedPixels += capture.stretchedPixels;
+    a.anchorPixels += capture.anchorPixels;
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QuadAnchor::Draw(capture);
+        a.ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+
+// Frames in pairs: the rasterizer stubbed, then drawn in full, so caches and memory see real frames; in
+// blocks, each followed by as many frames of the anchor, so a change in the machine's load meets both.
+void Measure(Figures& ours, Figures& full, Anchor& anchor) {
+    constexpr int kBlock = 100;
     for (int i = 0; i < kFrames; ++i) {
         RasterStub::clipAll = true;
         Timed(ours);
         RasterStub::clipAll = false;
         Timed(full);
+        if ((i + 1) % kBlock == 0) MeasureAnchor(anchor, kBlock);
     }
 }
 
@@ -309,7 +346,8 @@ void BM_GameFrame(benchmark::State& state) {
         engine::Time::frameCount(), wins, firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads),
         firstPlayAdFrames);
     Figures ours, full;
-    for (auto _ : state) Measure(ours, full);
+    Anchor anchor;
+    for (auto _ : state) Measure(ours, full, anchor);
     if (std::getenv("PARAPET_BENCH_ALLOC_TRACE")) {
         // Where the allocations of stubbed frames come from (frames as binary+offset for addr2line).
         constexpr int kTraced = 100;
@@ -322,6 +360,17 @@ void BM_GameFrame(benchmark::State& state) {
     }
     Report(state, "our CPU (rasterizer stubbed)", ours);
     Report(state, "full frame (software rasterizer)", full);
+    const double anchorMs = At(anchor.ms, 0.5);
+    const double ratio = anchorMs > 0 ? At(full.ms, 0.5) / anchorMs : 0;
+    const double stretched = anchor.quadPixels > 0 ? 100.0 * anchor.stretchedPixels / anchor.quadPixels : 0;
+    std::printf(
+        "anchor (a plain SDL program, the frame's quads 1:1, software renderer) over %zu frames from %zu "
+        "captured frames: median %.3f ms, p99 %.3f ms; %d textured quads a frame (median); full frame / "
+        "anchor %.2fx; %.1f%% of the quads' pixels stretched by more than a pixel; the anchor draws %.1f%% "
+        "as many quad pixels (left out: %d captures an interstitial covered)\n",
+        anchor.ms.size(), anchor.quads.size(), anchorMs, At(anchor.ms, 0.99), At(anchor.quads, 0.5), ratio,
+        stretched, anchor.quadPixels > 0 ? 100.0 * anchor.anchorPixels / anchor.quadPixels : 0,
+        anchor.skipped);
     std::printf("live textures %d (%zu atlas pages, %.0f%% given out), %.1f MB of texels\n",
                 engine::Texture::liveCount(), engine::ArtCache::pages(), 100.0 * engine::AtlasPages::usage(),
                 static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0));
@@ -331,14 +380,15 @@ void BM_GameFrame(benchmark::State& state) {
         "game_full_p99_ms=%.3f draw_calls_median=%d game_allocs_median=%ld game_allocs_p99=%ld "
         "steady_uploads=%llu steady_upload_frames=%d steady_frames=%zu ad_frames=%d ad_uploads=%llu "
         "texture_mb=%.1f textures=%d game_cpu_thread_median_ms=%.3f first_play_frames=%d "
-        "first_play_uploads=%llu\n",
+        "first_play_uploads=%llu anchor_median_ms=%.3f anchor_ratio=%.2f stretched_pct=%.1f\n",
         At(ours.ms, 0.5), At(ours.ms, 0.99), At(full.ms, 0.5), At(full.ms, 0.99), At(ours.calls, 0.5),
         At(ours.allocs, 0.5), At(ours.allocs, 0.99),
         static_cast<unsigned long long>(ours.uploads + full.uploads),
         ours.framesWithUpload + full.framesWithUpload, ours.ms.size() + full.ms.size(),
         ours.adFrames + full.adFrames, static_cast<unsigned long long>(ours.adUploads + full.adUploads),
         static_cast<double>(engine::Texture::liveBytes()) / (1024.0 * 1024.0), engine::Texture::liveCount(),
-        At(ours.cpuMs, 0.5), firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads));
+        At(ours.cpuMs, 0.5), firstPlayFrames, static_cast<unsigned long long>(firstPlayUploads), anchorMs,
+        ratio, stretched);
     state.counters["draw_calls_median"] = At(ours.calls, 0.5);
     state.counters["steady_uploads"] = static_cast<double>(ours.uploads + full.uploads);
     engine::Runtime::BroadcastApplicationQuit();
