@@ -32,18 +32,22 @@ bool HintSearch::Start(int level, std::string record, size_t maxStates) {
     // The engine is asked for the paths here: the worker touches nothing of it.
     char file[64];
     std::snprintf(file, sizeof file, "LevelGames/%03d.json", level);
-    worker =
-        std::thread([j = job, layout = engine::Resources::AssetPath(file),
-                     chars = engine::Resources::AssetPath("Chars"), text = std::move(record), maxStates] {
-            j->result = SolveRecord(layout, chars, text, j->error, maxStates);
-            j->done.store(true, std::memory_order_release);
-        });
+    auto run = [j = job, layout = engine::Resources::AssetPath(file),
+                chars = engine::Resources::AssetPath("Chars"), text = std::move(record), maxStates] {
+        j->result = SolveRecord(layout, chars, text, j->error, maxStates);
+        j->done.store(true, std::memory_order_release);
+    };
+#ifdef __EMSCRIPTEN__
+    run();  // the browser build has no threads: the search runs within the press's frame
+#else
+    worker = std::thread(std::move(run));
+#endif
     return true;
 }
 
 std::optional<HintResult> HintSearch::Take(bool wait) {
     if (!job || (!wait && !job->done.load(std::memory_order_acquire))) return std::nullopt;
-    worker.join();
+    if (worker.joinable()) worker.join();
     if (!job->error.empty()) engine::Debug::LogWarning("hint: " + job->error);
     HintResult result = std::move(job->result);
     job = nullptr;
