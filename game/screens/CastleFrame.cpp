@@ -1,5 +1,7 @@
 #include "game/screens/CastleFrame.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
@@ -12,6 +14,8 @@
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastleDraft.h"
 #include "game/rules/CastleProof.h"
+#include "game/screens/ConfirmFrame.h"
+#include "game/screens/FrameManager.h"
 #include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UIPalette.h"
@@ -165,8 +169,19 @@ void CastleFrame::EditSelected(bool playTest) {
 void CastleFrame::DeleteSelected() {
     if (selected < 0 || selected >= static_cast<int>(castles.size())) return;
     const CastleInfo info = castles[static_cast<size_t>(selected)];
-    CastleStore::Remove(info.id);
-    selected = -1;
-    SetNotice("Deleted " + info.name);
-    Refresh();
+    // A castle is the player's own work: one stray tap must not throw it away.
+    auto remove = [self = engine::Handle<CastleFrame>(this), info] {
+        CastleStore::Remove(info.id);
+        CastleFrame* f = self.Get();
+        if (!f) return;
+        f->selected = -1;
+        f->SetNotice("Deleted " + info.name);
+        f->Refresh();
+    };
+    FrameManager* m = uiManager.Get();
+    ConfirmFrame* confirm = m ? m->Push<ConfirmFrame>() : nullptr;
+    if (!confirm) return remove();
+    std::string name = info.name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    confirm->Ask("DELETE " + name + "?", remove);
 }
