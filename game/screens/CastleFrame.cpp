@@ -181,7 +181,8 @@ void CastleFrame::DeleteSelected() {
     FrameManager* m = uiManager.Get();
     ConfirmFrame* confirm = m ? m->Push<ConfirmFrame>() : nullptr;
     if (!confirm) return remove();
-    std::string name = info.name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    confirm->Ask("DELETE " + name + "?", remove);
+    std::string title = info.name;
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    confirm->Ask("DELETE " + title + "?", remove);
 }
