@@ -292,15 +292,6 @@ async function phoneRun(browser, server, phone) {
     check(s.hero && s.hero.status === "IDLE" && JSON.stringify(s.hero) === before,
       `${tag}: a pinch moves nobody (hero ${JSON.stringify(s.hero && s.hero.room)})`);
 
-    // A hint in the browser build, which has no threads: the answer comes within the press's frame.
-    await press(p, "HINT");
-    const hinted = await until("a hint", async () => {
-      const st = await state(page);
-      return st.hint && st.hint.outcome ? st : null;
-    }, 20);
-    check(hinted.hint.outcome === "move" && hinted.hint.shown,
-      `${tag}: HINT shows the first move with the hand (${JSON.stringify(hinted.hint)})`);
-
     // The first move, and a reload as soon as it has settled: the level resumes after it.
     const first = await run(page, MOVES[0], true);
     await touch(cdp, first.fingers);
@@ -405,6 +396,16 @@ async function phoneRun(browser, server, phone) {
       return playing(page);
     });
     check(s.level === 1, `${tag}: with the server stopped a reload plays (level ${s.level + 1}, the saves kept)`);
+    // A hint on level 2 (level 1's tutorial hides the buttons) in the browser build, which has no threads:
+    // the answer comes within the press's frame.
+    await press(p, "HINT");
+    const hinted = await until("a hint", async () => {
+      const st = await state(page);
+      return st.hint && st.hint.outcome ? st : null;
+    }, 20);
+    check(hinted.hint.outcome === "move" && hinted.hint.shown,
+      `${tag}: HINT shows the first move with the hand (${JSON.stringify(hinted.hint)})`);
+
     await shot(page, `${tag}-6-offline.png`);
     await server.start();
 
