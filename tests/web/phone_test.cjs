@@ -396,18 +396,23 @@ async function phoneRun(browser, server, phone) {
       return playing(page);
     });
     check(s.level === 1, `${tag}: with the server stopped a reload plays (level ${s.level + 1}, the saves kept)`);
-    // A hint on level 2 (level 1's tutorial hides the buttons) in the browser build, which has no threads:
-    // the answer comes within the press's frame.
-    await press(p, "HINT");
-    const hinted = await until("a hint", async () => {
-      const st = await state(page);
-      return st.hint && st.hint.outcome ? st : null;
-    }, 20);
-    check(hinted.hint.outcome === "move" && hinted.hint.shown,
-      `${tag}: HINT shows the first move with the hand (${JSON.stringify(hinted.hint)})`);
-
     await shot(page, `${tag}-6-offline.png`);
     await server.start();
+    // A hint on level 2 (level 1's tutorial hides the buttons) in the browser build, which has no threads:
+    // the answer comes within the press's frame. As with Play, a first tap can go unanswered: once more then.
+    const askHint = async () => {
+      await press(p, "HINT");
+      return until("a hint", async () => {
+        const st = await state(page);
+        return st.hint && st.hint.outcome ? st : null;
+      }, 10);
+    };
+    const hinted = await askHint().catch(async () => {
+      console.log(`web test: HINT showed nothing at the first tap; once more`);
+      return askHint();
+    });
+    check(hinted.hint.outcome === "move" && hinted.hint.shown,
+      `${tag}: HINT shows the first move with the hand (${JSON.stringify(hinted.hint)})`);
 
     // Landscape: the portrait game in the middle and a message to turn the phone; upright again after.
     await setShape(page, cdp, phone, true);
