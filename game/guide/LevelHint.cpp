@@ -68,14 +68,18 @@ void LevelHint::Press() {
     GamePlayManager* gp = GamePlayManager::Current();
     if (!gp || !gp->CurrentLevel()) return;
     quiet = false;
-    Search(gp->CurrentLevel()->level);
+    Search();
 }
 
-void LevelHint::Search(int levelNumber) {
+void LevelHint::Search() {
+    // The rules and state the level is played by, whatever its source (campaign, daily castle, play-test).
+    const GamePlayManager* gp = GamePlayManager::Current();
+    const levels::LevelRules* rules = gp ? gp->Rules() : nullptr;
+    if (!rules) return;
     const int limit = engine::PlayerPrefs::GetInt(MAX_STATES_KEY, static_cast<int>(HintSearch::kMaxStates));
     askedRecord = AttemptState::Snapshot();
     framesSearched = 0;
-    search.Start(levelNumber, askedRecord,
+    search.Start(*rules, gp->State().hero,
                  static_cast<size_t>(std::clamp(limit, 1, static_cast<int>(HintSearch::kMaxStates))));
 }
 
@@ -107,7 +111,7 @@ void LevelHint::Update() {
         const std::string prefix = "L" + std::to_string(current->level) + ":";
         if (record && record->hintPaid.starts_with(prefix)) {
             quiet = true;
-            Search(current->level);
+            Search();
         }
     }
 }

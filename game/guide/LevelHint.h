@@ -55,7 +55,7 @@ class LevelHint : public engine::Behaviour {
     void Clear();
     void Log(const char* result, const char* paid) const;
     std::string Key(const std::string& fingerprint) const;
-    void Search(int levelNumber);
+    void Search();
     int LevelNumber() const;
 
     // About 100 ms at 60 frames a second: the benchmark's bound for any state of the campaign.

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +34,7 @@ class HintSearch {
     ~HintSearch();
 
     // False (and nothing started) while a search runs.
-    bool Start(int level, std::string record, size_t maxStates = kMaxStates);
+    bool Start(const levels::LevelRules& rules, const levels::HeroState& from, size_t maxStates = kMaxStates);
     bool Running() const { return job != nullptr; }
     // The result once the worker is done (with `wait`, once it is, however long that takes); the search is
     // then over.
@@ -43,17 +42,11 @@ class HintSearch {
 
     static HintResult Solve(const levels::LevelRules& rules, const levels::HeroState& start,
                             size_t maxStates = kMaxStates);
-    // The level's layout file and the character catalogue (read once, the first time); then Solve. NONE
-    // (with `error`) when the level or the record cannot be read.
-    static HintResult SolveRecord(const std::filesystem::path& layout, const std::filesystem::path& chars,
-                                  const std::string& record, std::string& error,
-                                  size_t maxStates = kMaxStates);
 
   private:
     struct Job {
         std::atomic<bool> done{false};
         HintResult result;
-        std::string error;
     };
     std::shared_ptr<Job> job;
     std::thread worker;

@@ -73,10 +73,12 @@ TEST(HintSearch, FingerprintNamesTheStateOnly) {
 }
 
 // The worker's answer comes back on the caller's thread; a second start waits for the first to be taken.
-TEST(HintSearch, OneSearchAtATimeAndABadRecordIsNoHint) {
+// A search cut short is no hint.
+TEST(HintSearch, OneSearchAtATimeAndACutShortSearchIsNoHint) {
+    const Fixture f(Castle(0, {{"|A5", "|H10", "|M2", "|E25"}}));
     HintSearch search;
-    ASSERT_TRUE(search.Start(1, "not a record"));
-    EXPECT_FALSE(search.Start(1, "{}"));
+    ASSERT_TRUE(search.Start(f.rules, f.rules.Start(), 1));
+    EXPECT_FALSE(search.Start(f.rules, f.rules.Start()));
     std::optional<HintResult> r;
     while (!(r = search.Take())) std::this_thread::yield();
     EXPECT_EQ(r->outcome, Outcome::NONE);
