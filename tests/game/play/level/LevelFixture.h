@@ -10,10 +10,11 @@
 #include "game/play/actors/EnemyNormal.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/LevelTemplateBuilder.h"
+#include "tests/game/play/level/LevelJson.h"
 #include "tests/support/GameFixture.h"
 
 // A data manager with a handful of character templates, and levels built from inline layouts.
-class LevelFixture : public testing_support::GameFixture {
+class LevelFixture : public testing_support::GameFixture, public LevelJson {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -46,20 +47,6 @@ class LevelFixture : public testing_support::GameFixture {
         owned.push_back(std::move(tmpl));
         level->onHeroCreated = [this](CharBase* hero) { heroes.push_back(hero); };
         return level;
-    }
-
-    static nlohmann::json Cell(int type, std::vector<std::pair<CharID, int>> chars = {}) {
-        nlohmann::json list = nlohmann::json::array();
-        for (auto& [id, power] : chars) list.push_back({{"charID", ToInt(id)}, {"power", power}});
-        return {{"type", type}, {"lstCharData", list}};
-    }
-    static nlohmann::json Layout(std::vector<std::vector<nlohmann::json>> rows, int codition = 0) {
-        nlohmann::json rowList = nlohmann::json::array();
-        for (auto& row : rows) rowList.push_back({{"lstCellLevel", row}});
-        return {{"level", 1},
-                {"codition", codition},
-                {"lstLevelRow", rowList},
-                {"lstNativeAdsSlot", nlohmann::json::array()}};
     }
 
     DataManager* manager = nullptr;

@@ -27,13 +27,12 @@
 #include "game/scenes/GameScene.h"
 #include "game/services/ConfigAds.h"
 #include "game/services/GameServices.h"
+#include "tests/game/play/level/LevelJson.h"
 #include "tests/support/GameFixture.h"
 
 // The "Game" scene over the real catalogues, with an inline layout as level 1 when a test gives one.
-class PlayFixture : public testing_support::GameFixture {
+class PlayFixture : public testing_support::GameFixture, public LevelJson {
   protected:
-    using Chars = std::vector<std::pair<CharID, int>>;
-
     void SetUp() override {
         GameFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
@@ -66,20 +65,6 @@ class PlayFixture : public testing_support::GameFixture {
         PlayHooks::Reset();
         EventDispatcher::Clear();
         engine::Resources::Clear();
-    }
-
-    static nlohmann::json Cell(int type, Chars chars = {}) {
-        nlohmann::json list = nlohmann::json::array();
-        for (auto& [id, power] : chars) list.push_back({{"charID", ToInt(id)}, {"power", power}});
-        return {{"type", type}, {"lstCharData", list}};
-    }
-    static nlohmann::json Layout(std::vector<std::vector<nlohmann::json>> rows, int codition = 0) {
-        nlohmann::json rowList = nlohmann::json::array();
-        for (auto& row : rows) rowList.push_back({{"lstCellLevel", row}});
-        return {{"level", 1},
-                {"codition", codition},
-                {"lstLevelRow", rowList},
-                {"lstNativeAdsSlot", nlohmann::json::array()}};
     }
 
     // Builds the data manager (with the layout as level 1, when given) and the scene, then lets the
