@@ -1,16 +1,18 @@
 #include "game/scenes/WorkshopScene.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
 #include "game/meta/CastleSession.h"
-#include "game/play/actors/PlayHooks.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
 #include "game/play/level/LevelTemplateBuilder.h"
 #include "game/rules/CastlePalette.h"
 #include "game/scenes/FrameTemplate.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/ScreenScene.h"
 #include "game/screens/CastleEditorFrame.h"
 #include "game/screens/CastleFrame.h"
+#include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UIPalette.h"
 
@@ -117,16 +120,13 @@ CastleEditorFrame* EditorFrame() {
 }
 constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
 
-// The open castle as a level template for the Game scene, while a play-test is asked for.
+// The open castle as a level template for the Game scene, made again at each attempt.
 LevelGame* PlayTestLevel() {
     CastleSession& session = CastleSession::Get();
-    if (!session.open || !session.playTest) return nullptr;
+    if (!session.open) return nullptr;
     auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
                                             "castle " + session.info.id);
-    if (!tmpl) {
-        session.playTest = false;
-        return nullptr;
-    }
+    if (!tmpl) return nullptr;
     engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
     return kept ? kept->GetComponent<LevelGame>() : nullptr;
 }
@@ -137,6 +137,16 @@ void PlayTestEnded(bool won) {
                        ": back to the workshop");
     session.notice = won ? "Play-test won." : "Play-test lost.";
     CastleFrame::LoadScene(WorkshopScene::NAME);
+}
+
+// The editor's PLAY and the list's Play ask for a play-test and go to the Game scene: the castle is
+// handed to the level source as that scene comes up, before its play controller takes its first level.
+void HandInPlayTest(engine::Scene& scene, int) {
+    CastleSession& session = CastleSession::Get();
+    if (scene.name != SceneManagerLoad::SCENE_GAME || !session.open ||
+        !std::exchange(session.playTest, false))
+        return;
+    LevelSource::PlayCastle({&PlayTestLevel, session.info.name, &PlayTestEnded});
 }
 }  // namespace
 
@@ -149,8 +159,7 @@ void WorkshopScene::Build(engine::Scene&) {
 
 void WorkshopScene::Register() {
     engine::SceneManager::RegisterScene(NAME, BUILD_INDEX, Build);
-    PlayHooks::Get().otherLevel = &PlayTestLevel;
-    PlayHooks::Get().otherLevelEnded = &PlayTestEnded;
+    engine::SceneManager::AddSceneLoadedListener(&HandInPlayTest);
     engine::ScriptRunner::RegisterStateField("workshop", &CastleEditorFrame::State);
     engine::ScriptRunner::RegisterStateField("castles", &CastleFrame::State);
     engine::ScriptRunner::RegisterCommand(

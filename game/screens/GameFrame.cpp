@@ -49,6 +49,11 @@ std::string GameFrame::LevelTitle(int levelLoad) {
     return "LEVEL " + std::to_string(Counter::Add(levelLoad, 1));
 }
 
+std::string GameFrame::LevelTitle(const LevelSource::Pick& playing) {
+    if (playing.kind != LevelSource::Kind::CASTLE) return LevelTitle(playing.levelLoad);
+    return playing.name.empty() ? "PLAY-TEST" : playing.name;
+}
+
 int GameFrame::DrawPowerBonus(int heroPower) {
     if (heroPower <= 1) return 1;
     return engine::Random::Range(1, heroPower);
@@ -116,7 +121,7 @@ void GameFrame::EventPlayGame(const EventKey::LoadLevel& e) {
         return;
     }
     GamePlayManager* gp = GamePlayManager::Current();
-    if (engine::Text* t = txt_UI.Get()) t->SetText(LevelTitle(gp ? gp->levelLoad : 0));
+    if (engine::Text* t = txt_UI.Get()) t->SetText(gp ? LevelTitle(gp->Playing()) : LevelTitle(0));
     if (engine::Text* t = txt_Codition.Get())
         t->SetText(GetCoditionByTypeCodition(e.LevelGame ? e.LevelGame->LevelData().Codition()
                                                          : LevelWinCodition::KILLALLENEMY));

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventKey.h"
+#include "game/play/level/LevelSource.h"
 #include "game/play/level/LevelWinCodition.h"
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
@@ -53,6 +54,8 @@ class GameFrame : public FrameBase {
 
     static std::string GetCoditionByTypeCodition(LevelWinCodition codition);
     static std::string LevelTitle(int levelLoad);
+    // The title of what is played: the campaign level's number, the daily castle, or a castle's own name.
+    static std::string LevelTitle(const LevelSource::Pick& playing);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
 

@@ -25,11 +25,6 @@ class PlayHooks {
     std::function<void(const std::string& placement, const std::string& charName, std::function<void(bool)>)>
         showRewarded;
     std::function<bool()> networkReachable;
-    // A level played instead of the counter's (a workshop castle's play-test), or null for the campaign;
-    // such a level moves no counter, pays nothing, keeps no level in progress, and ends through
-    // otherLevelEnded (won or lost) instead of the end screens.
-    std::function<LevelGame*()> otherLevel;
-    std::function<void(bool won)> otherLevelEnded;
 
     static PlayHooks& Get();
     static void Reset();

@@ -112,14 +112,16 @@ void GamePlayManager::PlayGame() {
     finished = false;
     winRecorded = false;
     lastStep.reset();
-    if (GameServices::ConfigAds().TurnAdsStartGame) PlayHooks::Interstitial("game_start");
     DataManager* data = DataManager::Instance();
+    playing = {};
+    LevelGame* levelTemplate = data ? LevelSource::Next(data->PlayerData().Level, playing) : nullptr;
+    // A play-test is the workshop's tool, not a level of the game: no advertisement opens it.
+    if (!PlaysOtherLevel() && GameServices::ConfigAds().TurnAdsStartGame)
+        PlayHooks::Interstitial("game_start");
     if (!data) return;
-    LevelGame* other = PlayHooks::Get().otherLevel ? PlayHooks::Get().otherLevel() : nullptr;
-    otherLevel = other != nullptr;
-    if (otherLevel) levelLoad = data->PlayerData().Level;
-    if (!BuildLevel(other ? other : LevelSource::Template(data->PlayerData().Level, levelLoad))) return;
-    const bool resume = !otherLevel && ResumableSave();
+    levelLoad = playing.levelLoad;
+    if (!BuildLevel(levelTemplate)) return;
+    const bool resume = !PlaysOtherLevel() && ResumableSave();
     if (resume) {
         ResumeFromSave();
     } else {
@@ -198,12 +200,12 @@ void GamePlayManager::FinishLoad(bool fresh) {
 void GamePlayManager::Replay() {
     // A won level is passed already and its victory screen is on the way.
     if (const HeroMain* h = Hero(); winRecorded || (h && h->STTHero() == HeroMain::Status::WIN)) return;
-    if (!otherLevel) LevelSave().Level = -1;
+    if (!PlaysOtherLevel()) LevelSave().Level = -1;
     PlayGame();
 }
 
 void GamePlayManager::SkipLevel() {
-    if (DataManager* data = DataManager::Instance(); data && !otherLevel) {
+    if (DataManager* data = DataManager::Instance(); data && !PlaysOtherLevel()) {
         data->PlayerData().Level = Counter::Add(data->PlayerData().Level, 1);
     }
     PlayGame();
@@ -230,6 +232,7 @@ bool GamePlayManager::CheckWin() const { return rules && rules->ConditionHolds(s
 void GamePlayManager::AffterClearFloor(bool value) {
     (void)value;
     if (CheckWin()) return SetUpWin();
+    if (PlaysOtherLevel()) return;
     const ConfigAds config = GameServices::ConfigAds();
     const float now = engine::Time::realtimeSinceStartup();
     if (config.TurnAdsInGame && now - timePlayerAction > config.TimeClearRoom) {
@@ -246,9 +249,9 @@ bool GamePlayManager::ShouldRate(int level, int levelStartRate, int loopRate, bo
 void GamePlayManager::RecordWin() {
     if (std::exchange(winRecorded, true)) return;
     finished = true;
-    if (otherLevel) return;  // a castle of one's own passes no level and pays nothing
+    if (PlaysOtherLevel()) return;  // a castle of one's own passes no level and pays nothing
     LevelSave().Level = -1;
-    if (LevelSource::IsDaily()) {
+    if (playing.kind == LevelSource::Kind::DAILY) {
         LevelSource::Won();  // the campaign's counter stays where it is
     } else if (DataManager* data = DataManager::Instance()) {
         data->PlayerData().PassLevel(levelLoad);
@@ -273,7 +276,7 @@ std::optional<CharStack> GamePlayManager::BagStack(::CharID id) const {
 }
 
 void GamePlayManager::SetUpWin() {
-    if (otherLevel) {
+    if (PlaysOtherLevel()) {
         RecordWin();
         return EndOtherLevel(true);
     }
@@ -292,8 +295,9 @@ void GamePlayManager::SetUpWin() {
             PlayHooks::VictoryFrame(manager->levelLoad, manager->BagStack(CharID::COIN),
                                     manager->BagStack(CharID::GEM));
             const ConfigRate rate = GameServices::ConfigRate();
-            if (!LevelSource::IsDaily() && ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
-                                                      data->PlayerData().RateApp)) {
+            if (manager->playing.kind == LevelSource::Kind::CAMPAIGN &&
+                ShouldRate(manager->levelLoad, rate.LevelStartRate, rate.LoopRate,
+                           data->PlayerData().RateApp)) {
                 PlayHooks::RateFrame();
             }
         },
@@ -310,7 +314,7 @@ void GamePlayManager::PayPendingVictory() {
 
 void GamePlayManager::SetUpLoser() {
     finished = true;
-    if (otherLevel) return EndOtherLevel(false);
+    if (PlaysOtherLevel()) return EndOtherLevel(false);
     LevelSave().Level = -1;
     if (GameServices::ConfigAds().TurnAdsEndGame) PlayHooks::Interstitial("game_lose");
     PlayHooks::DefeatFrame();
@@ -349,11 +353,7 @@ void GamePlayManager::EndOtherLevel(bool won) {
     // No HeroMain::SetUpWin: a castle of one's own must not count as a level won for the quests.
     winDelay.Kill(false);
     winDelay = engine::Tweens::DelayedCall(
-        2.0f,
-        [won] {
-            if (const auto& ended = PlayHooks::Get().otherLevelEnded) ended(won);
-        },
-        true);
+        2.0f, [won] { LevelSource::CastleEnded(won); }, true);
     winDelay.SetTarget(this);
 }
 
@@ -361,13 +361,13 @@ void GamePlayManager::LoadGameLevelSave() { store.LoadGameLevelSave(); }
 
 void GamePlayManager::CreateLevelSave() {
     const HeroMain* h = hero.Get();
-    if (!rules || !h || otherLevel) return;
+    if (!rules || !h || PlaysOtherLevel()) return;
     store.CreateLevelSave(*rules, state, levelLoad,
                           state.skin ? static_cast<ItemID>(state.skin) : h->SkinID());
 }
 
 void GamePlayManager::WriteState() {
-    if (otherLevel) return;  // a play-test keeps no level in progress
+    if (PlaysOtherLevel()) return;  // a play-test keeps no level in progress
     if (finished) {
         LevelSave().Level = -1;
     } else {

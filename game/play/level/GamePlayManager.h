@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 #include "game/play/level/LevelSaveStore.h"
+#include "game/play/level/LevelSource.h"
 #include "game/rules/LevelState.h"
 
 class HeroMain;
@@ -35,8 +36,10 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     static ::HeroMain* CurrentHero();
 
     ::HeroMain* Hero() const;
+    // What the attempt plays, as the level source handed it out at its start.
+    const LevelSource::Pick& Playing() const { return playing; }
     // The level on the board is a castle of the player's own (a play-test), not the campaign's.
-    bool PlaysOtherLevel() const { return otherLevel; }
+    bool PlaysOtherLevel() const { return playing.kind == LevelSource::Kind::CASTLE; }
     // Destroys the previous hero's object first.
     void SetHero(::HeroMain* value);
     LevelGame* CurrentLevel() const;
@@ -96,8 +99,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::optional<CharStack> BagStack(::CharID id) const;
     bool ResumableSave();
 
-    // The end of PlayHooks::otherLevel's level: back to whoever asked for it, a moment after the win or
-    // defeat.
+    // The end of a castle handed in: back to whoever handed it in, a moment after the win or defeat.
     void EndOtherLevel(bool won);
     // Credits the level's reward when the victory pause ends before its screen opened.
     void PayPendingVictory();
@@ -114,6 +116,5 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::optional<levels::Step> lastStep;
     // From the win until the victory screen opens.
     bool victoryPause = false;
-    // The level on the board is PlayHooks::otherLevel's, not the counter's.
-    bool otherLevel = false;
+    LevelSource::Pick playing;
 };

@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "game/core/GameContext.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelReward.h"
 #include "game/data/SaveDate.h"
@@ -15,33 +16,32 @@
 #include "game/play/level/LevelTemplateBuilder.h"
 #include "game/rules/LevelRules.h"
 
-namespace {
-
-struct Chosen {
-    bool daily = false;
-    bool hint = false;
-    // The castle of `day` and its template, made on first use; the template is kept with the others in
-    // Resources, which outlives no engine.
-    int day = -1;
-    std::optional<levels::DailyCastle> castle;
-};
-
-Chosen& Choice() {
-    static Chosen chosen;
-    return chosen;
+LevelSource& LevelSource::Current() {
+    GameContext& context = GameContext::Current();
+    if (LevelSource* source = context.Get<LevelSource>()) return *source;
+    auto made = std::make_unique<LevelSource>();
+    made->name = "LevelSource";
+    // Each its own path: a context handed in later must not take an earlier one's choice away.
+    const std::string path = "LevelSource/" + std::to_string(made->GetInstanceID().Key());
+    auto* source = static_cast<LevelSource*>(engine::Resources::AddAsset(path, std::move(made)));
+    context.Register(source);
+    return *source;
 }
 
-}  // namespace
-
-void LevelSource::PlayCampaign() { Choice().daily = false; }
+void LevelSource::PlayCampaign() {
+    LevelSource& s = Current();
+    s.chosen = Kind::CAMPAIGN;
+    s.castle = {};
+}
 
 bool LevelSource::PlayDaily() {
     if (!Today()) {
         engine::Debug::LogError("[Daily] no castle for day " + std::to_string(TrustedDay()));
         return false;
     }
-    Chosen& s = Choice();
-    s.daily = true;
+    LevelSource& s = Current();
+    s.chosen = Kind::DAILY;
+    s.castle = {};
     s.hint = false;
     if (DataManager* dm = DataManager::Current()) {
         dm->PlayerData().dailyCastle.Tried(s.day);
@@ -50,7 +50,13 @@ bool LevelSource::PlayDaily() {
     return true;
 }
 
-bool LevelSource::IsDaily() { return Choice().daily; }
+void LevelSource::PlayCastle(Castle castle) {
+    LevelSource& s = Current();
+    s.chosen = Kind::CASTLE;
+    s.castle = std::move(castle);
+}
+
+LevelSource::Kind LevelSource::Chosen() { return Current().chosen; }
 
 int LevelSource::TrustedDay() {
     DataManager* dm = DataManager::Current();
@@ -61,43 +67,65 @@ int LevelSource::TrustedDay() {
     return day;
 }
 
-void LevelSource::Forget() {
-    Chosen& s = Choice();
-    s.castle.reset();
-    s.day = -1;
-}
-
 const levels::DailyCastle* LevelSource::Today() {
     const int day = TrustedDay();
-    Chosen& s = Choice();
+    LevelSource& s = Current();
     if (s.day != day) {
-        Forget();
         s.day = day;
-        s.castle = levels::DailyCastle::ForDay(day, levels::GameCastleCharacters(), levels::DefaultCatalog());
-        if (s.castle) {
+        s.daily = levels::DailyCastle::ForDay(day, levels::GameCastleCharacters(), levels::DefaultCatalog());
+        if (s.daily) {
             // Not a campaign level: no first-level guide, no showcase.
-            s.castle->model.level = 0;
+            s.daily->model.level = 0;
             engine::Debug::Log("[Daily] castle of day " + std::to_string(day) + " (seed " +
-                               std::to_string(s.castle->seed) + ", " + std::to_string(s.castle->stars) +
+                               std::to_string(s.daily->seed) + ", " + std::to_string(s.daily->stars) +
                                " stars)");
         }
     }
-    return s.castle ? &*s.castle : nullptr;
+    return s.daily ? &*s.daily : nullptr;
 }
 
-LevelGame* LevelSource::Template(int campaignLevel, int& levelLoad) {
-    Chosen& s = Choice();
-    DataManager* dm = DataManager::Current();
-    if (!s.daily || !Today()) {
-        levelLoad = campaignLevel;
-        return dm ? dm->GetLevelGameByLevel(campaignLevel) : nullptr;
-    }
-    levelLoad = DailyLevel(s.day);
-    const std::string path = "DailyCastle/" + std::to_string(s.day);
+LevelGame* LevelSource::DailyTemplate() {
+    if (!Today()) return nullptr;
+    const std::string path = "DailyCastle/" + std::to_string(day);
     if (LevelGame* kept = engine::Resources::Load<LevelGame>(path)) return kept;
-    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(s.castle->model.ToJson()), path);
+    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(daily->model.ToJson()), path);
     if (!tmpl) return nullptr;
     return engine::Resources::AddTemplate(path, std::move(tmpl))->GetComponent<LevelGame>();
+}
+
+LevelGame* LevelSource::Next(int campaignLevel, Pick& pick) {
+    LevelSource& s = Current();
+    pick = {};
+    if (s.chosen == Kind::CASTLE) {
+        if (LevelGame* level = s.castle.make ? s.castle.make() : nullptr) {
+            pick = {Kind::CASTLE, campaignLevel, s.castle.name};
+            return level;
+        }
+        engine::Debug::LogError("[LevelSource] the castle \"" + s.castle.name +
+                                "\" cannot be built: the campaign's level is played");
+        PlayCampaign();
+    }
+    if (s.chosen == Kind::DAILY) {
+        if (LevelGame* level = s.DailyTemplate()) {
+            pick = {Kind::DAILY, DailyLevel(s.day), ""};
+            return level;
+        }
+        engine::Debug::LogError("[Daily] no castle for day " + std::to_string(s.day) +
+                                ": the campaign's level is played");
+        PlayCampaign();
+    }
+    pick.levelLoad = campaignLevel;
+    DataManager* dm = DataManager::Current();
+    return dm ? dm->GetLevelGameByLevel(campaignLevel) : nullptr;
+}
+
+void LevelSource::CastleEnded(bool won) {
+    LevelSource& s = Current();
+    if (s.chosen != Kind::CASTLE) return;
+    // Taken first: whoever is told may choose the next level itself.
+    const std::function<void(bool)> ended = std::move(s.castle.ended);
+    PlayCampaign();
+    if (ended) ended(won);
 }
 
 std::vector<ItemStack> LevelSource::VictoryReward(int level, int bagCoins, int bagGems) {
@@ -109,9 +137,9 @@ std::vector<ItemStack> LevelSource::VictoryReward(int level, int bagCoins, int b
 int LevelSource::Coins(int stars) { return stars >= 3 ? 200 : stars == 2 ? 100 : 50; }
 
 int LevelSource::Won() {
-    Chosen& s = Choice();
-    if (!s.daily || !s.castle) return 0;
-    const int day = s.day, coins = Coins(s.castle->stars);
+    LevelSource& s = Current();
+    if (s.chosen != Kind::DAILY || !s.daily) return 0;
+    const int day = s.day, coins = Coins(s.daily->stars);
     const bool noHint = !s.hint;
     DataManager* dm = DataManager::Current();
     if (!dm) return 0;
@@ -126,7 +154,7 @@ int LevelSource::Won() {
     return pays ? coins : 0;
 }
 
-void LevelSource::NoteHint() { Choice().hint = true; }
+void LevelSource::NoteHint() { Current().hint = true; }
 
 nlohmann::json LevelSource::State() {
     const levels::DailyCastle* castle = Today();

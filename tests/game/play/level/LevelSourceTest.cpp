@@ -42,17 +42,19 @@ TEST_F(LevelSourceTest, AWeekOfCastlesLoadInTheGameAndPassTheChecker) {
 // win pays the stars' coins through the wallet once, a second win nothing.
 TEST_F(LevelSourceTest, TheDailyCastleIsALevelOfItsOwnAndPaysOnce) {
     manager->PlayerData().Level = 7;
-    int levelLoad = -1;
-    LevelSource::Template(7, levelLoad);
-    EXPECT_EQ(levelLoad, 7) << "the campaign by default";
+    LevelSource::Pick pick;
+    LevelSource::Next(7, pick);
+    EXPECT_EQ(pick.levelLoad, 7) << "the campaign by default";
+    EXPECT_EQ(pick.kind, LevelSource::Kind::CAMPAIGN);
 
     ASSERT_TRUE(LevelSource::PlayDaily());
     const levels::DailyCastle* castle = LevelSource::Today();
     ASSERT_TRUE(castle);
     EXPECT_EQ(castle->day, SaveDate::TodayNumber());
-    LevelGame* level = LevelSource::Template(7, levelLoad);
+    LevelGame* level = LevelSource::Next(7, pick);
     ASSERT_TRUE(level);
-    EXPECT_EQ(levelLoad, LevelSource::DailyLevel(static_cast<int>(castle->day)));
+    EXPECT_EQ(pick.kind, LevelSource::Kind::DAILY);
+    EXPECT_EQ(pick.levelLoad, LevelSource::DailyLevel(static_cast<int>(castle->day)));
     EXPECT_EQ(level->Level(), 0) << "no campaign guide or showcase on the daily castle";
     EXPECT_EQ(manager->PlayerData().dailyCastle.Result(static_cast<int>(castle->day)), DailyCastleDay::TRIED);
 
@@ -64,13 +66,13 @@ TEST_F(LevelSourceTest, TheDailyCastleIsALevelOfItsOwnAndPaysOnce) {
     EXPECT_EQ(manager->PlayerData().Level, 7);
     EXPECT_EQ(manager->PlayerData().dailyCastle.StreakOn(static_cast<int>(castle->day)), 1);
     // The victory screen then offers only what was picked up on the way.
-    const std::vector<ItemStack> shown = LevelSource::VictoryReward(levelLoad, 12, 1);
+    const std::vector<ItemStack> shown = LevelSource::VictoryReward(pick.levelLoad, 12, 1);
     EXPECT_EQ(shown[0].Amount(), 12);
     EXPECT_EQ(shown[1].Amount(), 1);
 
     LevelSource::PlayCampaign();
-    LevelSource::Template(7, levelLoad);
-    EXPECT_EQ(levelLoad, 7);
+    LevelSource::Next(7, pick);
+    EXPECT_EQ(pick.levelLoad, 7);
 }
 
 TEST(LevelSource, CoinsByStars) {
