@@ -73,6 +73,8 @@ struct StartCase {
     std::vector<std::string> interstitials;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+
 class CastleStartTest : public CastlePlayTest, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(CastleStartTest, TheTitleAndTheStartAdvertisementFollowWhatIsPlayed) {
