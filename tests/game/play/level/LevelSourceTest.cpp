@@ -75,6 +75,20 @@ TEST_F(LevelSourceTest, TheDailyCastleIsALevelOfItsOwnAndPaysOnce) {
     EXPECT_EQ(pick.levelLoad, 7);
 }
 
+// The choice belongs to the context handed in: a context of its own starts on the campaign, and the first
+// one keeps what it chose.
+TEST_F(LevelSourceTest, TheChoiceIsTheContexts) {
+    LevelSource::PlayCastle({[] { return static_cast<LevelGame*>(nullptr); }, "KEEP", nullptr});
+    {
+        GameContext other;
+        GameContext::Use(&other);
+        EXPECT_EQ(LevelSource::Chosen(), LevelSource::Kind::CAMPAIGN);
+        ASSERT_TRUE(LevelSource::PlayDaily());
+        GameContext::Use(&context);
+    }
+    EXPECT_EQ(LevelSource::Chosen(), LevelSource::Kind::CASTLE);
+}
+
 TEST(LevelSource, CoinsByStars) {
     EXPECT_EQ(LevelSource::Coins(1), 50);
     EXPECT_EQ(LevelSource::Coins(2), 100);
