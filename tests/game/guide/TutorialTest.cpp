@@ -26,13 +26,7 @@ class TutorialTest : public PlayFixture {
     void SetUp() override {
         PlayFixture::SetUp();
         TutorialTemplates::Register();
-        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("FrameManager");
-        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({1080, 1920});
-        go->SetActive(false);
-        auto* frames = go->AddComponent<FrameManager>();
-        frames->lstFrameCollectes.push_back(ScreenTemplates::GameFrame());
-        go->SetActive(true);
-        hud = frames->Push<GameFrame>();
+        hud = PushHud();
     }
 
     TutorialManager* Tutorials() const { return TutorialManager::Instance(); }

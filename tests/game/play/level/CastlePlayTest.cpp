@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/RectTransform.h"
 #include "game/play/level/LevelSource.h"
-#include "game/scenes/ScreenTemplates.h"
-#include "game/screens/FrameManager.h"
-#include "game/screens/GameFrame.h"
 #include "tests/game/play/level/PlayFixture.h"
 
 // A castle handed to the level source (a workshop castle's play-test) against the campaign's level and the
@@ -44,13 +40,7 @@ class CastlePlayTest : public PlayFixture {
     // The scene built with the HUD listening before the controller's first attempt.
     GameFrame* StartWithHud(int levelCounter = 0) {
         Start(&campaign, levelCounter, false);
-        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("FrameManager");
-        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({1080, 1920});
-        go->SetActive(false);
-        auto* frames = go->AddComponent<FrameManager>();
-        frames->lstFrameCollectes.push_back(ScreenTemplates::GameFrame());
-        go->SetActive(true);
-        GameFrame* hud = frames->Push<GameFrame>();
+        GameFrame* hud = PushHud();
         Settle(6);
         return hud;
     }

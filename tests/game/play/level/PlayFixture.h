@@ -10,6 +10,7 @@
 #include "engine/object/Instantiate.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameResources.h"
@@ -25,6 +26,9 @@
 #include "game/play/level/LevelTemplateBuilder.h"
 #include "game/play/level/PlayTemplates.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "game/screens/FrameManager.h"
+#include "game/screens/GameFrame.h"
 #include "game/services/ConfigAds.h"
 #include "game/services/GameServices.h"
 #include "tests/game/play/level/LevelJson.h"
@@ -88,6 +92,17 @@ class PlayFixture : public testing_support::GameFixture, public LevelJson {
         }
         GameScene::Build(engine::SceneManager::GetActiveScene());
         if (settle) Settle(6);
+    }
+
+    // The real HUD on a screen of the reference size, shown (and listening for levels) from here.
+    GameFrame* PushHud() {
+        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("FrameManager");
+        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({1080, 1920});
+        go->SetActive(false);
+        auto* frames = go->AddComponent<FrameManager>();
+        frames->lstFrameCollectes.push_back(ScreenTemplates::GameFrame());
+        go->SetActive(true);
+        return frames->Push<GameFrame>();
     }
 
     GamePlayManager* Play() const { return GamePlayManager::Current(); }
