@@ -70,11 +70,15 @@ class CastleStartTest : public CastlePlayTest, public testing::WithParamInterfac
 TEST_P(CastleStartTest, TheTitleAndTheStartAdvertisementFollowWhatIsPlayed) {
     const StartCase& c = GetParam();
     if (c.castleName) HandIn(*c.castleName);
-    if (c.daily) ASSERT_TRUE(LevelSource::PlayDaily());
+    if (c.daily) {
+        ASSERT_TRUE(LevelSource::PlayDaily());
+    }
     GameFrame* hud = StartWithHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(Title(hud), c.title);
-    if (c.rooms) EXPECT_EQ(Rooms(), c.rooms);
+    if (c.rooms) {
+        EXPECT_EQ(Rooms(), c.rooms);
+    }
     EXPECT_EQ(interstitials, c.interstitials);
     EXPECT_EQ(Play()->PlaysOtherLevel(), c.castleName.has_value());
 }
@@ -86,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"castle without a name", "", false, "PLAY-TEST", 3, {}},
                     // The day's castle is a level like any other to the player: it starts as one does.
                     StartCase{"daily castle", std::nullopt, true, "DAILY CASTLE", 0, {"game_start"}}),
-    [](const testing::TestParamInfo<StartCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<StartCase>& param) {
+        std::string name = param.param.what;
         for (char& ch : name)
             if (ch == ' ') ch = '_';
         return name;
