@@ -224,11 +224,21 @@ bool CastleDraft::MoveChar(int x, int y, int index, int toX, int toY) {
     return true;
 }
 
+bool CastleDraft::PowerAllowed(int charID, int power) {
+    auto in = [charID](CharID lo, CharID hi) { return charID >= ToInt(lo) && charID <= ToInt(hi); };
+    // What the level checker refuses in any level file.
+    if (charID == ToInt(CharID::HERO) || in(CharID::ENEMY0_0, CharID::ENEMY9_0)) return power >= 1;
+    if (in(CharID::HARMFUL_TRAP1, CharID::HARMFUL_TRAP3)) return power < 0;
+    if (charID == ToInt(CharID::HARMFUL_MUTIPLE)) return power != 0;
+    if (in(CharID::WEAPON00_0, CharID::WEAPON04_4)) return power >= 0;
+    return true;
+}
+
 bool CastleDraft::SetPower(int x, int y, int index, int power) {
     CellEntry* cell = Line(x, y);
     if (!cell || index < 0 || index >= static_cast<int>(cell->chars.size())) return false;
     CharEntry& c = cell->chars[static_cast<size_t>(index)];
-    if (c.power == power || (IsHero(c) && power < 1)) return false;
+    if (c.power == power || !PowerAllowed(c.charID, power)) return false;
     c.power = power;
     return true;
 }

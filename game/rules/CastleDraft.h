@@ -38,7 +38,9 @@ class CastleDraft {
     bool RemoveChar(int x, int y, int index);
     // Moves a character to the end of another room's line (the hero stands alone in its room's line).
     bool MoveChar(int x, int y, int index, int toX, int toY);
+    // Refuses a power the level checker refuses (an enemy below 1, a trap that is not negative, ...).
     bool SetPower(int x, int y, int index, int power);
+    static bool PowerAllowed(int charID, int power);
     bool SetCodition(int codition);
     // The hero's room, or false when there is none.
     bool HeroRoom(int& x, int& y) const;

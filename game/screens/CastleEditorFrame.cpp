@@ -283,10 +283,13 @@ void CastleEditorFrame::Press(const std::string& button) {
     auto power = [&](int direction) {
         const levels::CellEntry* c = draft.model.Cell(selX, selY);
         if (!c || selIndex < 0) return Notice("Tap a character first.");
-        const int now = c->chars[static_cast<size_t>(selIndex)].power;
-        Apply([&](levels::CastleDraft& d) {
-            return d.SetPower(selX, selY, selIndex, PowerStep(now, direction));
-        });
+        const levels::CharEntry now = c->chars[static_cast<size_t>(selIndex)];
+        // A multiplier steps over 0 (x1 goes to /1).
+        int next = PowerStep(now.power, direction);
+        if (!levels::CastleDraft::PowerAllowed(now.charID, next) && next == 0)
+            next = PowerStep(next, direction);
+        if (!Apply([&](levels::CastleDraft& d) { return d.SetPower(selX, selY, selIndex, next); }))
+            Notice("That is as far as this power goes.");
     };
     auto resize = [&](int dc, int dr) {
         Apply([&](levels::CastleDraft& d) { return d.Resize(d.model.cols + dc, d.model.rows + dr); });

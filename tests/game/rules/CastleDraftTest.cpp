@@ -232,6 +232,27 @@ TEST(CastleDraft, ResizingKeepsTheBigRoomsItDoesNotCut) {
     }
 }
 
+TEST(CastleDraft, PowersStayWhatTheLevelCheckerAccepts) {
+    struct Case {
+        const char* name;
+        CharEntry character;
+        int power;
+        bool allowed;
+    } cases[] = {
+        {"an enemy of 1", {100, 2}, 1, true},    {"an enemy of 0", {100, 1}, 0, false},
+        {"a boss of 0", {118, 1}, 0, false},     {"a trap of -1", {32, -2}, -1, true},
+        {"a trap of 0", {32, -1}, 0, false},     {"a multiplier of 0", {31, 1}, 0, false},
+        {"a divider", {31, 1}, -2, true},        {"a sword below 0", {10, 0}, -1, false},
+        {"an adder below 0", {30, 1}, -3, true}, {"the hero of 0", {1, 1}, 0, false},
+    };
+    for (const Case& c : cases) {
+        CastleDraft d;
+        d.model = CastleDraft::Blank(2, 2);
+        d.model.MutableCell(1, 0)->chars = {c.character};
+        EXPECT_EQ(d.SetPower(1, 0, 0, c.power), c.allowed) << c.name;
+    }
+}
+
 TEST(CastleHistory, UndoRedoAndANewEditDropsRedo) {
     CastleDraft d;
     d.model = CastleDraft::Blank(2, 2);
