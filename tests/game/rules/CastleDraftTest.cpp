@@ -8,6 +8,7 @@
 #include "game/rules/CastleHistory.h"
 #include "game/rules/CastleProof.h"
 #include "game/rules/LevelRules.h"
+#include "tests/game/rules/CastleSamples.h"
 #include "tests/game/rules/LevelNotation.h"
 
 using levels::CastleDraft;
@@ -312,18 +313,6 @@ TEST(CastleProof, VerdictsAndTheirLines) {
     EXPECT_EQ(levels::CastleProof::Solve(big, Catalog(), 50).Text(), "TOO LARGE TO PROVE");
 }
 
-// Every room an enemy of 1 and a princess but no key: a search of some 400 thousand states to prove
-// there is no winning line.
-LevelModel LongProof() {
-    LevelModel m = CastleDraft::Blank(8, 8);
-    m.codition = 2;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (!(x == 0 && y == 7)) m.MutableCell(x, y)->chars = {{100, 1}};
-    m.MutableCell(7, 0)->chars = {{200, 0}};
-    return m;
-}
-
 levels::CharCatalog WithPrincess() {
     levels::CharCatalog c = Catalog();
     c.Set(200, levels::CharKind::PRINCESS);
@@ -331,7 +320,7 @@ levels::CharCatalog WithPrincess() {
 }
 
 TEST(CastleProof, ANewerCastleOrClosingCallsTheSearchOff) {
-    const size_t full = levels::CastleProof::Solve(LongProof(), WithPrincess(), 5000000).states;
+    const size_t full = levels::CastleProof::Solve(LongProofCastle(), WithPrincess(), 5000000).states;
     ASSERT_GT(full, 100000u);
     std::mutex m;
     std::vector<levels::ProofResult> ended;
@@ -342,7 +331,7 @@ TEST(CastleProof, ANewerCastleOrClosingCallsTheSearchOff) {
     {
         levels::CastleProof proof(WithPrincess(), 5000000);
         proof.OnSearched(record);
-        proof.Submit(LongProof());
+        proof.Submit(LongProofCastle());
         while (!proof.Solving()) std::this_thread::yield();
         const int last = proof.Submit(Castle(0, {{"|H10", "|E5"}}));
         ASSERT_TRUE(proof.Wait(60));
@@ -351,7 +340,7 @@ TEST(CastleProof, ANewerCastleOrClosingCallsTheSearchOff) {
         EXPECT_EQ(r->generation, last);
         EXPECT_EQ(r->Text(), "WINNABLE IN 1 MOVE");
         // Closed in the middle of the long search (the editor left): it ends at its next state.
-        proof.Submit(LongProof());
+        proof.Submit(LongProofCastle());
         while (!proof.Solving()) std::this_thread::yield();
     }
     std::lock_guard<std::mutex> lock(m);

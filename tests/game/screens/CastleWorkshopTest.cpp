@@ -14,6 +14,7 @@
 #include "game/screens/CastleFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/HomeFrame.h"
+#include "tests/game/rules/CastleSamples.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -45,17 +46,6 @@ class CastleWorkshopTest : public testing_support::GameFixture {
         manager->GetFrame<HomeFrame>()->btn_Castle->onClick.Invoke();
         return manager->GetFrame<CastleFrame>();
     }
-    // Rooms of enemies of 1 and a princess with no key anywhere: a search of some 400 thousand states
-    // ends with no winning line.
-    static levels::LevelModel LongProof() {
-        levels::LevelModel m = levels::CastleDraft::Blank(8, 8);
-        m.codition = 2;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (!(x == 0 && y == 7)) m.MutableCell(x, y)->chars = {{100, 1}};
-        m.MutableCell(7, 0)->chars = {{200, 0}};
-        return m;
-    }
     FrameManager* manager = nullptr;
 };
 
@@ -64,7 +54,7 @@ TEST_F(CastleWorkshopTest, PastedCastlesAreProvenOffTheFrameOneByOne) {
     ASSERT_NE(list, nullptr);
     const size_t solvedBefore = levels::CastleProof::SolvedOnThisThread();
     const std::string quick = "AQQEAAEAAQABAAEAAQABAAEAAQABAAEAAQFkCgEAAQEBFAEBZAoBAAEAxv7uQw";
-    ASSERT_TRUE(list->PasteCode(levels::CastleCode::Encode(LongProof())));
+    ASSERT_TRUE(list->PasteCode(levels::CastleCode::Encode(LongProofCastle())));
     ASSERT_TRUE(list->PasteCode(quick));
     EXPECT_EQ(levels::CastleProof::SolvedOnThisThread(), solvedBefore) << "pasting solved on the frame";
     // Kept at once, unproven, and shown as being proven.
@@ -86,7 +76,7 @@ TEST_F(CastleWorkshopTest, PastedCastlesAreProvenOffTheFrameOneByOne) {
 TEST_F(CastleWorkshopTest, ACastleDeletedOrLeftWhileBeingProvenIsNotLost) {
     CastleFrame* list = OpenList();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->PasteCode(levels::CastleCode::Encode(LongProof())));
+    ASSERT_TRUE(list->PasteCode(levels::CastleCode::Encode(LongProofCastle())));
     const std::string id = list->Castles().at(0).id;
     // The list goes (a scene change) in the middle of the search: it is called off, the castle stays
     // owed its proof and is proven the next time the list shows.
