@@ -95,4 +95,28 @@ TEST_F(CastleWorkshopTest, ACastleDeletedOrLeftWhileBeingProvenIsNotLost) {
     EXPECT_FALSE(CastleSession::Get().Unproven(id));
 }
 
+TEST_F(CastleWorkshopTest, SavingAndLeavingTheEditorNeverWaitForTheProof) {
+    CastleInfo info{"", "LONG", 0, 0, false, 0};
+    std::string error;
+    ASSERT_TRUE(CastleStore::Save(info, LongProofCastle(), error)) << error;
+    CastleSession::Get().Open(info, LongProofCastle());
+    engine::GameObject* go = engine::GameObject::Create("Editor");
+    CastleEditorFrame* editor = go->AddComponent<CastleEditorFrame>();
+    Frames(1);
+    ASSERT_EQ(editor->ProofText(), "PROVING...");
+    // Saved at once, unproven, while the search goes on.
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(editor->ProofText(), "PROVING...") << "saving waited for the proof";
+    EXPECT_FALSE(CastleStore::List().at(0).proven);
+    // Left in the middle of the search: the castle is owed its proof, which the list gives it.
+    engine::Object::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(CastleEditorFrame::Current(), nullptr);
+    EXPECT_TRUE(CastleSession::Get().Unproven(info.id));
+    ASSERT_NE(OpenList(), nullptr);
+    Frames(2 * CastleEditorFrame::PROOF_FRAMES);
+    EXPECT_FALSE(CastleSession::Get().Unproven(info.id));
+    EXPECT_FALSE(CastleStore::List().at(0).proven);
+}
+
 }  // namespace
