@@ -62,7 +62,7 @@ engine::RectTransform* Chip(engine::Transform* parent, const levels::CharEntry& 
                            selected ? UIPalette::Text() : UIPalette::Night(), std::min(size.y * 0.4f, 24.0f)))
         ->raycastTarget = false;
     engine::Text* t = UIKit::Label(chip, levels::CastlePalette::Label(c),
-                                   std::min(size.y * 0.75f, UIKit::SMALL), UIPalette::Night());
+                                   std::min(size.y * 0.6f, UIKit::SMALL), UIPalette::Night());
     t->wrap = false;
     t->raycastTarget = false;
     return chip;
