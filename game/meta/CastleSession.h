@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/meta/CastleInfo.h"
 #include "game/rules/LevelModel.h"
@@ -21,4 +22,14 @@ class CastleSession {
     static CastleSession& Get();
     void Open(const CastleInfo& castle, const levels::LevelModel& level);
     void Close();
+
+    // Saved castles whose proof is still to come (pasted, or left before their proof landed), oldest
+    // first: the list proves them one by one off the frame.
+    void OweProof(const std::string& id);
+    void ProofPaid(const std::string& id);
+    bool Unproven(const std::string& id) const;
+    const std::vector<std::string>& Owed() const { return owed; }
+
+  private:
+    std::vector<std::string> owed;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/CharID.h"
+#include "game/rules/CastleDraft.h"
 #include "game/rules/CellType.h"
 
 namespace levels {
@@ -131,12 +132,18 @@ std::string CastleCode::Refusal(const LevelModel& model) {
         if (cell.type < CELL_NONE || cell.type > BIG_BR) return "a room of unknown kind";
         if (cell.chars.size() > static_cast<size_t>(MAX_CHARS_IN_ROOM))
             return "a room holds too many characters";
-        if (cell.type == CELL_NONE && !cell.chars.empty()) return "characters stand where there is no room";
+        // Only a small room and a big room's bottom-right quarter hold a line.
+        if (cell.type != CELL_NORMAL && cell.type != BIG_BR && !cell.chars.empty())
+            return "characters stand where there is no room";
         for (const CharEntry& c : cell.chars) {
             if (!CharIDFromInt(c.charID) || c.charID == ToInt(CharID::NONE)) return "an unknown character";
             if (c.charID == ToInt(CharID::HERO)) ++heroes;
         }
     }
+    for (int y = 0; y < model.rows; ++y)
+        for (int x = 0; x < model.cols; ++x)
+            if (model.CellType(x, y) >= BIG_TL && !CastleDraft::BigWhole(model, x, y))
+                return "a big room is not whole";
     if (heroes != 1) return "a castle needs exactly one hero";
     return "";
 }

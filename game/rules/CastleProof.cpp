@@ -21,7 +21,15 @@ std::string ProofResult::Text() const {
     return "NO WINNING LINE";
 }
 
-ProofResult CastleProof::Solve(const LevelModel& model, const CharCatalog& catalog, size_t maxStates) {
+namespace {
+thread_local size_t solvedHere = 0;
+}  // namespace
+
+size_t CastleProof::SolvedOnThisThread() { return solvedHere; }
+
+ProofResult CastleProof::Solve(const LevelModel& model, const CharCatalog& catalog, size_t maxStates,
+                               const std::atomic<bool>* stop) {
+    ++solvedHere;
     ProofResult out;
     LevelRules rules(model, catalog);
     if (rules.TooLarge()) {
@@ -35,8 +43,10 @@ ProofResult CastleProof::Solve(const LevelModel& model, const CharCatalog& catal
         for (CharKind kind : room.kinds) target = target || WinNeeds(kind, model.codition);
     if (!target) return out;
     LevelSolver solver(rules);
+    solver.StopWhen(stop);
     const SolveResult r = solver.Solve(maxStates);
     out.states = r.statesSearched;
+    out.stopped = r.stopped;
     if (r.solvable) {
         out.verdict = ProofVerdict::WINNABLE;
         out.line = r.line;
@@ -58,6 +68,7 @@ CastleProof::~CastleProof() {
         std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
         pending.reset();
+        callOff = true;
     }
     wake.notify_all();
 #ifndef __EMSCRIPTEN__
@@ -73,12 +84,14 @@ int CastleProof::Submit(const LevelModel& model) {
         pending = model;
         pendingGeneration = gen;
         result.reset();
+        callOff = true;
     }
 #ifdef __EMSCRIPTEN__
     ProofResult r = Solve(model, catalog, maxStates);
     r.generation = gen;
     std::lock_guard<std::mutex> lock(mutex);
     pending.reset();
+    if (searched) searched(r);
     result = std::move(r);
 #else
     wake.notify_one();
@@ -94,12 +107,17 @@ void CastleProof::Run() {
         LevelModel model = std::move(*pending);
         const int gen = pendingGeneration;
         pending.reset();
+        // Raised again by the next Submit or by closing, both under this lock.
+        callOff = false;
+        solving = true;
         lock.unlock();
-        ProofResult r = Solve(model, catalog, maxStates);
+        ProofResult r = Solve(model, catalog, maxStates, &callOff);
         r.generation = gen;
         lock.lock();
+        solving = false;
+        if (searched) searched(r);
         // An edit since then made this one stale.
-        if (gen == generation) result = std::move(r);
+        if (gen == generation && !r.stopped) result = std::move(r);
         done.notify_all();
     }
 }
@@ -117,6 +135,16 @@ bool CastleProof::Wait(double seconds) {
     return done.wait_for(lock, std::chrono::duration<double>(seconds), [this] {
         return result && result->generation == generation;
     }) || (result && result->generation == generation);
+}
+
+bool CastleProof::Solving() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return solving;
+}
+
+void CastleProof::OnSearched(std::function<void(const ProofResult&)> observer) {
+    std::lock_guard<std::mutex> lock(mutex);
+    searched = std::move(observer);
 }
 
 int CastleProof::Generation() const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,13 +22,15 @@ struct ProofResult {
     std::vector<int> line;           // rooms entered, in order (LevelRules' room numbers)
     std::vector<std::string> moves;  // the line as "room X Y" / "next"
     size_t states = 0;
+    bool stopped = false;  // called off before it was done (a newer castle, or the proof closing)
     // "WINNABLE IN N MOVES", "NO WINNING LINE" or "TOO LARGE TO PROVE".
     std::string Text() const;
 };
 
-// Proves castles off the frame: each Submit supersedes the last; one worker thread solves the newest
-// castle asked for, and a result that an edit made stale is dropped. Where there are no threads the
-// castle is solved inside Submit.
+// Proves castles off the frame: each Submit supersedes the last and calls off the search still running
+// for an older castle; one worker thread solves the newest castle asked for, and a result that an edit
+// made stale is dropped. Closing calls the search off too, so it never waits for a whole solve. Where
+// there are no threads the castle is solved inside Submit.
 class CastleProof {
   public:
     static constexpr size_t DEFAULT_MAX_STATES = 200000;
@@ -42,9 +46,16 @@ class CastleProof {
     // Waits at most `seconds` for the newest castle's result; true when it is in.
     bool Wait(double seconds);
     int Generation() const;
+    // True while the worker is searching a castle.
+    bool Solving() const;
+    // Called on the worker with every search it ends, finished or called off (for tests and logs).
+    void OnSearched(std::function<void(const ProofResult&)> observer);
 
-    // Solves at once on the calling thread.
-    static ProofResult Solve(const LevelModel& model, const CharCatalog& catalog, size_t maxStates);
+    // Solves at once on the calling thread; a raised `stop` ends the search unproven.
+    static ProofResult Solve(const LevelModel& model, const CharCatalog& catalog, size_t maxStates,
+                             const std::atomic<bool>* stop = nullptr);
+    // Searches Solve ran on the calling thread: a frame's thread must never run one.
+    static size_t SolvedOnThisThread();
 
   private:
     void Run();
@@ -59,6 +70,9 @@ class CastleProof {
     int generation = 0;
     int pendingGeneration = 0;
     bool stopping = false;
+    bool solving = false;
+    std::atomic<bool> callOff{false};
+    std::function<void(const ProofResult&)> searched;
 #ifndef __EMSCRIPTEN__
     std::thread worker;
 #endif

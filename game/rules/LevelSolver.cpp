@@ -116,6 +116,10 @@ SolveResult LevelSolver::SolveFrom(const HeroState& start, size_t maxStates) con
         return finish(false);
     }
     while (true) {
+        if (stopFlag && stopFlag->load(std::memory_order_relaxed)) {
+            result.stopped = true;
+            return finish(false);
+        }
         if (breadth && nodes.size() > shortestBudget && head < nodes.size()) {
             result.bytes = bytes();
             breadth = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct SolveResult {
     bool overflow = false;      // some line drove the power past 32 bits
     bool capped = false;        // the search stopped at its state limit: nothing is proven either way
     bool tooLarge = false;      // the castle is beyond what a state holds: nothing is proven either way
+    bool stopped = false;       // the caller called the search off: nothing is proven either way
     bool shortest = false;      // the line is a shortest one (found breadth first)
     std::vector<int> line;      // rooms entered, in order
     size_t statesSearched = 0;  // states expanded, breadth first and best first together
@@ -19,7 +21,7 @@ struct SolveResult {
     size_t bytes = 0;           // the most memory the search held at once
     double bytesPerState = 0;   // memory at the end over the states stored (twins included)
     size_t packedBytes = 0;     // of that, the packed form of one distinct state (all but its power)
-    bool Proven() const { return !capped && !tooLarge; }
+    bool Proven() const { return !capped && !tooLarge && !stopped; }
 };
 
 struct TraceStep {
@@ -45,6 +47,8 @@ class LevelSolver {
         : rules(levelRules), shortestBudget(budget) {}
 
     SolveResult Solve(size_t maxStates = kDefaultMaxStates) const;
+    // A flag another thread may raise to end a running search at its next state (kept by the caller).
+    void StopWhen(const std::atomic<bool>* flag) { stopFlag = flag; }
     SolveResult SolveFrom(const HeroState& start, size_t maxStates = kDefaultMaxStates) const;
     // Plays a line from the start (or from a given state); stops at the first step that wins or loses.
     std::vector<TraceStep> Trace(const std::vector<int>& line) const;
@@ -60,6 +64,7 @@ class LevelSolver {
   private:
     const LevelRules& rules;
     size_t shortestBudget;
+    const std::atomic<bool>* stopFlag = nullptr;
 };
 
 }  // namespace levels

@@ -1,5 +1,6 @@
 #include "game/scenes/WorkshopScene.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -38,11 +39,12 @@ struct Tool {
 };
 
 void Row(CastleEditorFrame* f, RectTransform* root, const Tool* tools, size_t count, Vec2 anchor, float y) {
-    const float step = 206;
+    // Five to a row at full width; a longer row shares the same width.
+    const float step = std::min(206.0f, 1030.0f / static_cast<float>(count));
     for (size_t i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
         f->buttons.emplace_back(UIKit::MakeButton(root, tools[i].name, tools[i].label, tools[i].style, anchor,
-                                                  {x, y}, {196, 104}));
+                                                  {x, y}, {step - 10, 104}));
     }
 }
 
@@ -103,12 +105,10 @@ CastleEditorFrame* EditorFrame() {
             for (size_t i = 0; i < palette.size(); ++i) palette[i].label = texts[i].c_str();
             Row(f, root, palette.data(), 5, {0.5f, 0}, 600);
             Row(f, root, palette.data() + 5, 5, {0.5f, 0}, 484);
-            const Tool edit[] = {{"Power-", "POW-", Style::TEAL},
-                                 {"Power+", "POW+", Style::TEAL},
-                                 {"Remove", "DEL", Style::CORAL},
-                                 {"Room", "ROOM", Style::DARK},
-                                 {"Lock", "LOCK", Style::DARK}};
-            Row(f, root, edit, 5, {0.5f, 0}, 368);
+            const Tool edit[] = {{"Power-", "POW-", Style::TEAL}, {"Power+", "POW+", Style::TEAL},
+                                 {"Remove", "DEL", Style::CORAL}, {"Room", "ROOM", Style::DARK},
+                                 {"Big", "BIG", Style::DARK},     {"Lock", "LOCK", Style::DARK}};
+            Row(f, root, edit, 6, {0.5f, 0}, 368);
             const Tool file[] = {{"Undo", "UNDO", Style::VIOLET},
                                  {"Redo", "REDO", Style::VIOLET},
                                  {"Save", "SAVE", Style::GOLD},

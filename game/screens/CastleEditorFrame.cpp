@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/time/Time.h"
@@ -12,6 +13,7 @@
 #include "game/play/level/LevelCatalog.h"
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastlePalette.h"
+#include "game/rules/CellType.h"
 #include "game/rules/LevelRules.h"
 #include "game/screens/CastleFrame.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -85,27 +87,54 @@ void CastleEditorFrame::Start() {
     session.notice.clear();
     Changed();
     dirty = session.info.id.empty();
+    proofOwed = session.Unproven(session.info.id);
 }
 
 void CastleEditorFrame::OnDestroy() {
     if (Live().Get() == this) Live() = nullptr;
+    // Calls a running search off: leaving never waits for it. A saved castle still owed its proof is
+    // proven by the list.
     proof.reset();
+    if (proofOwed) CastleSession::Get().OweProof(CastleSession::Get().info.id);
+}
+
+std::optional<levels::ProofResult> CastleEditorFrame::Landed(levels::CastleProof& proof, int submitFrame) {
+    std::optional<levels::ProofResult> r = proof.Poll();
+    // Sessions on the virtual clock run frames faster than time passes: the proof is waited for at its
+    // deadline so it lands on the same frame every run. A window's frames never wait.
+    if (!r && engine::Time::virtualClock() && engine::Time::frameCount() - submitFrame >= PROOF_FRAMES - 1) {
+        proof.Wait(60.0);
+        r = proof.Poll();
+    }
+    return r;
 }
 
 void CastleEditorFrame::Update() {
-    if (!proof) return;
-    std::optional<levels::ProofResult> r = proof->Poll();
-    // Sessions on the virtual clock run frames faster than time passes: the proof is waited for at its
-    // deadline so it lands on the same frame every run. A window's frames never wait.
-    if (!r && !verdict && engine::Time::virtualClock() &&
-        engine::Time::frameCount() - submitFrame >= PROOF_FRAMES - 1) {
-        proof->Wait(60.0);
-        r = proof->Poll();
-    }
-    if (r) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::ESCAPE) &&
+        !(SceneManagerLoad::HasInstance() && SceneManagerLoad::Instance()->IsChanging()))
+        return Press("Back");
+    if (!proof || verdict) return;
+    if (std::optional<levels::ProofResult> r = Landed(*proof, submitFrame)) {
         verdict = std::move(r);
         ShowProof();
+        // Saved before the proof was in: the stored castle gets its verdict now.
+        if (proofOwed && !dirty) WriteProof();
     }
+}
+
+bool CastleEditorFrame::WriteProof() {
+    CastleSession& session = CastleSession::Get();
+    session.info.proven = verdict && verdict->verdict == levels::ProofVerdict::WINNABLE;
+    session.info.moves = session.info.proven ? static_cast<int>(verdict->line.size()) : 0;
+    std::string error;
+    if (!CastleStore::Save(session.info, draft.model, error)) {
+        engine::Debug::LogWarning("[Castle] not saved: " + error);
+        Notice("Not saved: " + error);
+        return false;
+    }
+    proofOwed = !verdict;
+    if (verdict) session.ProofPaid(session.info.id);
+    return true;
 }
 
 template <class Edit>
@@ -132,6 +161,8 @@ void CastleEditorFrame::Changed() {
 }
 
 void CastleEditorFrame::Redraw() {
+    // A big room is selected by the cell that holds its line.
+    levels::CastleDraft::RoomOf(draft.model, selX, selY);
     const levels::CellEntry* cell = draft.model.Cell(selX, selY);
     if (!cell) selX = selY = 0;
     if (!cell || selIndex >= static_cast<int>(cell->chars.size())) selIndex = -1;
@@ -182,8 +213,8 @@ void CastleEditorFrame::Tap(CastleGridView::Hit hit) {
     std::string line;
     for (const levels::CharEntry& c : draft.model.Cell(selX, selY)->chars)
         line += (line.empty() ? "" : ", ") + levels::CastlePalette::Label(c);
-    Notice("Room " + std::to_string(selX) + " " + std::to_string(selY) + ": " +
-           (line.empty() ? "empty" : line));
+    Notice(std::string(draft.IsBig(selX, selY) ? "Big room " : "Room ") + std::to_string(selX) + " " +
+           std::to_string(selY) + ": " + (line.empty() ? "empty" : line));
     ShowProof();
     Redraw();
 }
@@ -213,20 +244,9 @@ bool CastleEditorFrame::Redo() {
 
 bool CastleEditorFrame::Save() {
     CastleSession& session = CastleSession::Get();
-    // Saving is the player's own pause: the proof may take the moment it still needs.
-    if (!verdict && proof) {
-        proof->Wait(5.0);
-        if (std::optional<levels::ProofResult> r = proof->Poll()) verdict = std::move(r);
-        ShowProof();
-    }
-    session.info.proven = verdict && verdict->verdict == levels::ProofVerdict::WINNABLE;
-    session.info.moves = session.info.proven ? static_cast<int>(verdict->line.size()) : 0;
-    std::string error;
-    if (!CastleStore::Save(session.info, draft.model, error)) {
-        engine::Debug::LogWarning("[Castle] not saved: " + error);
-        Notice("Not saved: " + error);
-        return false;
-    }
+    // Never waits for the proof: without it the castle is saved unproven and gets its verdict when it
+    // lands (here, or in the list once the editor is gone).
+    if (!WriteProof()) return false;
     session.model = draft.model;
     dirty = false;
     engine::Debug::Log("[Castle] saved " + session.info.id + (session.info.proven ? " (proven)" : ""));
@@ -263,10 +283,13 @@ void CastleEditorFrame::Press(const std::string& button) {
     auto power = [&](int direction) {
         const levels::CellEntry* c = draft.model.Cell(selX, selY);
         if (!c || selIndex < 0) return Notice("Tap a character first.");
-        const int now = c->chars[static_cast<size_t>(selIndex)].power;
-        Apply([&](levels::CastleDraft& d) {
-            return d.SetPower(selX, selY, selIndex, PowerStep(now, direction));
-        });
+        const levels::CharEntry now = c->chars[static_cast<size_t>(selIndex)];
+        // A multiplier steps over 0 (x1 goes to /1).
+        int next = PowerStep(now.power, direction);
+        if (!levels::CastleDraft::PowerAllowed(now.charID, next) && next == 0)
+            next = PowerStep(next, direction);
+        if (!Apply([&](levels::CastleDraft& d) { return d.SetPower(selX, selY, selIndex, next); }))
+            Notice("That is as far as this power goes.");
     };
     auto resize = [&](int dc, int dr) {
         Apply([&](levels::CastleDraft& d) { return d.Resize(d.model.cols + dc, d.model.rows + dr); });
@@ -296,6 +319,11 @@ void CastleEditorFrame::Press(const std::string& button) {
                 return c && d.SetRoom(selX, selY, c->type == 0);
             }))
             Notice("The hero's room stays.");
+        return;
+    }
+    if (button == "Big") {
+        if (!Apply([&](levels::CastleDraft& d) { return d.ToggleBig(selX, selY); }))
+            Notice("A big room takes four small rooms in a square, the hero alone or at most 15 in line.");
         return;
     }
     if (button == "Lock") {
@@ -341,6 +369,11 @@ nlohmann::json CastleEditorFrame::State() {
             const levels::CellEntry* c = f->draft.model.Cell(x, y);
             if (c->type == 0) {
                 row.push_back(nullptr);
+                continue;
+            }
+            // A big room's line is listed at its bottom-right cell; its other quarters say "BIG".
+            if (f->draft.IsBig(x, y) && c->type != levels::BIG_BR) {
+                row.push_back("BIG");
                 continue;
             }
             nlohmann::json line = nlohmann::json::array();

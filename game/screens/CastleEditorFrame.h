@@ -17,6 +17,7 @@
 // The workshop's editor: the grid, the palette of characters, the room and power tools, undo and redo,
 // and the live proof line under the grid. Every edit is proven again off the frame; under the virtual
 // clock the frame waits for the proof once its 200 ms are up, so sessions see it on a fixed frame.
+// Saving and leaving never wait for a proof.
 class CastleEditorFrame : public FrameBase {
   public:
     static constexpr int PROOF_FRAMES = 10;  // a proof shows at most this many frames after the edit
@@ -47,6 +48,9 @@ class CastleEditorFrame : public FrameBase {
     std::string ProofText() const;
     const levels::LevelModel& Model() const { return draft.model; }
 
+    // The proof's result once it is in; under the virtual clock waited for PROOF_FRAMES after submitFrame.
+    static std::optional<levels::ProofResult> Landed(levels::CastleProof& proof, int submitFrame);
+
     static CastleEditorFrame* Current();
     // The "workshop" field of a session's state line.
     static nlohmann::json State();
@@ -59,6 +63,8 @@ class CastleEditorFrame : public FrameBase {
     void Notice(const std::string& text);
     void ShowProof();
     void StepLine();
+    // Writes the castle with the proof as it stands (unproven while it is not in).
+    bool WriteProof();
 
     levels::CastleDraft draft;
     levels::CastleHistory history;
@@ -70,5 +76,6 @@ class CastleEditorFrame : public FrameBase {
     int selIndex = -1;
     int lineStep = -1;  // the step of the solver's line shown on the grid, or -1
     bool dirty = false;
+    bool proofOwed = false;  // saved before its proof was in
     std::string notice;
 };

@@ -8,12 +8,13 @@
 #include "engine/object/Instantiate.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/meta/CastleSession.h"
 #include "game/meta/CastleStore.h"
 #include "game/play/level/LevelCatalog.h"
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastleDraft.h"
-#include "game/rules/CastleProof.h"
+#include "game/screens/CastleEditorFrame.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -31,6 +32,16 @@ void CastleFrame::LoadScene(const std::string& name) {
     else
         engine::SceneManager::LoadSceneAsync(name);
 }
+
+CastleFrame::CastleFrame(const CastleFrame& other)
+    : FrameBase(other),
+      rectList(other.rectList),
+      txtNotice(other.txtNotice),
+      btn_New(other.btn_New),
+      btn_Edit(other.btn_Edit),
+      btn_Play(other.btn_Play),
+      btn_Delete(other.btn_Delete),
+      btn_Paste(other.btn_Paste) {}
 
 void CastleFrame::Awake() {
     engine::Handle<CastleFrame> self(this);
@@ -54,6 +65,58 @@ void CastleFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     CastleSession::Get().notice.clear();
     Refresh();
     if (std::string code = std::exchange(CastleSession::Get().incoming, ""); !code.empty()) PasteCode(code);
+    ProveNext();
+}
+
+void CastleFrame::OnDestroy() {
+    // Calls the search off; the castle stays owed its proof for the next time the list shows.
+    proof.reset();
+}
+
+void CastleFrame::ProveNext() {
+    CastleSession& session = CastleSession::Get();
+    while (provingId.empty() && !session.Owed().empty()) {
+        const std::string id = session.Owed().front();
+        std::string error;
+        std::optional<levels::LevelModel> model = CastleStore::Load(id, error);
+        if (!model) {
+            engine::Debug::LogWarning("[Castle] " + id + " cannot be proven: " + error);
+            session.ProofPaid(id);
+            continue;
+        }
+        if (!proof) proof = std::make_unique<levels::CastleProof>(levels::DefaultCatalog());
+        provingId = id;
+        provingModel = std::move(*model);
+        proof->Submit(provingModel);
+        submitFrame = engine::Time::frameCount();
+    }
+}
+
+void CastleFrame::Update() {
+    if (provingId.empty() || !proof) return;
+    if (std::optional<levels::ProofResult> r = CastleEditorFrame::Landed(*proof, submitFrame)) Proven(*r);
+}
+
+void CastleFrame::Proven(const levels::ProofResult& result) {
+    const std::string id = std::exchange(provingId, "");
+    CastleSession::Get().ProofPaid(id);
+    // A castle deleted while it was being proven stays deleted.
+    auto it = std::find_if(castles.begin(), castles.end(), [&](const CastleInfo& c) { return c.id == id; });
+    if (it != castles.end()) {
+        CastleInfo info = *it;
+        info.proven = result.verdict == levels::ProofVerdict::WINNABLE;
+        info.moves = info.proven ? static_cast<int>(result.line.size()) : 0;
+        std::string error;
+        if (CastleStore::Save(info, provingModel, error)) {
+            engine::Debug::Log("[Castle] " + id + " proven: " + result.Text());
+            *it = info;
+        } else {
+            engine::Debug::LogWarning("[Castle] the proof of " + id + " was not saved: " + error);
+        }
+        // Only the row's verdict changes: a row rebuilt under a finger would lose its tap.
+        ShowVerdict(static_cast<size_t>(it - castles.begin()));
+    }
+    ProveNext();
 }
 
 void CastleFrame::SetNotice(const std::string& text) {
@@ -67,8 +130,13 @@ nlohmann::json CastleFrame::State() {
         if (c->gameObject()->activeInHierarchy()) f = c;
     if (!f) return nullptr;
     nlohmann::json list = nlohmann::json::array();
-    for (const CastleInfo& c : f->castles)
-        list.push_back({{"name", c.name}, {"size", SizeText(c)}, {"proven", c.proven}, {"moves", c.moves}});
+    for (const CastleInfo& c : f->castles) {
+        nlohmann::json row = {
+            {"name", c.name}, {"size", SizeText(c)}, {"proven", c.proven}, {"moves", c.moves}};
+        // Only while its proof is still to come.
+        if (CastleSession::Get().Unproven(c.id)) row["proving"] = true;
+        list.push_back(row);
+    }
     return {{"list", list}, {"selected", f->selected}, {"notice", f->notice}};
 }
 
@@ -84,6 +152,7 @@ void CastleFrame::Refresh() {
         engine::Object::Destroy(old);
     }
     list->SetSizeDelta({list->sizeDelta().x, ROW_HEIGHT * static_cast<float>(castles.size())});
+    verdicts.clear();
     engine::Handle<CastleFrame> self(this);
     for (size_t i = 0; i < castles.size(); ++i) {
         const CastleInfo& c = castles[i];
@@ -104,14 +173,27 @@ void CastleFrame::Refresh() {
             ->wrap = false;
         engine::RectTransform* size = UIKit::Rect("Size", row, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {130, 110});
         UIKit::Label(size, SizeText(c), UIKit::SMALL, UIPalette::Muted())->wrap = false;
-        engine::RectTransform* proof = UIKit::Rect("Proof", row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {230, 110});
-        UIKit::Label(proof, c.proven ? "PROVEN" : "NOT PROVEN", UIKit::SMALL * 0.8f,
-                     c.proven ? UIPalette::Teal() : UIPalette::Coral(), engine::TextAnchor::MIDDLE_RIGHT)
-            ->wrap = false;
+        engine::RectTransform* verdict =
+            UIKit::Rect("Proof", row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {230, 110});
+        engine::Text* label = UIKit::Label(verdict, "", UIKit::SMALL * 0.8f, UIPalette::Muted(),
+                                           engine::TextAnchor::MIDDLE_RIGHT);
+        label->wrap = false;
+        verdicts.emplace_back(label);
+        ShowVerdict(i);
     }
     const bool any = selected >= 0;
     for (engine::Button* b : {btn_Edit.Get(), btn_Play.Get(), btn_Delete.Get()})
         if (b) b->SetInteractable(any);
+}
+
+void CastleFrame::ShowVerdict(size_t row) {
+    if (row >= castles.size() || row >= verdicts.size()) return;
+    engine::Text* t = verdicts[row].Get();
+    if (!t) return;
+    const CastleInfo& c = castles[row];
+    const bool proving = CastleSession::Get().Unproven(c.id);
+    t->SetText(proving ? "PROVING..." : c.proven ? "PROVEN" : "NOT PROVEN");
+    t->color = proving ? UIPalette::Muted() : c.proven ? UIPalette::Teal() : UIPalette::Coral();
 }
 
 void CastleFrame::Select(int index) {
@@ -129,19 +211,18 @@ bool CastleFrame::PasteCode(const std::string& code) {
     }
     CastleInfo info;
     info.name = "SHARED " + std::to_string(castles.size() + 1);
-    const levels::ProofResult proof =
-        levels::CastleProof::Solve(*model, levels::DefaultCatalog(), levels::CastleProof::DEFAULT_MAX_STATES);
-    info.proven = proof.verdict == levels::ProofVerdict::WINNABLE;
-    info.moves = static_cast<int>(proof.line.size());
+    // Kept at once, unproven: its proof (up to a whole search) comes off the frame.
     if (!CastleStore::Save(info, *model, error)) {
         engine::Debug::LogWarning("[Castle] a pasted castle could not be saved: " + error);
         SetNotice("Not saved: " + error);
         return false;
     }
+    CastleSession::Get().OweProof(info.id);
     engine::Debug::Log("[Castle] pasted as " + info.id);
     SetNotice("Castle added: " + info.name);
     Refresh();
     Select(static_cast<int>(castles.size()) - 1);
+    ProveNext();
     return true;
 }
 
@@ -172,6 +253,7 @@ void CastleFrame::DeleteSelected() {
     // A castle is the player's own work: one stray tap must not throw it away.
     auto remove = [self = engine::Handle<CastleFrame>(this), info] {
         CastleStore::Remove(info.id);
+        CastleSession::Get().ProofPaid(info.id);
         CastleFrame* f = self.Get();
         if (!f) return;
         f->selected = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/CastleInfo.h"
+#include "game/rules/CastleProof.h"
 #include "game/screens/FrameBase.h"
 
 // The castle workshop's list on the home scene: the player's own castles (name, size, proven or not),
-// one row each, a row tapped to select it, and New, Edit, Play, Delete and Paste (a shared code).
+// one row each, a row tapped to select it, and New, Edit, Play, Delete and Paste (a shared code). Castles
+// still owed their proof (pasted ones) are proven here one at a time off the frame, "PROVING..." until
+// their verdict lands.
 class CastleFrame : public FrameBase {
   public:
     static constexpr const char* WORKSHOP_SCENE = "Workshop";
@@ -25,7 +29,13 @@ class CastleFrame : public FrameBase {
     engine::Handle<engine::Button> btn_Delete;
     engine::Handle<engine::Button> btn_Paste;
 
+    CastleFrame() = default;
+    // A copy of the template: its parts, not a proof in progress.
+    CastleFrame(const CastleFrame& other);
+
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
 
     void Refresh();
@@ -44,7 +54,17 @@ class CastleFrame : public FrameBase {
     static nlohmann::json State();
 
   private:
+    // Submits the oldest castle still owed its proof, unless one is being proven.
+    void ProveNext();
+    void Proven(const levels::ProofResult& result);
+    void ShowVerdict(size_t row);
+
     std::vector<CastleInfo> castles;
+    std::vector<engine::Handle<engine::Text>> verdicts;  // each row's PROVEN / NOT PROVEN / PROVING...
+    std::unique_ptr<levels::CastleProof> proof;
+    std::string provingId;
+    levels::LevelModel provingModel;
+    int submitFrame = 0;
     int selected = -1;
     std::string notice;
 };

@@ -6,6 +6,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
 #include "game/data/CharID.h"
+#include "game/rules/CastleDraft.h"
 #include "game/rules/CastlePalette.h"
 #include "game/rules/CellType.h"
 #include "game/ui/UIKit.h"
@@ -42,6 +43,9 @@ size_t Shown(float side, size_t count) {
     return count <= room ? count : (room > 0 ? room - 1 : 0);
 }
 
+// Cells on a side of the room whose line is at (x, y).
+int Span(const levels::LevelModel& m, int x, int y) { return m.CellType(x, y) == levels::BIG_BR ? 2 : 1; }
+
 void Drop(engine::Transform* parent) {
     for (int i = parent->childCount() - 1; i >= 0; --i) {
         engine::GameObject* old = parent->GetChild(i)->gameObject();
@@ -58,7 +62,7 @@ engine::RectTransform* Chip(engine::Transform* parent, const levels::CharEntry& 
                            selected ? UIPalette::Text() : UIPalette::Night(), std::min(size.y * 0.4f, 24.0f)))
         ->raycastTarget = false;
     engine::Text* t = UIKit::Label(chip, levels::CastlePalette::Label(c),
-                                   std::min(size.y * 0.75f, UIKit::SMALL), UIPalette::Night());
+                                   std::min(size.y * 0.6f, UIKit::SMALL), UIPalette::Night());
     t->wrap = false;
     t->raycastTarget = false;
     return chip;
@@ -96,16 +100,22 @@ CastleGridView::Hit CastleGridView::HitAt(Vec2 screen) const {
     const float side = Side();
     if (side <= 0) return hit;
     const Vec2 p = Local(screen) - Origin();
-    const int x = static_cast<int>(std::floor(p.x / side)), y = static_cast<int>(std::floor(p.y / side));
+    int x = static_cast<int>(std::floor(p.x / side)), y = static_cast<int>(std::floor(p.y / side));
     if (x < 0 || y < 0 || x >= shown.cols || y >= shown.rows) return hit;
     hit.x = x;
     hit.y = y;
+    // A big room answers as one room, by the cell that holds its line.
+    if (!levels::CastleDraft::RoomOf(shown, x, y)) return hit;
+    hit.x = x;
+    hit.y = y;
+    const int span = Span(shown, x, y);
     const levels::CellEntry* cell = shown.Cell(x, y);
-    if (!cell || cell->chars.empty()) return hit;
-    const float ch = ChipHeight(side, cell->chars.size());
-    const float inCell = p.y - static_cast<float>(y) * side - PAD;
+    if (cell->chars.empty()) return hit;
+    const float roomSide = side * static_cast<float>(span);
+    const float ch = ChipHeight(roomSide, cell->chars.size());
+    const float inCell = p.y - static_cast<float>(y + 1 - span) * side - PAD;
     const int index = static_cast<int>(std::floor(inCell / ch));
-    if (inCell >= 0 && index >= 0 && index < static_cast<int>(Shown(side, cell->chars.size())))
+    if (inCell >= 0 && index >= 0 && index < static_cast<int>(Shown(roomSide, cell->chars.size())))
         hit.index = index;
     return hit;
 }
@@ -124,17 +134,22 @@ Vec2 CastleGridView::RoomCentre(int x, int y) const {
 void CastleGridView::Draw(const levels::LevelModel& model, const Marks& marks) {
     shown = model;
     Drop(transform());
-    const float side = Side();
+    const float cellSide = Side();
     const Vec2 o = Origin();
     for (int y = 0; y < model.rows; ++y)
         for (int x = 0; x < model.cols; ++x) {
-            const levels::CellEntry* cell = model.Cell(x, y);
+            // A big room is drawn once, from its top-left quarter, with the line of its bottom-right one.
+            int lx = x, ly = y;
+            const bool big = levels::CastleDraft::BigWhole(model, x, y);
+            if (big && (!levels::CastleDraft::RoomOf(model, lx, ly) || lx != x + 1 || ly != y + 1)) continue;
+            const float side = cellSide * static_cast<float>(big ? 2 : 1);
+            const levels::CellEntry* cell = model.Cell(lx, ly);
             const bool room = cell->type != levels::CELL_NONE;
-            const bool sel = x == marks.selX && y == marks.selY;
-            const bool step = x == marks.stepX && y == marks.stepY;
+            const bool sel = lx == marks.selX && ly == marks.selY;
+            const bool step = lx == marks.stepX && ly == marks.stepY;
             engine::RectTransform* rt = UIKit::Rect(
-                "Room " + std::to_string(x) + " " + std::to_string(y), transform(), {0, 1}, {0, 1},
-                {o.x + static_cast<float>(x) * side + 3, -(o.y + static_cast<float>(y) * side) - 3},
+                "Room " + std::to_string(lx) + " " + std::to_string(ly), transform(), {0, 1}, {0, 1},
+                {o.x + static_cast<float>(x) * cellSide + 3, -(o.y + static_cast<float>(y) * cellSide) - 3},
                 {side - 6, side - 6});
             const Color edge = step ? UIPalette::Teal() : sel ? UIPalette::Gold() : UIPalette::Edge();
             UIKit::AddImage(rt, room ? UIKit::Panel(UIPalette::Dusk(), UIPalette::PanelDark(), edge, 18)

@@ -31,6 +31,13 @@ TEST(CastleFile, WorkshopProofAgreesWithTheChecker) {
     ASSERT_TRUE(d.AddChar(2, 2, {30, 4}));
     ASSERT_TRUE(d.ToggleLock(3, 3));
     ASSERT_TRUE(d.AddChar(3, 3, {118, 18}));
+    CastleDraft big;
+    big.model = CastleDraft::Blank(4, 4);
+    ASSERT_TRUE(big.AddChar(1, 3, {100, 5}));
+    ASSERT_TRUE(big.AddChar(2, 1, {100, 12}));
+    ASSERT_TRUE(big.ToggleBig(2, 0));
+    ASSERT_TRUE(big.AddChar(3, 0, {118, 14}));
+    big.model.codition = 1;
     LevelModel spoiled = d.model;
     spoiled.MutableCell(3, 3)->chars.back().power = 200;
     struct Case {
@@ -41,6 +48,7 @@ TEST(CastleFile, WorkshopProofAgreesWithTheChecker) {
         {"built in the workshop", d.model, true},
         {"boss out of reach", spoiled, false},
         {"two rooms", Castle(0, {{"|H10", "|E3"}, {".", "|E12"}}), true},
+        {"a big room in the workshop", big.model, true},
     };
     const LevelChecker checker(DefaultCatalog());
     for (const Case& c : cases) {

@@ -38,6 +38,12 @@ TEST(CastleCode, RoundTripsEveryCellAndPower) {
     back = CastleCode::Decode("  " + code.substr(0, 5) + "\n" + code.substr(5) + " \r\n", error);
     ASSERT_TRUE(back) << error;
     ExpectSame(m, *back);
+    // A big room: four quarters, its line in the bottom-right one.
+    LevelModel big = Castle(0, {{"[", "]", "|"}, {"{", "}E5 K", "|H10"}});
+    big.level = 0;
+    back = CastleCode::Decode(CastleCode::Encode(big), error);
+    ASSERT_TRUE(back) << error;
+    ExpectSame(big, *back);
 }
 
 TEST(CastleCode, LargestCastleStaysShort) {
@@ -66,6 +72,10 @@ TEST(CastleCode, RefusesHostileCodesWithAReason) {
     crowded.MutableCell(1, 0)->chars.assign(16, {100, 1});
     LevelModel charsWithoutRoom = Sample();
     charsWithoutRoom.MutableCell(0, 0)->chars = {{100, 1}};
+    const LevelModel halfBig = Castle(0, {{"[", "]", "|"}, {"|H10", "|", "|"}});
+    const LevelModel bigOutOfPlace = Castle(0, {{"]", "[", "|"}, {"}", "{", "|H10"}});
+    LevelModel lineInAQuarter = Castle(0, {{"[", "]", "|"}, {"{", "}", "|H10"}});
+    lineInAQuarter.MutableCell(0, 0)->chars = {{100, 1}};
     struct Case {
         std::string code;
         std::string reason;
@@ -85,6 +95,9 @@ TEST(CastleCode, RefusesHostileCodesWithAReason) {
         {CastleCode::Encode(unknown), "unknown character"},
         {CastleCode::Encode(crowded), "too many characters"},
         {CastleCode::Encode(charsWithoutRoom), "no room"},
+        {CastleCode::Encode(halfBig), "big room is not whole"},
+        {CastleCode::Encode(bigOutOfPlace), "big room is not whole"},
+        {CastleCode::Encode(lineInAQuarter), "no room"},
     };
     for (const Case& c : cases) {
         std::string error;

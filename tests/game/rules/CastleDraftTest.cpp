@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <thread>
+
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastleDraft.h"
 #include "game/rules/CastleHistory.h"
 #include "game/rules/CastleProof.h"
 #include "game/rules/LevelRules.h"
+#include "tests/game/rules/CastleSamples.h"
 #include "tests/game/rules/LevelNotation.h"
 
 using levels::CastleDraft;
@@ -83,6 +87,173 @@ TEST(CastleDraft, MovesLocksAndResizes) {
     EXPECT_EQ(levels::CastleCode::Refusal(d.model), "");
 }
 
+// The kinds of a castle's cells, one string a row, in the notation's letters.
+std::vector<std::string> Kinds(const LevelModel& m) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < m.rows; ++y) {
+        std::string row;
+        for (int x = 0; x < m.cols; ++x) row += std::string(".|#[]{}")[static_cast<size_t>(m.CellType(x, y))];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> Powers(const LevelModel& m, int x, int y) {
+    std::vector<int> out;
+    for (const CharEntry& c : m.Cell(x, y)->chars) out.push_back(c.power);
+    return out;
+}
+
+TEST(CastleDraft, BigRoomsAreMadeWholeOrNotAtAll) {
+    const LevelModel three = Castle(0, {{"|E1", "|E2", "|"}, {"|", "|E3", "|"}, {"|H10", "|", "|"}});
+    LevelModel crowded = CastleDraft::Blank(2, 2);
+    crowded.MutableCell(0, 0)->chars.assign(8, {100, 1});
+    crowded.MutableCell(1, 0)->chars.assign(8, {100, 2});
+    struct Case {
+        const char* name;
+        LevelModel start;
+        int x, y;
+        bool done;
+        std::vector<std::string> kinds;  // after the edit
+        int lineX, lineY;                // where the big room's line is, and what it holds
+        std::vector<int> line;
+    } cases[] = {
+        {"four small rooms join, their lines in reading order",
+         three,
+         0,
+         0,
+         true,
+         {"[]|", "{}|", "|||"},
+         1,
+         1,
+         {1, 2, 3}},
+        {"at the right edge the square reaches left", three, 2, 0, true, {"|[]", "|{}", "|||"}, 2, 1, {2, 3}},
+        {"in the bottom-right corner it reaches left and up",
+         three,
+         2,
+         2,
+         true,
+         {"|||", "|[]", "|{}"},
+         2,
+         2,
+         {3}},
+        {"the tapped quarter of a big room splits it, the line staying bottom-right",
+         Castle(0, {{"[", "]"}, {"{", "}H10 E1"}}),
+         0,
+         0,
+         false,
+         {"||", "||"},
+         1,
+         1,
+         {10, 1}},
+        {"the hero alone makes a big room", CastleDraft::Blank(2, 2), 1, 0, true, {"[]", "{}"}, 1, 1, {10}},
+        {"the hero stands alone",
+         Castle(0, {{"|E1", "|"}, {"|H10", "|"}}),
+         0,
+         0,
+         false,
+         {"||", "||"},
+         0,
+         0,
+         {1}},
+        {"a missing room", Castle(0, {{"|", "."}, {"|H10", "|"}}), 0, 0, false, {"|.", "||"}, 0, 1, {10}},
+        {"more than 15 characters", crowded, 0, 0, false, {"||", "||"}, 1, 0, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"no square overlaps another big room",
+         Castle(0, {{"[", "]", "|"}, {"{", "}", "|H10"}}),
+         2,
+         0,
+         false,
+         {"[]|", "{}|"},
+         2,
+         1,
+         {10}},
+    };
+    for (const Case& c : cases) {
+        CastleDraft d;
+        d.model = c.start;
+        const bool wasBig = d.IsBig(c.x, c.y);
+        EXPECT_TRUE(d.ToggleBig(c.x, c.y) == (c.done || wasBig)) << c.name;
+        EXPECT_EQ(Kinds(d.model), c.kinds) << c.name;
+        EXPECT_EQ(Powers(d.model, c.lineX, c.lineY), c.line) << c.name;
+        EXPECT_EQ(levels::CastleCode::Refusal(d.model), "") << c.name;
+    }
+}
+
+TEST(CastleDraft, EditsOnABigRoomGoToItsLine) {
+    CastleDraft d;
+    d.model = Castle(0, {{"[", "]", "|"}, {"{", "}E1", "|"}, {"|H10", "|", "|"}});
+    CastleHistory h;
+    int x = 0, y = 0;
+    ASSERT_TRUE(CastleDraft::RoomOf(d.model, x, y));
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 1);
+    EXPECT_TRUE(d.AddChar(0, 0, {100, 2})) << "a tap on any quarter adds to the room";
+    EXPECT_EQ(Powers(d.model, 1, 1), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(d.SetPower(1, 0, 1, 3));
+    EXPECT_TRUE(d.ToggleLock(0, 1));
+    EXPECT_TRUE(d.HasLock(1, 1));
+    EXPECT_FALSE(d.MoveChar(0, 0, 0, 1, 1)) << "from the room into itself";
+    EXPECT_TRUE(d.MoveChar(1, 0, 1, 2, 0));
+    EXPECT_TRUE(d.RemoveChar(0, 1, 0));
+    EXPECT_EQ(Powers(d.model, 1, 1), (std::vector<int>{3}));
+    // The hero walks into the big room only when it is empty, and then the room stays.
+    EXPECT_FALSE(d.MoveChar(0, 2, 0, 0, 0));
+    ASSERT_TRUE(d.RemoveChar(1, 1, 0));
+    EXPECT_TRUE(d.AddChar(0, 1, {1, 10}));
+    EXPECT_FALSE(d.SetRoom(0, 0, false));
+    ASSERT_TRUE(d.AddChar(0, 2, {1, 10}));
+    // Undone and redone as one edit; taking it away takes all four quarters.
+    h.Record(d.model);
+    ASSERT_TRUE(d.SetRoom(1, 0, false));
+    EXPECT_EQ(Kinds(d.model), (std::vector<std::string>{"..|", "..|", "|||"}));
+    ASSERT_TRUE(h.Undo(d.model));
+    EXPECT_EQ(Kinds(d.model), (std::vector<std::string>{"[]|", "{}|", "|||"}));
+    ASSERT_TRUE(h.Redo(d.model));
+    EXPECT_EQ(Kinds(d.model), (std::vector<std::string>{"..|", "..|", "|||"}));
+    EXPECT_EQ(levels::CastleCode::Refusal(d.model), "");
+}
+
+TEST(CastleDraft, ResizingKeepsTheBigRoomsItDoesNotCut) {
+    struct Case {
+        const char* name;
+        int cols, rows;
+        std::vector<std::string> kinds;
+    } cases[] = {
+        {"wider", 4, 3, {"[]||", "{}||", "||||"}},
+        {"taller", 3, 4, {"|||", "[]|", "{}|", "|||"}},
+        {"shorter cuts its top half", 3, 2, {"|||", "|||"}},
+        {"narrower, the left edge stays", 2, 3, {"[]", "{}", "||"}},
+    };
+    for (const Case& c : cases) {
+        CastleDraft d;
+        d.model = Castle(0, {{"[", "]", "|"}, {"{", "}E1", "|"}, {"|H10", "|", "|"}});
+        ASSERT_TRUE(d.Resize(c.cols, c.rows)) << c.name;
+        EXPECT_EQ(Kinds(d.model), c.kinds) << c.name;
+        EXPECT_EQ(levels::CastleCode::Refusal(d.model), "") << c.name;
+    }
+}
+
+TEST(CastleDraft, PowersStayWhatTheLevelCheckerAccepts) {
+    struct Case {
+        const char* name;
+        CharEntry character;
+        int power;
+        bool allowed;
+    } cases[] = {
+        {"an enemy of 1", {100, 2}, 1, true},    {"an enemy of 0", {100, 1}, 0, false},
+        {"a boss of 0", {118, 1}, 0, false},     {"a trap of -1", {32, -2}, -1, true},
+        {"a trap of 0", {32, -1}, 0, false},     {"a multiplier of 0", {31, 1}, 0, false},
+        {"a divider", {31, 1}, -2, true},        {"a sword below 0", {10, 0}, -1, false},
+        {"an adder below 0", {30, 1}, -3, true}, {"the hero of 0", {1, 1}, 0, false},
+    };
+    for (const Case& c : cases) {
+        CastleDraft d;
+        d.model = CastleDraft::Blank(2, 2);
+        d.model.MutableCell(1, 0)->chars = {c.character};
+        EXPECT_EQ(d.SetPower(1, 0, 0, c.power), c.allowed) << c.name;
+    }
+}
+
 TEST(CastleHistory, UndoRedoAndANewEditDropsRedo) {
     CastleDraft d;
     d.model = CastleDraft::Blank(2, 2);
@@ -140,6 +311,46 @@ TEST(CastleProof, VerdictsAndTheirLines) {
             if (!(x == 0 && y == 7)) big.MutableCell(x, y)->chars = {{100, 1}};
     ASSERT_EQ(levels::CastleProof::Solve(big, Catalog(), 100000).verdict, levels::ProofVerdict::WINNABLE);
     EXPECT_EQ(levels::CastleProof::Solve(big, Catalog(), 50).Text(), "TOO LARGE TO PROVE");
+}
+
+levels::CharCatalog WithPrincess() {
+    levels::CharCatalog c = Catalog();
+    c.Set(200, levels::CharKind::PRINCESS);
+    return c;
+}
+
+TEST(CastleProof, ANewerCastleOrClosingCallsTheSearchOff) {
+    const size_t full = levels::CastleProof::Solve(LongProofCastle(), WithPrincess(), 5000000).states;
+    ASSERT_GT(full, 100000u);
+    std::mutex m;
+    std::vector<levels::ProofResult> ended;
+    auto record = [&](const levels::ProofResult& r) {
+        std::lock_guard<std::mutex> lock(m);
+        ended.push_back(r);
+    };
+    {
+        levels::CastleProof proof(WithPrincess(), 5000000);
+        proof.OnSearched(record);
+        proof.Submit(LongProofCastle());
+        while (!proof.Solving()) std::this_thread::yield();
+        const int last = proof.Submit(Castle(0, {{"|H10", "|E5"}}));
+        ASSERT_TRUE(proof.Wait(60));
+        std::optional<levels::ProofResult> r = proof.Poll();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->generation, last);
+        EXPECT_EQ(r->Text(), "WINNABLE IN 1 MOVE");
+        // Closed in the middle of the long search (the editor left): it ends at its next state.
+        proof.Submit(LongProofCastle());
+        while (!proof.Solving()) std::this_thread::yield();
+    }
+    std::lock_guard<std::mutex> lock(m);
+    ASSERT_EQ(ended.size(), 3u);
+    for (size_t i : {0u, 2u}) {
+        EXPECT_TRUE(ended[i].stopped) << i;
+        EXPECT_LT(ended[i].states, full) << i;
+        EXPECT_EQ(ended[i].Text(), "TOO LARGE TO PROVE") << "called off proves nothing";
+    }
+    EXPECT_FALSE(ended[1].stopped);
 }
 
 TEST(CastleProof, OnlyTheNewestCastleIsAnswered) {
