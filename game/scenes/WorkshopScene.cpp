@@ -56,13 +56,45 @@ const char* PaletteLabel(const std::string& name) {
     return nullptr;
 }
 
-CastleEditorFrame* EditorFrame() {
+constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
+
+// The open castle as a level template for the Game scene, made again at each attempt.
+LevelGame* PlayTestLevel() {
+    CastleSession& session = CastleSession::Get();
+    if (!session.open) return nullptr;
+    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
+                                            "castle " + session.info.id);
+    if (!tmpl) return nullptr;
+    engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
+    return kept ? kept->GetComponent<LevelGame>() : nullptr;
+}
+
+void PlayTestEnded(bool won) {
+    CastleSession& session = CastleSession::Get();
+    engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
+                       ": back to the workshop");
+    session.notice = won ? "Play-test won." : "Play-test lost.";
+    CastleFrame::LoadScene(WorkshopScene::NAME);
+}
+
+// The editor's PLAY and the list's Play ask for a play-test and go to the Game scene: the castle is
+// handed to the level source as that scene comes up, before its play controller takes its first level.
+void HandInPlayTest(engine::Scene& scene, int) {
+    CastleSession& session = CastleSession::Get();
+    if (scene.name != SceneManagerLoad::SCENE_GAME || !session.open ||
+        !std::exchange(session.playTest, false))
+        return;
+    LevelSource::PlayCastle({&PlayTestLevel, session.info.name, &PlayTestEnded});
+}
+}  // namespace
+
+CastleEditorFrame* WorkshopScene::EditorFrame() {
     return FrameTemplate::Cached<CastleEditorFrame>(
         "CastleEditorFrame", [](engine::GameObject* go, CastleEditorFrame* f) {
             RectTransform* root = static_cast<RectTransform*>(go->transform());
             UIKit::AddImage(UIKit::Fill("Sky", root), SceneArt::Sky())->envelopeAspect = true;
             UIKit::AddImage(UIKit::Fill("Shade", root), nullptr, engine::Color(0.02f, 0.03f, 0.08f, 0.45f));
-            f->buttons.emplace_back(UIKit::IconButton(root, "Back", "back", "", Style::CORAL, {0, 1},
+            f->buttons.emplace_back(UIKit::IconButton(root, "Back", "ui/arrow_left", "", Style::CORAL, {0, 1},
                                                       {90, -UIKit::TOP_BAR - 60}, 110));
             RectTransform* title =
                 UIKit::Rect("Title", root, {0.5f, 1}, {0.5f, 1}, {-60, -UIKit::TOP_BAR - 5}, {520, 110});
@@ -118,37 +150,6 @@ CastleEditorFrame* EditorFrame() {
             go->SetActive(false);
         });
 }
-constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
-
-// The open castle as a level template for the Game scene, made again at each attempt.
-LevelGame* PlayTestLevel() {
-    CastleSession& session = CastleSession::Get();
-    if (!session.open) return nullptr;
-    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
-                                            "castle " + session.info.id);
-    if (!tmpl) return nullptr;
-    engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
-    return kept ? kept->GetComponent<LevelGame>() : nullptr;
-}
-
-void PlayTestEnded(bool won) {
-    CastleSession& session = CastleSession::Get();
-    engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
-                       ": back to the workshop");
-    session.notice = won ? "Play-test won." : "Play-test lost.";
-    CastleFrame::LoadScene(WorkshopScene::NAME);
-}
-
-// The editor's PLAY and the list's Play ask for a play-test and go to the Game scene: the castle is
-// handed to the level source as that scene comes up, before its play controller takes its first level.
-void HandInPlayTest(engine::Scene& scene, int) {
-    CastleSession& session = CastleSession::Get();
-    if (scene.name != SceneManagerLoad::SCENE_GAME || !session.open ||
-        !std::exchange(session.playTest, false))
-        return;
-    LevelSource::PlayCastle({&PlayTestLevel, session.info.name, &PlayTestEnded});
-}
-}  // namespace
 
 void WorkshopScene::Build(engine::Scene&) {
     RectTransform* canvas = UIKit::ScreenCanvas("WorkshopCanvas", 0);

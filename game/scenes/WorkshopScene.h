@@ -1,5 +1,6 @@
 #pragma once
 
+class CastleEditorFrame;
 namespace engine {
 class Scene;
 }
@@ -11,6 +12,8 @@ class WorkshopScene {
     static constexpr int BUILD_INDEX = 4;
 
     static void Build(engine::Scene& scene);
+    // The editor frame's template, made once.
+    static CastleEditorFrame* EditorFrame();
     // The scene, the "workshop" state field and the "clipboard TEXT" script command.
     static void Register();
 };

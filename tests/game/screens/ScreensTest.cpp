@@ -29,6 +29,8 @@
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/SettingTemplates.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/scenes/WorkshopScene.h"
+#include "game/screens/CastleEditorFrame.h"
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/GameFrame.h"
@@ -362,7 +364,8 @@ TEST_F(ScreensTest, EveryIconOnTheScreensIsArtFromTheLibrary) {
         ShopTemplates::ADShopFrame(),      RewardTemplates::DailyFrame(),
         RewardTemplates::SpinFrame(),      SettingTemplates::SettingFrame(),
         SettingTemplates::RateFrame(),     SettingTemplates::RateFrameFake(),
-        QuestScreenTemplate::QuestFrame(), ConfirmTemplates::ConfirmFrame()};
+        QuestScreenTemplate::QuestFrame(), ConfirmTemplates::ConfirmFrame(),
+        WorkshopScene::EditorFrame()};
     engine::LogCapture log;
     int icons = 0;
     for (FrameBase* frame : frames) {
