@@ -131,8 +131,17 @@ Vec2 CastleGridView::RoomCentre(int x, int y) const {
     return {c[0].x + lx / r.width * (c[2].x - c[0].x), c[2].y - ly / r.height * (c[2].y - c[0].y)};
 }
 
+void CastleGridView::LateUpdate() {
+    const engine::Rect r = Self()->rect();
+    if (shown.cols <= 0 || ghost.Get() || (r.width == drawnSize.x && r.height == drawnSize.y)) return;
+    const levels::LevelModel model = shown;
+    Draw(model, shownMarks);
+}
+
 void CastleGridView::Draw(const levels::LevelModel& model, const Marks& marks) {
     shown = model;
+    shownMarks = marks;
+    drawnSize = {Self()->rect().width, Self()->rect().height};
     Drop(transform());
     const float cellSide = Side();
     const Vec2 o = Origin();

@@ -38,6 +38,8 @@ class CastleGridView : public engine::Behaviour,
     // The screen point of a room's centre (for scripts and tests).
     engine::Vec2 RoomCentre(int x, int y) const;
 
+    // Draws again when the grid's rect changed size (the canvas takes the screen's shape after the build).
+    void LateUpdate() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -51,6 +53,8 @@ class CastleGridView : public engine::Behaviour,
     engine::Vec2 Origin() const;  // top-left corner of the drawn grid, in local units
 
     levels::LevelModel shown;
+    Marks shownMarks;
+    engine::Vec2 drawnSize;
     Hit dragFrom;
     engine::Handle<engine::RectTransform> ghost;
 };

@@ -12,6 +12,7 @@
 #include "game/scenes/ScreenTemplates.h"
 #include "game/screens/CastleEditorFrame.h"
 #include "game/screens/CastleFrame.h"
+#include "game/screens/CastleGridView.h"
 #include "game/screens/FrameManager.h"
 #include "game/screens/HomeFrame.h"
 #include "tests/game/rules/CastleSamples.h"
@@ -120,3 +121,22 @@ TEST_F(CastleWorkshopTest, SavingAndLeavingTheEditorNeverWaitForTheProof) {
 }
 
 }  // namespace
+
+// The canvas takes the screen's shape after the editor is built: the grid follows its rect's new size.
+TEST_F(CastleWorkshopTest, TheGridDrawsAgainWhenItsRectChangesSize) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Grid");
+    auto* rect = static_cast<engine::RectTransform*>(go->transform());
+    rect->SetSizeDelta({1000, 700});
+    auto* grid = go->AddComponent<CastleGridView>();
+    grid->Draw(levels::CastleDraft::Blank(4, 4), {});
+    Frames(1);
+    const auto roomSide = [&] {
+        engine::Transform* room = go->transform()->Find("Room 0 0");
+        return room ? static_cast<engine::RectTransform*>(room)->sizeDelta().x : 0.0f;
+    };
+    EXPECT_FLOAT_EQ(roomSide(), 175 - 6);
+    rect->SetSizeDelta({1000, 1000});
+    Frames(2);
+    EXPECT_FLOAT_EQ(roomSide(), 250 - 6) << "the rooms keep the size of the first layout";
+    EXPECT_NEAR(grid->RoomCentre(0, 0).y, grid->RoomCentre(0, 1).y + 250, 0.5f);
+}
