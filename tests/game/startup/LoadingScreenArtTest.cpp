@@ -1,0 +1,97 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/loop/Runtime.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/core/EventDispatcher.h"
+#include "game/scenes/LogoScene.h"
+#include "game/scenes/SceneArt.h"
+#include "game/startup/SceneManagerLoad.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+// The real start at the phone's size, every frame laid out and drawn by the software renderer without
+// filling pixels: what the loading screen leaves on textures once it is gone.
+class LoadingScreenArtTest : public testing_support::GameFixture {
+  protected:
+    static constexpr int kW = 1080, kH = 1920;
+    // Rasters kept of the loading screen's two large pictures (the Home scene shows them too).
+    static size_t Kept() {
+        return engine::ArtCache::rasters(*SceneArt::Sky()->art()) +
+               engine::ArtCache::rasters(*SceneArt::CastleView()->art());
+    }
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        engine::Graphics::SetRenderer(renderer);
+        engine::Screen::SetSize(kW, kH, 1);
+        engine::Runtime::AddHook(engine::FramePhase::RENDER, [] {
+            engine::SpriteBatch& batch = engine::Graphics::batch();
+            batch.SetRasterize(false);
+            engine::Graphics::BeginFrame();
+            engine::UIRenderer::Layout();
+            engine::UIRenderer::Render();
+            batch.Flush();
+            batch.SetRasterize(true);
+        });
+        engine::SceneManager::RegisterScene(LogoScene::NAME, LogoScene::BUILD_INDEX, LogoScene::Build);
+        for (auto [name, index] : {std::pair{"Home", 1}, {"Game", 2}, {"Continents", 3}})
+            engine::SceneManager::RegisterScene(name, index, [](engine::Scene&) {});
+    }
+    void TearDown() override {
+        EventDispatcher::Clear();
+        GameFixture::TearDown();
+        engine::Runtime::Reset();
+        engine::ArtCache::Clear();
+        engine::Graphics::SetRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        engine::Screen::SetSize(1080, 1920, 1);
+    }
+    // Frames until the scene is active and its change is over (the loader's background hidden).
+    bool UntilIn(const std::string& scene) {
+        for (int i = 0; i < 60 * 20; ++i) {
+            Frames(1);
+            if (engine::SceneManager::GetActiveScene().name == scene && SceneManagerLoad::HasInstance() &&
+                !SceneManagerLoad::Instance()->IsChanging())
+                return true;
+        }
+        return false;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(LoadingScreenArtTest, ItsPicturesAreGivenBackOnceGoneAndMadeAgainWhenShown) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(LogoScene::NAME));
+    Frames(2);
+    EXPECT_EQ(Kept(), 2u) << "the loading screen is drawn";
+    ASSERT_TRUE(UntilIn("Continents")) << "the first start opens the world map";
+    Frames(3);
+    EXPECT_EQ(Kept(), 0u) << "nothing of the loading screen is kept";
+
+    // The next scene change shows the loader's background (the same pictures) again, then drops them.
+    SceneManagerLoad::Instance()->LoadSceneAsyn("Game");
+    bool shown = false;
+    for (int i = 0; i < 120 && !shown; ++i) {
+        Frames(1);
+        shown = Kept() == 2;
+    }
+    EXPECT_TRUE(shown) << "the background is rasterized again while it shows";
+    ASSERT_TRUE(UntilIn("Game"));
+    Frames(3);
+    EXPECT_EQ(Kept(), 0u);
+}
+
+}  // namespace
