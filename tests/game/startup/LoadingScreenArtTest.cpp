@@ -1,27 +1,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/loop/Runtime.h"
 #include "engine/render/ArtCache.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SpriteBatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UIRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/SceneArt.h"
 #include "game/startup/SceneManagerLoad.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/game/DrawnScreen.h"
 
 namespace {
 
-// The real start at the phone's size, every frame laid out and drawn by the software renderer without
-// filling pixels: what the loading screen leaves on textures once it is gone.
+// The real start on the phone's screen: what the loading screen leaves on textures once it is gone.
 class LoadingScreenArtTest : public testing_support::GameFixture {
   protected:
-    static constexpr int kW = 1080, kH = 1920;
     // Rasters kept of the loading screen's two large pictures (the Home scene shows them too).
     static size_t Kept() {
         return engine::ArtCache::rasters(*SceneArt::Sky()->art()) +
@@ -30,20 +24,7 @@ class LoadingScreenArtTest : public testing_support::GameFixture {
 
     void SetUp() override {
         GameFixture::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        engine::Graphics::SetRenderer(renderer);
-        engine::Screen::SetSize(kW, kH, 1);
-        engine::Runtime::AddHook(engine::FramePhase::RENDER, [] {
-            engine::SpriteBatch& batch = engine::Graphics::batch();
-            batch.SetRasterize(false);
-            engine::Graphics::BeginFrame();
-            engine::UIRenderer::Layout();
-            engine::UIRenderer::Render();
-            batch.Flush();
-            batch.SetRasterize(true);
-        });
+        ASSERT_TRUE(screen.Open()) << SDL_GetError();
         engine::SceneManager::RegisterScene(LogoScene::NAME, LogoScene::BUILD_INDEX, LogoScene::Build);
         for (auto [name, index] : {std::pair{"Home", 1}, {"Game", 2}, {"Continents", 3}})
             engine::SceneManager::RegisterScene(name, index, [](engine::Scene&) {});
@@ -51,12 +32,7 @@ class LoadingScreenArtTest : public testing_support::GameFixture {
     void TearDown() override {
         EventDispatcher::Clear();
         GameFixture::TearDown();
-        engine::Runtime::Reset();
-        engine::ArtCache::Clear();
-        engine::Graphics::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        engine::Screen::SetSize(1080, 1920, 1);
+        screen.Close();
     }
     // Frames until the scene is active and its change is over (the loader's background hidden).
     bool UntilIn(const std::string& scene) {
@@ -69,8 +45,7 @@ class LoadingScreenArtTest : public testing_support::GameFixture {
         return false;
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    testing_support::DrawnScreen screen;
 };
 
 TEST_F(LoadingScreenArtTest, ItsPicturesAreGivenBackOnceGoneAndMadeAgainWhenShown) {
