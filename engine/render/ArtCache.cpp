@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ArtRasterizer.h"
@@ -25,6 +26,8 @@ struct CacheState {
     bool warming = false;
     int made = 0;
     uint64_t frame = ~0ull;
+    // Arts released and the frame of the call: what is not drawn after it goes once a frame has passed.
+    std::vector<std::pair<uint64_t, uint64_t>> released;
     uint64_t epoch = 0;  // renderer the rasters were uploaded to
 };
 CacheState& C() {
@@ -94,6 +97,17 @@ bool Small(const VectorArt& art, int step) {
     return art.size.x * scale * art.size.y * scale <= kSmallRasterPixels;
 }
 
+void DropReleased(CacheState& c) {
+    std::erase_if(c.released, [&](const std::pair<uint64_t, uint64_t>& r) {
+        if (c.frame < r.second + 2) return false;
+        auto it = c.byArt.find(r.first);
+        if (it == c.byArt.end()) return true;
+        std::erase_if(it->second, [&](const Entry& e) { return e.lastUsed <= r.second; });
+        if (it->second.empty()) c.byArt.erase(it);
+        return true;
+    });
+}
+
 ArtRaster Raster(const Entry& e) {
     return {e.region->texture, e.region->uv, e.region->width, e.region->height};
 }
@@ -101,7 +115,10 @@ ArtRaster Raster(const Entry& e) {
 
 ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     CacheState& c = C();
-    if (c.frame != Graphics::frame()) c.frame = Graphics::frame(), c.made = 0;
+    if (c.frame != Graphics::frame()) {
+        c.frame = Graphics::frame(), c.made = 0;
+        if (!c.released.empty()) DropReleased(c);
+    }
     if (c.epoch != Graphics::rendererEpoch()) Clear(), c.epoch = Graphics::rendererEpoch();
     // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
     const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
@@ -138,11 +155,18 @@ void ArtCache::SetAtlas(bool enabled) {
     Clear();
     C().atlas = enabled;
 }
-void ArtCache::Clear() { C().byArt.clear(); }
+void ArtCache::Clear() {
+    C().byArt.clear();
+    C().released.clear();
+}
 size_t ArtCache::size() {
     size_t n = 0;
     for (const auto& kv : C().byArt) n += kv.second.size();
     return n;
+}
+size_t ArtCache::rasters(const VectorArt& art) {
+    auto it = C().byArt.find(art.id());
+    return it == C().byArt.end() ? 0 : it->second.size();
 }
 size_t ArtCache::pages() { return AtlasPages::pages(); }
 int ArtCache::rasterizedThisFrame() { return C().frame == Graphics::frame() ? C().made : 0; }
@@ -152,6 +176,18 @@ void ArtCache::Trim(uint64_t frames) {
     for (auto& kv : C().byArt)
         std::erase_if(kv.second, [&](const Entry& e) { return now - e.lastUsed > frames; });
     std::erase_if(C().byArt, [](const auto& kv) { return kv.second.empty(); });
+}
+
+void ArtCache::Release(const VectorArt& art) {
+    CacheState& c = C();
+    if (c.byArt.find(art.id()) == c.byArt.end()) return;
+    const uint64_t now = Graphics::frame();
+    for (auto& r : c.released)
+        if (r.first == art.id()) {
+            r.second = std::max(r.second, now);
+            return;
+        }
+    c.released.emplace_back(art.id(), now);
 }
 
 }  // namespace engine

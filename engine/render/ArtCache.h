@@ -34,12 +34,18 @@ class ArtCache {
     static void SetAtlas(bool enabled);
     static void Clear();
     static size_t size();
+    // Rasters kept of one piece of art.
+    static size_t rasters(const VectorArt& art);
     // Atlas pages in use (shared with texts).
     static size_t pages();
     static int rasterizedThisFrame();
     // Drops rasters unused for `frames` frames (half a minute at 60 fps by default: an effect that plays
     // now and then keeps its rasters).
     static void Trim(uint64_t frames = 1800);
+    // Drops the art's rasters that no frame drawn after this call uses (a screen that is gone: its large
+    // pictures are not kept for a return that may never come). Rasters something else still draws stay;
+    // drawn again later, the art is rasterized again.
+    static void Release(const VectorArt& art);
 };
 
 }  // namespace engine

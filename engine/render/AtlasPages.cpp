@@ -40,10 +40,12 @@ int PageSize() {
 std::shared_ptr<Page> PlaceOnPage(int w, int h, AtlasPacker::Place& at) {
     PagesState& p = P();
     std::erase_if(p.pages, [](const auto& page) { return page->live <= 0; });
-    for (auto it = p.pages.rbegin(); it != p.pages.rend(); ++it) {
-        if (auto place = (*it)->packer.Insert(w, h)) {
+    // The oldest pages first: the large first page fills its gaps and the pages made later empty out
+    // and go, instead of every page keeping the holes its dropped rasters left.
+    for (const auto& page : p.pages) {
+        if (auto place = page->packer.Insert(w, h)) {
             at = *place;
-            return *it;
+            return page;
         }
     }
     auto page = std::make_shared<Page>();

@@ -46,13 +46,31 @@ SDL_Surface* DilateCoverage(SDL_Surface* src, int r) {
         for (int dx = -r; dx <= r; ++dx)
             disk.push_back(std::clamp(
                 static_cast<float>(r) + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
+    const float centre = disk[static_cast<size_t>(r * (2 * r + 1) + r)];
     std::vector<uint8_t> alpha(static_cast<size_t>(out->w) * static_cast<size_t>(out->h), 0);
+    const auto coverage = [src](int x, int y) -> uint32_t {
+        if (x < 0 || y < 0 || x >= src->w || y >= src->h) return 0;
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                 y * src->pitch)[x] >>
+               24;
+    };
     for (int y = 0; y < src->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         for (int x = 0; x < src->w; ++x) {
-            float a = static_cast<float>(row[x] >> 24);
-            if (a <= 0) continue;
+            const uint32_t cover = row[x] >> 24;
+            if (cover == 0) continue;
+            const float a = static_cast<float>(cover);
+            // Inside a stroke every neighbour covers as much: towards any other output pixel one of them
+            // is nearer, so its disk gives at least as much there; only the pixel's own place is left.
+            bool inside = true;
+            for (int ny = -1; ny <= 1 && inside; ++ny)
+                for (int nx = -1; nx <= 1 && inside; ++nx) inside = coverage(x + nx, y + ny) >= cover;
+            if (inside) {
+                uint8_t& own = alpha[static_cast<size_t>((y + r) * out->w + x + r)];
+                own = std::max(own, static_cast<uint8_t>(a * centre));
+                continue;
+            }
             const float* d = disk.data();
             for (int dy = 0; dy <= 2 * r; ++dy) {
                 uint8_t* dst = alpha.data() + static_cast<size_t>((y + dy) * out->w + x);

@@ -1,6 +1,7 @@
 #include "game/scenes/LogoScene.h"
 
 #include "engine/object/GameObject.h"
+#include "game/scenes/LoadingArt.h"
 #include "game/scenes/LoadingBar.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SceneArt.h"
@@ -35,6 +36,7 @@ void LogoScene::Build(engine::Scene&) {
     auto* bar = canvas->gameObject()->AddComponent<LoadingBar>();
     bar->fill = fill;
     bar->label = text;
+    canvas->gameObject()->AddComponent<LoadingArt>();
     RectTransform* tip = UIKit::Rect("Tip", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 200}, {960, 80});
     UIKit::Label(tip, "Beat only the weaker foes - then take their power!", UIKit::SMALL, UIPalette::Muted(),
                  engine::TextAnchor::MIDDLE_CENTER, false);

@@ -15,6 +15,7 @@
 #include "game/meta/ListenerManager.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/scenes/LoadingArt.h"
 #include "game/scenes/SceneArt.h"
 #include "game/screens/TextNotify.h"
 #include "game/services/GDPRScript.h"
@@ -57,6 +58,7 @@ GameObject* SceneLoader() {
         UIKit::AddImage(UIKit::Rect("Castle", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 900}),
                         SceneArt::CastleView());
         loader->background = bg->gameObject();
+        bg->gameObject()->AddComponent<LoadingArt>();
         RectTransform* fadeCanvas = UIKit::ManagerCanvas("FadeCanvas", go->transform(), 1000);
         // Above the guides: a scene change covers everything.
         if (engine::SortingLayer::Exists("Overlay"))

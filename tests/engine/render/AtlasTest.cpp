@@ -259,3 +259,64 @@ TEST_F(AtlasDrawingTest, WhatSpillsOverTheFirstPageGoesOnASmallerOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rasters of a screen that is gone are given back, unless something still draws them; drawn again, the
+// art is rasterized again.
+TEST_F(AtlasDrawingTest, ReleasedArtKeepsOnlyWhatIsStillDrawn) {
+    const auto arts = Arts();
+    const VectorArt& gone = *arts[0];
+    const VectorArt& shared = *arts[1];
+    Graphics::BeginFrame();
+    ASSERT_TRUE(ArtCache::Get(gone, 1, 1));
+    ASSERT_TRUE(ArtCache::Get(gone, 2, 2));
+    ASSERT_TRUE(ArtCache::Get(shared, 1, 1));
+    ASSERT_EQ(ArtCache::size(), 3u);
+    ArtCache::Release(gone);
+    ArtCache::Release(shared);
+    // Another screen goes on drawing the shared art.
+    for (int i = 0; i < 3; ++i) {
+        Graphics::BeginFrame();
+        ASSERT_TRUE(ArtCache::Get(shared, 1, 1));
+        EXPECT_EQ(ArtCache::rasterizedThisFrame(), 0) << "frame " << i;
+    }
+    EXPECT_EQ(ArtCache::size(), 1u) << "only the raster still drawn stays";
+    EXPECT_EQ(ArtCache::pages(), 1u);
+    Graphics::BeginFrame();
+    ASSERT_TRUE(ArtCache::Get(gone, 2, 2));
+    EXPECT_EQ(ArtCache::rasterizedThisFrame(), 1) << "shown again, made again";
+    // A release is done once it has dropped what was unused: the art kept drawing stays cached after.
+    for (int i = 0; i < 3; ++i) Graphics::BeginFrame();
+    ASSERT_TRUE(ArtCache::Get(shared, 1, 1));
+    ASSERT_TRUE(ArtCache::Get(gone, 2, 2));
+    EXPECT_EQ(ArtCache::rasterizedThisFrame(), 0);
+    EXPECT_EQ(ArtCache::size(), 2u);
+}
+
+// The oldest page takes what fits in the room its dropped rasters left, so a page made later empties
+// out and goes instead of both keeping their holes.
+TEST_F(AtlasDrawingTest, FreedRoomOnTheFirstPageIsFilledBeforeALaterPage) {
+    constexpr int kSide = 500;  // sixteen fill a first page with their padding
+    const auto upload = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF336699u);
+        auto region = AtlasPages::Upload(s);
+        SDL_FreeSurface(s);
+        return region;
+    };
+    std::vector<std::shared_ptr<const AtlasRegion>> first;
+    for (int i = 0; i < 16; ++i) first.push_back(upload());
+    auto spilled = upload();
+    ASSERT_NE(spilled, nullptr);
+    ASSERT_EQ(ArtCache::pages(), 2u);
+    first[3].reset();
+    first[9].reset();
+    auto again = upload();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->texture, first[0]->texture) << "into the first page's freed room";
+    spilled.reset();
+    EXPECT_EQ(ArtCache::pages(), 1u) << "the later page emptied and went";
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "tests/game/play/level/PlayFixture.h"
+#include "tests/support/game/DrawnScreen.h"
 
 namespace {
 
@@ -27,30 +28,11 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
   protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        engine::Graphics::SetRenderer(renderer);
-        engine::Screen::SetSize(1080, 1920, 1);
-        engine::Runtime::AddHook(engine::FramePhase::RENDER, [] {
-            engine::SpriteBatch& batch = engine::Graphics::batch();
-            batch.SetRasterize(false);
-            engine::Graphics::BeginFrame();
-            engine::UIRenderer::Layout();
-            engine::WorldRenderer::RenderCameras();
-            engine::UIRenderer::Render();
-            batch.Flush();
-            batch.SetRasterize(true);
-        });
+        ASSERT_TRUE(screen.Open()) << SDL_GetError();
     }
     void TearDown() override {
         PlayFixture::TearDown();
-        engine::Runtime::Reset();
-        engine::ArtCache::Clear();
-        engine::Graphics::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        engine::Screen::SetSize(1080, 1920, 1);
+        screen.Close();
     }
 
     // One decision whenever the hero waits: fight what is in its room, else go to an open neighbour.
@@ -72,8 +54,7 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
             WayInRoom::CLICK);
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    testing_support::DrawnScreen screen;
 };
 
 // Off until art drawn larger than any framing in an animation (a fighter's squash and stretch, a room's
