@@ -82,8 +82,6 @@ std::string SessionEvents::ClipboardRead(std::string found) {
 
 void SessionEvents::FeedClipboard(std::string text) { ClipboardFeed().push_back(std::move(text)); }
 
-void SessionEvents::ClearClipboardFeed() { ClipboardFeed().clear(); }
-
 void SessionEvents::SetObserver(Observer observer) { Watcher() = std::move(observer); }
 
 }  // namespace engine

@@ -24,8 +24,6 @@ class SessionEvents {
     static std::string ClipboardRead(std::string found);
     // A replay's recorded text for the clipboard's next read; texts wait in the order they came.
     static void FeedClipboard(std::string text);
-    // Drops the texts fed and not read (a replay that ended).
-    static void ClearClipboardFeed();
 
     // Sees each message before it runs (frame left 0); an empty one stops.
     using Observer = std::function<void(const SessionEvent&)>;
