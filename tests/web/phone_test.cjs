@@ -187,7 +187,7 @@ const BAD_LINKS = [
 const RETURNING = { "GameData.dat": '{"Level": 3}', "settings.json": '{"timestartgame": 3}' };
 
 // A fresh phone of a returning player opened on the page with this query: its castle list, once the
-// game shows it.
+// game shows it and has proven what it added.
 async function castleLink(browser, server, phone, query) {
   const p = await openPhone(browser, phone);
   await p.context.overridePermissions(new URL(server.url).origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
@@ -202,9 +202,10 @@ async function castleLink(browser, server, phone, query) {
   await firstFrame(p.page);
   // A game that stopped answers no state: the wait gives up rather than hang on it.
   const answer = () => Promise.race([state(p.page), sleep(10000).then(() => { throw new Error("the game does not answer"); })]);
+  // The list as it settles: a castle it adds may be proven over a few frames.
   p.list = await until("the castle list", async () => {
     const st = await answer();
-    return st.castles && st.frames.includes("CastleFrame") ? st : null;
+    return st.castles && st.frames.includes("CastleFrame") && !st.castles.list.some((c) => c.proving) ? st : null;
   }, 60).catch(async (e) => {
     const st = await answer().catch(() => null);
     console.error(p.log.slice(-30).join("\n"));
