@@ -66,6 +66,24 @@ std::string BuildVersion() {
     return bytes.empty() ? std::string("unknown") : std::string(buf);
 }
 
+// The arguments a record keeps: what changes the game's start beyond the seed, screen, clock and scene.
+std::vector<std::string> RecordedArguments(const Options& opt) {
+    if (opt.castle.empty()) return {};
+    return {"--castle", opt.castle};
+}
+
+bool TakeRecordedArguments(const std::vector<std::string>& args, Options& opt) {
+    for (size_t i = 0; i < args.size(); i += 2) {
+        if (args[i] != "--castle" || i + 1 == args.size()) {
+            std::fprintf(stderr, "parapet: cannot replay %s: its argument %s is not one a replay takes\n",
+                         opt.replay.c_str(), args[i].substr(0, 40).c_str());
+            return false;
+        }
+        opt.castle = args[i + 1];
+    }
+    return true;
+}
+
 // Takes the recorded start: seed, screen, clock and scene; the run is headless on a fresh data folder.
 bool PrepareReplay(Options& opt, std::optional<engine::SessionReplay>& replay,
                    std::filesystem::path& tempDir) {
@@ -80,6 +98,7 @@ bool PrepareReplay(Options& opt, std::optional<engine::SessionReplay>& replay,
     opt.height = rec->height;
     opt.virtualTime = rec->virtualTime;
     opt.scene = rec->scene;
+    if (!TakeRecordedArguments(rec->arguments, opt)) return false;
     opt.headless = true;
     opt.frames = 0;
     if (opt.dataDir.empty()) {
@@ -193,6 +212,7 @@ int main(int argc, char** argv) {
         header.height = engine::Screen::height();
         header.virtualTime = opt.virtualTime;
         header.scene = opt.scene;
+        header.arguments = RecordedArguments(opt);
         header.clock = engine::Clock::ToSeconds(engine::Clock::Now());
         recorder = std::make_unique<engine::SessionRecorder>();
         std::string why;

@@ -95,6 +95,10 @@ std::string Device::WebStoreUrl() {
         engine::Debug::LogWarning(
             "[Device] the store_web_url setting is not an http or https link; using the game's page");
     }
+    return PageUrl();
+}
+
+std::string Device::PageUrl() {
 #ifdef __EMSCRIPTEN__
     char page[2048] = {};
     const int n = parapet_page_url(page, static_cast<int>(sizeof page));

@@ -23,6 +23,8 @@ class Device {
     // Where the browser build sends store links: the setting WEB_STORE_URL_SETTING when it is an http or
     // https link, else the game's own page (empty outside the browser).
     static std::string WebStoreUrl();
+    // The browser build's page, without its query ("" outside the browser).
+    static std::string PageUrl();
     static constexpr const char* WEB_STORE_URL_SETTING = "store_web_url";
 };
 

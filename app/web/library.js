@@ -9,6 +9,10 @@ mergeInto(LibraryManager.library, {
   engine_files_written: function () {
     if (Module.parapetPersist) Module.parapetPersist();
   },
+  // The game copied a text: the page puts it on the system clipboard.
+  engine_clipboard_copied: function (text) {
+    if (Module.parapetCopy) Module.parapetCopy(UTF8ToString(text));
+  },
   // The game quit (the player said yes to quitting): its saves go out now; a page cannot close itself.
   parapet_page_quit: function () {
     if (Module.parapetPersist) Module.parapetPersist(true);

@@ -184,6 +184,9 @@
     marks: {},
     ready: false,
     layout: layout,
+    // The last text the game copied and how it reached the clipboard ("clipboard", "copy command",
+    // "refused").
+    copied: null,
     // Runs a scripted session (one command a line); with record, resolves with the fingers it would
     // have put down (CSS pixels of the page) instead of touching the game.
     run: function (text, record) {
@@ -307,10 +310,17 @@
 
   // ---------------------------------------------------------------- the game
 
-  // A shared castle link (?castle=CODE) opens the workshop's list with that castle; the game checks the code.
+  // A shared castle link (?castle=CODE) opens the workshop's list with that castle; the game checks the
+  // code and says why it refuses one. What the address holds is anyone's text: the game gets one argument
+  // of base64url letters, a letter outside them as "!" (refused for its letters), at most one letter
+  // more than a code has (refused as too long), and a blank for none (refused as empty).
+  const CASTLE_CODE_MAX = 4096;
   function castleLink() {
-    const code = new URLSearchParams(location.search).get("castle");
-    return code && code.length <= 4096 ? ["--castle", code] : [];
+    const given = new URLSearchParams(location.search).get("castle");
+    if (given === null) return [];
+    const code = given.slice(0, CASTLE_CODE_MAX + 1).replace(/[^A-Za-z0-9_-]/g, "!");
+    if (code !== given) console.warn("[Web] the castle link's code is not a castle code as it stands; the game says why");
+    return ["--castle", code || " "];
   }
 
   window.Module = {
@@ -349,6 +359,28 @@
       boot.textContent = "Tap to play again";
       boot.classList.remove("gone");
       boot.addEventListener("click", function () { location.reload(); }, { once: true });
+    },
+    // The game copied a text (a shared castle's link): onto the system clipboard, by the old copy
+    // command where the page is not secure enough for the clipboard's own call.
+    parapetCopy: function (text) {
+      const done = function (how) { parapet.copied = { text: text, how: how }; };
+      const command = function () {
+        const area = document.createElement("textarea");
+        area.value = text;
+        area.setAttribute("readonly", "");
+        area.style.cssText = "position:fixed;left:-9999px;top:0;opacity:0";
+        document.body.appendChild(area);
+        area.select();
+        let ok = false;
+        try { ok = document.execCommand("copy"); } catch (e) {}
+        area.remove();
+        canvas.focus();
+        if (!ok) console.warn("[Web] the browser kept the copied text from the clipboard");
+        done(ok ? "copy command" : "refused");
+      };
+      if (navigator.clipboard && navigator.clipboard.writeText && window.isSecureContext)
+        navigator.clipboard.writeText(text).then(function () { done("clipboard"); }, command);
+      else command();
     },
     parapetPersist: function (now) {
       dirty = true;

@@ -19,6 +19,11 @@ class SessionEvents {
     static bool AdvanceClock(std::chrono::seconds by);
     // The window's new size in pixels (the screen's point scale stays).
     static void Resize(int width, int height);
+    // The game read the clipboard, which held `found`: what the read gets is the text a replay fed, when
+    // one waits, else `found` (either cut to SessionEvent::MAX_TEXT_BYTES). The observer sees what it got.
+    static std::string ClipboardRead(std::string found);
+    // A replay's recorded text for the clipboard's next read; texts wait in the order they came.
+    static void FeedClipboard(std::string text);
 
     // Sees each message before it runs (frame left 0); an empty one stops.
     using Observer = std::function<void(const SessionEvent&)>;

@@ -133,6 +133,9 @@ json EventJson(const SessionEvent& e, const Canvas& canvas) {
             return json::array({e.frame, "clock-advance", e.seconds});
         case SessionEvent::Kind::RESIZE:
             return json::array({e.frame, "resize", e.width, e.height});
+        case SessionEvent::Kind::CLIPBOARD:
+            // Any bytes at all: a JSON text holds only UTF-8.
+            return json::array({e.frame, "clipboard", ToBase64(e.text)});
         case SessionEvent::Kind::INPUT:
             break;
     }
@@ -200,6 +203,22 @@ class Reader {
         }
         return j.get<std::string>();
     }
+    // A base64 text of at most SessionEvent::MAX_TEXT_BYTES bytes.
+    std::optional<std::string> Bytes(const json& j, const std::string& what) {
+        if (!j.is_string() ||
+            j.get_ref<const std::string&>().size() > (SessionEvent::MAX_TEXT_BYTES + 2) / 3 * 4) {
+            Fail(what + " must be base64 of at most " + std::to_string(SessionEvent::MAX_TEXT_BYTES) +
+                 " bytes");
+            return std::nullopt;
+        }
+        auto bytes = FromBase64(j.get_ref<const std::string&>());
+        if (!bytes || bytes->size() > SessionEvent::MAX_TEXT_BYTES) {
+            Fail(what + " is not valid base64 of at most " + std::to_string(SessionEvent::MAX_TEXT_BYTES) +
+                 " bytes");
+            return std::nullopt;
+        }
+        return bytes;
+    }
     const json* Field(const json& doc, const char* name, bool (json::*is)() const noexcept,
                       const char* kind) {
         auto it = doc.find(name);
@@ -266,6 +285,14 @@ class Reader {
             e.kind = SessionEvent::Kind::RESIZE;
             e.width = static_cast<int>(*w);
             e.height = static_cast<int>(*h);
+            return true;
+        }
+        if (kind == "clipboard") {
+            if (!arity(3)) return false;
+            auto text = j[2].is_string() ? Bytes(j[2], "a clipboard event's text") : std::nullopt;
+            if (!text) return Fail("a clipboard event takes its text in base64");
+            e.kind = SessionEvent::Kind::CLIPBOARD;
+            e.text = std::move(*text);
             return true;
         }
         const Kinds* found = nullptr;
@@ -342,6 +369,9 @@ std::string SessionRecord::ToText() const {
     json names = json::array();
     for (const auto& f : files) names.push_back(json::array({f.name, ToBase64(f.bytes)}));
     head["files"] = names;
+    json args = json::array();
+    for (const auto& a : arguments) args.push_back(ToBase64(a));
+    head["arguments"] = args;
     head["frames"] = steps.size();
     head["steps"] = StepsJson(steps);
     json marks = json::array();
@@ -417,6 +447,18 @@ std::optional<SessionRecord> SessionRecord::FromText(std::string_view text, std:
             return refuse("the data file " + name + " is larger than " + std::to_string(MAX_FILE_BYTES) +
                           " bytes");
         rec.files.push_back({name, std::move(*bytes)});
+    }
+
+    // Records made before there were arguments have none.
+    if (auto it = doc.find("arguments"); it != doc.end()) {
+        if (!it->is_array()) return refuse("\"arguments\" must be a list");
+        if (it->size() > MAX_ARGUMENTS)
+            return refuse("more than " + std::to_string(MAX_ARGUMENTS) + " arguments");
+        for (const json& a : *it) {
+            auto arg = r.Bytes(a, "an argument");
+            if (!arg) return refuse(r.error);
+            rec.arguments.push_back(std::move(*arg));
+        }
     }
 
     if (!r.Steps(*steps, rec.steps)) return refuse(r.error);

@@ -12,7 +12,8 @@
 namespace engine {
 
 // One recorded session (--record, --replay): what the run started from (the build, the seed, the window,
-// the wall clock, the data folder's files), each frame's time step, the events at their frames, and a
+// the wall clock, the data folder's files, the arguments main gives again), each frame's time step, the
+// events at their frames (the clipboard's texts as the game read them), and a
 // hash of the state every CHECKPOINT_EVERY frames and the state after the last frame, to tell where a
 // replay departs. Stored as one JSON document, pointer positions in canvas pixels of the 1080x1920
 // reference (origin top left), one event a line. A file that is too large, cut short, out of order or
@@ -24,6 +25,7 @@ struct SessionRecord {
     static constexpr size_t MAX_EVENTS = 200'000;
     static constexpr size_t MAX_FILES = 32;
     static constexpr size_t MAX_FILE_BYTES = 4u << 20;  // the saves' own limit
+    static constexpr size_t MAX_ARGUMENTS = 16;
     static constexpr int CHECKPOINT_EVERY = 60;
 
     struct DataFile {
@@ -42,6 +44,9 @@ struct SessionRecord {
     std::string scene = "Logo";
     long long clock = 0;  // the wall clock at the start, seconds since 1970 (UTC)
     std::vector<DataFile> files;
+    // Command-line arguments main chooses to keep and passes again in a replay (each at most
+    // SessionEvent::MAX_TEXT_BYTES); none in records made before there were any.
+    std::vector<std::string> arguments;
     std::vector<float> steps;          // each frame's unscaled time step; its size is the frame count
     std::vector<SessionEvent> events;  // in frame order; positions in screen pixels
     std::vector<Checkpoint> checkpoints;

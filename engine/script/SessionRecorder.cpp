@@ -27,6 +27,16 @@ std::string SessionRecorder::StateLine() { return ScriptRunner().State().dump();
 
 bool SessionRecorder::Start(const SessionRecord& header, const std::filesystem::path& dataDir,
                             std::string& error) {
+    if (header.arguments.size() > SessionRecord::MAX_ARGUMENTS) {
+        error = "more than " + std::to_string(SessionRecord::MAX_ARGUMENTS) + " arguments to keep";
+        return false;
+    }
+    for (const auto& a : header.arguments)
+        if (a.size() > SessionEvent::MAX_TEXT_BYTES) {
+            error = "an argument of " + std::to_string(a.size()) + " bytes, more than a record keeps (" +
+                    std::to_string(SessionEvent::MAX_TEXT_BYTES) + ")";
+            return false;
+        }
     auto rec = std::make_shared<SessionRecord>(header);
     std::error_code ec;
     std::vector<std::filesystem::path> paths;
@@ -66,7 +76,11 @@ bool SessionRecorder::Start(const SessionRecord& header, const std::filesystem::
         if (auto r = weak.lock()) {
             SessionEvent e = given;
             e.frame = Time::frameCount() + 1;
-            r->events.push_back(e);
+            // A read of the clipboard belongs to the frame that runs it (or, between frames, the last
+            // one): the replay feeds its text before that frame, so the read finds it waiting.
+            if (e.kind == SessionEvent::Kind::CLIPBOARD)
+                e.frame = std::max({1, Time::frameCount(), r->events.empty() ? 1 : r->events.back().frame});
+            r->events.push_back(std::move(e));
         }
     });
     return true;

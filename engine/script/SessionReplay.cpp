@@ -29,6 +29,9 @@ void Apply(const SessionEvent& e) {
             // Only the layout follows: a replay draws nothing, its surface keeps the first size.
             SessionEvents::Resize(e.width, e.height);
             break;
+        case SessionEvent::Kind::CLIPBOARD:
+            SessionEvents::FeedClipboard(e.text);
+            break;
     }
 }
 }  // namespace

@@ -167,10 +167,22 @@ std::string CastleCode::Encode(const LevelModel& model) {
     return Base64(bytes);
 }
 
+std::string CastleCode::Link(const std::string& page, const std::string& code) {
+    return page.empty() ? code : page + "?" + LINK_KEY + "=" + code;
+}
+
 std::optional<LevelModel> CastleCode::Decode(std::string_view raw, std::string& error) {
     if (raw.size() > MAX_CODE_CHARS * 2) {
         error = "the code is too long to be a castle";
         return std::nullopt;
+    }
+    // A shared link pasted whole: its code is the link's castle= value.
+    const std::string key = std::string(LINK_KEY) + "=";
+    for (size_t at = raw.find(key); at != std::string_view::npos; at = raw.find(key, at + 1)) {
+        if (at > 0 && raw[at - 1] != '?' && raw[at - 1] != '&') continue;
+        raw.remove_prefix(at + key.size());
+        raw = raw.substr(0, raw.find_first_of("&#"));
+        break;
     }
     const std::string code = Trimmed(raw);
     if (code.empty()) {

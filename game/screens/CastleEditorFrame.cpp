@@ -18,6 +18,7 @@
 #include "game/screens/CastleFrame.h"
 #include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIPalette.h"
+#include "sdk/Device.h"
 
 namespace {
 engine::Handle<CastleEditorFrame>& Live() {
@@ -341,8 +342,11 @@ void CastleEditorFrame::Press(const std::string& button) {
     }
     if (button == "Share") {
         const std::string code = levels::CastleCode::Encode(draft.model);
-        engine::Clipboard::SetText(code);
-        Notice("Code copied (" + std::to_string(code.size()) + " letters). Paste it on the castle list.");
+        const std::string link = levels::CastleCode::Link(sdk::Device::PageUrl(), code);
+        engine::Clipboard::SetText(link);
+        Notice(link == code
+                   ? "Code copied (" + std::to_string(code.size()) + " letters). Paste it on the castle list."
+                   : "Link copied. Opened, it adds this castle to the list.");
         return;
     }
     if (button == "Test") {

@@ -32,6 +32,8 @@ SESSIONS = [
     ("screens_first_start", "the first start: loading, Home, a level won, the next level"),
     ("hint_first", "level 1 won by hints, each searched on a worker thread and handed over on a fixed frame"),
     ("hint_ad", "a hint paid with a rewarded advertisement after a lost castle's", "hint_setup", "hint_notice"),
+    ("workshop_paste", "a castle's code pasted from the clipboard, then edited"),
+    ("workshop_link", "a castle link's code given at the start (--castle)", "workshop_link_bad"),
 ]
 
 

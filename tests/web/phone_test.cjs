@@ -1,7 +1,8 @@
 // The browser build as a phone app in headless Chromium, at three phone shapes with touch: installable
 // (manifest and service worker), small (bytes sent on a first visit), wins level 1 with touches, keeps a
 // move made just before a reload, opens every Home screen by name, ignores a cancelled touch and a pinch,
-// plays offline with the server stopped, and shows the portrait game with a message in landscape.
+// plays offline with the server stopped, and shows the portrait game with a message in landscape; a
+// castle link (?castle=CODE) opens its castle, Share copies such a link, and a malformed one is refused.
 // node phone_test.cjs ROOT OUT_DIR   (CHROMIUM names the browser; else chromium on PATH)
 "use strict";
 const fs = require("fs");
@@ -166,6 +167,118 @@ async function shot(page, name) {
   const file = path.join(outDir, name);
   await page.screenshot({ path: file });
   console.log(`web test: screenshot ${file}`);
+}
+
+// ---------------------------------------------------------------- castle links
+
+// A 4x4 castle won in 3 moves, as the workshop shares it.
+const CASTLE = "AQQEAAEAAQABAAEAAQABAAEAAQABAAEAAQFkCgEAAQEBFAEBZAoBAAEAxv7uQw";
+// Links whose code the game refuses, with the reason it gives: the address is anyone's text.
+const BAD_LINKS = [
+  ["a damaged code", "AQICAAEBZAoBAAEBARQBAMvJBuA", "the code is damaged (its checksum does not match)"],
+  ["a script and a shell line", encodeURIComponent(`AQ<script>alert(1)</script>"'; rm -rf / #`), "the code holds characters a castle code never has"],
+  ["a code far too long", "A".repeat(20000), "the code is too long to be a castle"],
+  ["an empty code", "", "the code is empty"],
+  ["an option for a code", "--data-dir", "the code is cut short"],
+];
+
+// The saves of a player past the first levels, as the page's journal of recent saves holds them: the
+// game starts on Home, which opens a castle link's list.
+const RETURNING = { "GameData.dat": '{"Level": 3}', "settings.json": '{"timestartgame": 3}' };
+
+// A fresh phone of a returning player opened on the page with this query: its castle list, once the
+// game shows it and has proven what it added.
+async function castleLink(browser, server, phone, query) {
+  const p = await openPhone(browser, phone);
+  await p.context.overridePermissions(new URL(server.url).origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await p.page.evaluateOnNewDocument((saves) => {
+    if (localStorage.getItem("parapet-journal") || sessionStorage.getItem("parapet-seeded")) return;
+    sessionStorage.setItem("parapet-seeded", "1");
+    const files = {};
+    for (const [name, text] of Object.entries(saves)) files[name] = { mtime: Date.now(), data: btoa(text) };
+    localStorage.setItem("parapet-journal", JSON.stringify({ version: 1, at: Date.now(), files }));
+  }, RETURNING);
+  await p.page.goto(server.url + query, { waitUntil: "load" });
+  await firstFrame(p.page);
+  // A game that stopped answers no state: the wait gives up rather than hang on it.
+  const answer = () => Promise.race([state(p.page), sleep(10000).then(() => { throw new Error("the game does not answer"); })]);
+  // The list as it settles: a castle it adds may be proven over a few frames.
+  p.list = await until("the castle list", async () => {
+    const st = await answer();
+    return st.castles && st.frames.includes("CastleFrame") && !st.castles.list.some((c) => c.proving) ? st : null;
+  }, 60).catch(async (e) => {
+    const st = await answer().catch(() => null);
+    console.error(p.log.slice(-30).join("\n"));
+    throw new Error(`${e.message}; the game shows ${JSON.stringify(st && { scene: st.scene, frames: st.frames })}`);
+  });
+  return p;
+}
+
+// ?castle=CODE opens the workshop's list with the castle added, as the native --castle does; the
+// editor's Share puts the page's link to it on the clipboard, and that link opens it again elsewhere;
+// a malformed code is refused with its reason and the game plays on.
+async function castleLinks(browser, server, phone) {
+  const tag = `${phone.name} castle link`;
+  const added = (p, what) => {
+    const c = p.list.castles;
+    return check(c.notice === "Castle added: SHARED 1" && c.selected === 0 && c.list.length === 1 &&
+      c.list[0].size === "4x4" && c.list[0].proven && c.list[0].moves === 3,
+      `${tag}: ${what} opens the list with the castle added and proven (${JSON.stringify(c)})`);
+  };
+  let link = null, p = null;
+  try {
+    p = await castleLink(browser, server, phone, "?castle=" + CASTLE);
+    added(p, "?castle=CODE");
+    await sleep(1000);
+    await shot(p.page, `${phone.name}-castle-link.png`);
+    await press(p, "Edit");
+    const ed = await until("the editor", async () => {
+      const st = await state(p.page);
+      return st.scene === "Workshop" && st.workshop ? st : null;
+    }, 30);
+    check(ed.workshop.code === CASTLE, `${tag}: the editor holds the linked castle (${ed.workshop.code})`);
+    await sleep(700);
+    await press(p, "Share");
+    const copied = await until("the copied link", () => p.page.evaluate(() => window.parapet.copied), 10);
+    const clip = await p.page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e.message}`);
+    const want = server.url + "?castle=" + CASTLE;
+    const notice = (await state(p.page)).workshop.notice;
+    if (check(copied.text === want && copied.how === "clipboard" && clip === want && /^Link copied/.test(notice),
+      `${tag}: Share puts the page's link on the clipboard (${JSON.stringify(copied)}, clipboard "${clip}", "${notice}")`))
+      link = copied.text;
+  } catch (e) {
+    if (p) console.error(p.log.slice(-30).join("\n"));
+    check(false, `${tag}: ${e.message}`);
+  } finally {
+    if (p) await p.close();
+  }
+  // The shared link, opened on another phone, adds the same castle there.
+  if (link) {
+    const q = await castleLink(browser, server, phone, link.slice(server.url.length)).catch((e) => check(false, `${tag}: the shared link: ${e.message}`));
+    if (q) {
+      added(q, "the shared link");
+      await q.close();
+    }
+  }
+  for (const [what, code, why] of BAD_LINKS) {
+    let p = null;
+    try {
+      p = await castleLink(browser, server, phone, "?castle=" + code);
+      const c = p.list.castles;
+      const errors = p.log.filter((l) => /page error|Aborted|RuntimeError/.test(l));
+      check(c.list.length === 0 && c.notice === "Code refused: " + why && errors.length === 0,
+        `${tag}: ${what} is refused with "${c.notice}"${errors.length ? " (" + errors.join("; ") + ")" : ""}`);
+      await sleep(700);
+      await p.page.goBack();
+      const home = await until("Home after a refused link", async () => (await frames(p.page)) === "HomeFrame", 10).catch(() => false);
+      check(!!home, `${tag}: after ${what} the game plays on (Home again)`);
+    } catch (e) {
+      if (p) console.error(p.log.slice(-30).join("\n"));
+      check(false, `${tag}: ${what}: ${e.message}`);
+    } finally {
+      if (p) await p.close();
+    }
+  }
 }
 
 // ---------------------------------------------------------------- first visits, measured
@@ -450,7 +563,9 @@ async function main() {
     if (!process.env.WEB_TEST_SKIP_MEASURE) await measure(browser, server);
     // WEB_TEST_PHONES=360x640,... runs only those shapes.
     const only = (process.env.WEB_TEST_PHONES || "").split(",").filter(Boolean);
-    for (const phone of PHONES) if (!only.length || only.includes(phone.name)) await phoneRun(browser, server, phone);
+    const phones = PHONES.filter((phone) => !only.length || only.includes(phone.name));
+    for (const phone of phones) await phoneRun(browser, server, phone);
+    await castleLinks(browser, server, phones[0]);
   } finally {
     await browser.close();
     await server.stop();

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/script/SessionEvents.h"
 #include "engine/script/SessionRecord.h"
 #include "engine/script/SessionRecorder.h"
 #include "engine/script/SessionReplay.h"
+#include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -72,9 +74,22 @@ SessionRecord Sample() {
     r.events.push_back(resize);
     // A position on the new screen, written in its own canvas pixels.
     r.events.push_back(Pointer(7, InputEventKind::POINTER_DOWN, 1079.5f, 2399.25f, true));
+    // What the clipboard held may be any bytes, none at all included.
+    SessionEvent paste = Message(7, SessionEvent::Kind::CLIPBOARD, false);
+    paste.text = std::string("AQIC\xff\0\"\n", 8);
+    r.events.push_back(paste);
+    paste.text.clear();
+    r.events.push_back(paste);
+    r.arguments = {"--castle", "AQICAAEBZAoBAAEBARQBAMvJBuk", std::string("\xc3\x28", 2)};
     r.checkpoints = {{3, 0xfedcba9876543210ull}, {7, 1}};
     r.finalState = "{\"scene\":\"Game\"}";
     return r;
+}
+
+std::string Repeated(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
 }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -90,6 +105,7 @@ TEST(SessionRecord, ComesBackFromItsTextBitForBit) {
     EXPECT_EQ(back->height, r.height);
     EXPECT_EQ(back->scene, r.scene);
     EXPECT_EQ(back->clock, r.clock);
+    EXPECT_EQ(back->arguments, r.arguments);
     ASSERT_EQ(back->files.size(), 2u);
     EXPECT_EQ(back->files[0].bytes, r.files[0].bytes);
     ASSERT_EQ(back->steps.size(), r.steps.size());
@@ -103,6 +119,7 @@ TEST(SessionRecord, ComesBackFromItsTextBitForBit) {
         EXPECT_EQ(a.seconds, b.seconds) << i;
         EXPECT_EQ(a.width, b.width) << i;
         EXPECT_EQ(a.height, b.height) << i;
+        EXPECT_EQ(a.text, b.text) << i;
         if (a.kind != SessionEvent::Kind::INPUT) continue;
         EXPECT_EQ(a.input.kind, b.input.kind) << i;
         EXPECT_EQ(a.input.mouse, b.input.mouse) << i;
@@ -132,6 +149,24 @@ TEST(SessionRecord, PositionsAreWrittenInCanvasPixels) {
     EXPECT_THAT(text, HasSubstr("[1,\"down\",540.0,0.0,\"mouse\"]"));
     // After a resize, in canvas pixels of the new screen.
     EXPECT_THAT(text, HasSubstr("[2,\"up\",270.0,960.0,\"mouse\"]"));
+}
+
+// A record made before the arguments and the clipboard were kept still reads, with neither.
+TEST(SessionRecord, AnOlderRecordWithoutArgumentsReads) {
+    SessionRecord r = Sample();
+    r.arguments.clear();
+    r.events.pop_back();
+    r.events.pop_back();
+    std::string text = r.ToText();
+    const std::string field = "\"arguments\":[],";
+    ASSERT_NE(text.find(field), std::string::npos);
+    text.erase(text.find(field), field.size());
+    std::string error;
+    auto back = SessionRecord::FromText(text, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(back->arguments.empty());
+    EXPECT_EQ(back->events.size(), r.events.size());
+    EXPECT_EQ(back->ToText(), r.ToText());
 }
 
 // Every file a record can be spoiled into is refused whole, saying why.
@@ -183,6 +218,18 @@ TEST(SessionRecord, RefusesBrokenAndHostileFiles) {
         {"a resize too large", replaced("\"resize\",1080,2400", "\"resize\",1080,24000"),
          "a resize's height"},
         {"a negative seed", replaced("18446744073709551615", "-1"), "\"seed\""},
+        {"a clipboard text not in base64", replaced("\"clipboard\",\"\"", "\"clipboard\",\"A$==\""),
+         "not valid base64"},
+        {"a clipboard text that is not a text", replaced("\"clipboard\",\"\"", "\"clipboard\",7"), "base64"},
+        {"a clipboard without its text", replaced("\"clipboard\",\"\"", "\"clipboard\""), "takes 1 values"},
+        {"a clipboard text too long",
+         replaced("\"clipboard\",\"\"",
+                  "\"clipboard\",\"" + std::string((SessionEvent::MAX_TEXT_BYTES + 3) / 3 * 4, 'A') + "\""),
+         "at most 65536 bytes"},
+        {"arguments not a list", replaced("\"arguments\":[", "\"arguments\":7,\"no\":["), "\"arguments\""},
+        {"an argument not in base64", replaced("\"arguments\":[", "\"arguments\":[\"!\","), "an argument"},
+        {"too many arguments", replaced("\"arguments\":[", "\"arguments\":[" + Repeated("\"QQ==\",", 14)),
+         "more than 16 arguments"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -246,6 +293,89 @@ TEST_F(SessionRecorderTest, KeepsTheDataFolderTheEventsAtTheirFramesAndReplaysTh
     ASSERT_TRUE(replay.RestoreData(fresh, error)) << error;
     std::ifstream in(fresh / "GameData.dat");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved");
+}
+
+// A paste: the recorder keeps the text the game read at the frame that read it; the replay hands that
+// text to the same read, whatever the clipboard holds then, and the session ends the same.
+TEST_F(SessionRecorderTest, TheClipboardAPasteReadIsRecordedAndGivenBack) {
+    std::vector<std::string> got;
+    auto pasteAtFrames3And5 = [&got] {
+        Runtime::AddHook(FramePhase::PRE_FRAME, [&got] {
+            if (Time::frameCount() == 3 || Time::frameCount() == 5) got.push_back(Clipboard::GetText());
+        });
+    };
+    pasteAtFrames3And5();
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Start(SessionRecord{}, dataDir, error)) << error;
+    for (int i = 0; i < 6; ++i) {
+        Clipboard::SetText(i < 4 ? "AQICAAEBZAoBAAEBARQBAMvJBuk" : "");
+        Runtime::Frame(1.0f / 60);
+        recorder.EndFrame();
+    }
+    const auto file = dataDir / "paste.rec";
+    ASSERT_TRUE(recorder.Finish(file, error)) << error;
+    auto rec = SessionRecord::Read(file, error);
+    ASSERT_TRUE(rec) << error;
+    ASSERT_EQ(rec->events.size(), 2u);
+    EXPECT_EQ(rec->events[0].kind, SessionEvent::Kind::CLIPBOARD);
+    EXPECT_EQ(rec->events[0].frame, 3);
+    EXPECT_EQ(rec->events[0].text, "AQICAAEBZAoBAAEBARQBAMvJBuk");
+    EXPECT_EQ(rec->events[1].frame, 5);
+    EXPECT_EQ(rec->events[1].text, "");
+
+    const std::vector<std::string> recorded = got;
+    got.clear();
+    Runtime::Reset();
+    pasteAtFrames3And5();
+    Clipboard::SetText("what another session left");
+    SessionReplay replay(*rec);
+    while (!replay.done()) Runtime::Frame(replay.BeforeFrame());
+    EXPECT_EQ(got, recorded);
+    // Past the recorded reads the clipboard is the platform's again.
+    EXPECT_EQ(Clipboard::GetText(), "what another session left");
+    Clipboard::SetText("");
+}
+
+// A clipboard far larger than anything the game takes is read cut, with a line saying so, and the cut
+// text is one a record keeps.
+TEST_F(SessionRecorderTest, AHugeClipboardIsReadCut) {
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Start(SessionRecord{}, dataDir, error)) << error;
+    Clipboard::SetText(std::string(SessionEvent::MAX_TEXT_BYTES + 10, 'A'));
+    LogCapture log;
+    Runtime::Frame(1.0f / 60);
+    EXPECT_EQ(Clipboard::GetText().size(), SessionEvent::MAX_TEXT_BYTES);
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "only the first 65536"));
+    recorder.EndFrame();
+    const auto file = dataDir / "huge.rec";
+    ASSERT_TRUE(recorder.Finish(file, error)) << error;
+    auto rec = SessionRecord::Read(file, error);
+    ASSERT_TRUE(rec) << error;
+    ASSERT_EQ(rec->events.size(), 1u);
+    EXPECT_EQ(rec->events[0].text.size(), SessionEvent::MAX_TEXT_BYTES);
+    Clipboard::SetText("");
+}
+
+// Arguments beyond what a record reads back are refused at the start, not found out at the replay.
+TEST_F(SessionRecorderTest, RefusesArgumentsARecordCannotKeep) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {std::vector<std::string>(SessionRecord::MAX_ARGUMENTS + 1, "--castle"), "more than 16 arguments"},
+        {{"--castle", std::string(SessionEvent::MAX_TEXT_BYTES + 1, 'A')}, "more than a record keeps"},
+    };
+    for (const Case& c : cases) {
+        SessionRecord header;
+        header.arguments = c.arguments;
+        SessionRecorder recorder;
+        std::string error;
+        EXPECT_FALSE(recorder.Start(header, dataDir, error));
+        EXPECT_THAT(error, HasSubstr(c.why));
+    }
 }
 
 TEST_F(SessionRecorderTest, AReplayStopsAtTheFirstCheckpointThatDiffers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastleDraft.h"
@@ -44,6 +45,35 @@ TEST(CastleCode, RoundTripsEveryCellAndPower) {
     back = CastleCode::Decode(CastleCode::Encode(big), error);
     ASSERT_TRUE(back) << error;
     ExpectSame(big, *back);
+}
+
+// The browser shares a link to its page; pasted whole, the link is as good as its code. A text that
+// only mentions the key holds no code.
+TEST(CastleCode, ASharedLinkOpensItsCode) {
+    const LevelModel m = Sample();
+    const std::string code = CastleCode::Encode(m);
+    EXPECT_EQ(CastleCode::Link("", code), code);
+    const std::string link = CastleCode::Link("https://example.org/parapet/", code);
+    EXPECT_EQ(link, "https://example.org/parapet/?castle=" + code);
+    struct Case {
+        std::string pasted;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {link, true},
+        {" " + link + "\n", true},
+        {"https://example.org/?v=3&castle=" + code + "#top", true},
+        {"castle=" + code, true},
+        {"https://example.org/?mycastle=" + code, false},
+        {"https://example.org/?mycastle=AAAA&castle=" + code, true},
+        {"https://example.org/?castle=", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::optional<LevelModel> back = CastleCode::Decode(c.pasted, error);
+        EXPECT_EQ(back.has_value(), c.opens) << c.pasted << ": " << error;
+        if (back) ExpectSame(m, *back);
+    }
 }
 
 TEST(CastleCode, LargestCastleStaysShort) {
