@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/log/Debug.h"
 #include "engine/render/ArtRasterizer.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/Graphics.h"
@@ -16,13 +17,15 @@ namespace {
 struct Entry {
     std::shared_ptr<const AtlasRegion> region;
     uint64_t lastUsed = 0;
-    int sx = 0, sy = 0;
+    int sx = 0, sy = 0;  // steps the raster is at least as large as
+    int w = 0, h = 0;    // its pixels
 };
 struct CacheState {
     std::unordered_map<uint64_t, std::vector<Entry>> byArt;
     int budget = 12;
     bool atlas = true;
     bool warming = false;
+    bool logging = false;
     int made = 0;
     uint64_t frame = ~0ull;
     uint64_t epoch = 0;  // renderer the rasters were uploaded to
@@ -94,8 +97,50 @@ bool Small(const VectorArt& art, int step) {
     return art.size.x * scale * art.size.y * scale <= kSmallRasterPixels;
 }
 
+// The step a raster of `pixels` along an axis of `units` is at least as large as.
+int StepBelow(int pixels, float units) {
+    return static_cast<int>(
+        std::floor(std::log2(static_cast<float>(pixels) / std::max(units, 1e-3f)) * kStepsPerOctave + 1e-3f));
+}
+
+// SDL's software renderer copies a quad 1:1 when its width and height, cut to whole pixels, are the
+// source's; anything else goes through its much slower scaler. A prepared raster is made at that size.
+int DrawnPixels(float pixels) { return std::clamp(static_cast<int>(std::floor(pixels + 0.01f)), 1, 4096); }
+
+// The raster drawn at this pixel size 1:1, else one within a pixel of it on both axes (the closest).
+Entry* FindDrawnSize(std::vector<Entry>& list, float w, float h) {
+    const int dw = DrawnPixels(w), dh = DrawnPixels(h);
+    Entry* best = nullptr;
+    float bestDist = 1.0f;
+    for (Entry& e : list) {
+        if (e.w == dw && e.h == dh) return &e;
+        const float dist =
+            std::max(std::abs(static_cast<float>(e.w) - w), std::abs(static_cast<float>(e.h) - h));
+        if (dist <= bestDist) best = &e, bestDist = dist;
+    }
+    return best;
+}
+
 ArtRaster Raster(const Entry& e) {
     return {e.region->texture, e.region->uv, e.region->width, e.region->height};
+}
+
+ArtRaster Make(const VectorArt& art, std::vector<Entry>& list, int w, int h) {
+    CacheState& c = C();
+    const float units = std::max(art.size.x, 1e-3f), unitsY = std::max(art.size.y, 1e-3f);
+    SDL_Surface* s =
+        ArtRasterizer::Rasterize(art, static_cast<float>(w) / units, static_cast<float>(h) / unitsY);
+    if (!s) return {};
+    Entry e{AtlasPages::Upload(s, c.atlas), c.frame, StepBelow(s->w, units),
+            StepBelow(s->h, unitsY),        s->w,    s->h};
+    SDL_FreeSurface(s);
+    if (!e.region) return {};
+    ++c.made;
+    if (c.logging && !c.warming)
+        Debug::Log("[ArtCache] rasterized \"" + art.name + "\" at " + std::to_string(e.w) + "x" +
+                   std::to_string(e.h) + " in frame " + std::to_string(c.frame));
+    list.push_back(e);
+    return Raster(e);
 }
 }  // namespace
 
@@ -103,6 +148,15 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     CacheState& c = C();
     if (c.frame != Graphics::frame()) c.frame = Graphics::frame(), c.made = 0;
     if (c.epoch != Graphics::rendererEpoch()) Clear(), c.epoch = Graphics::rendererEpoch();
+    std::vector<Entry>& list = c.byArt[art.id()];
+    // Art drawn at a size it has a raster of (what a scene prepared for its framings) draws 1:1.
+    const float drawnW = art.size.x * std::max(scaleX, 0.0f), drawnH = art.size.y * std::max(scaleY, 0.0f);
+    if (Entry* same = FindDrawnSize(list, drawnW, drawnH)) {
+        same->lastUsed = c.frame;
+        return Raster(*same);
+    }
+    ArtRaster drawn;
+    if (c.warming) drawn = Make(art, list, DrawnPixels(drawnW), DrawnPixels(drawnH));
     // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
     const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
     int sx = std::max(Step(scaleX), smallest), sy = std::max(Step(scaleY), smallest);
@@ -111,28 +165,26 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     // one raster, not one per pose). Large art stretched far keeps its own shape: one axis at the other's
     // scale would be a huge raster.
     if (std::abs(sx - sy) <= kLargerSteps || Small(art, std::max(sx, sy))) sx = sy = std::max(sx, sy);
-    std::vector<Entry>& list = c.byArt[art.id()];
     Entry* found = Find(list, sx, sy, false);
     if (!found) found = FindLarger(list, sx, sy);
     if (!found && !c.warming) found = FindShrinking(list, sx, sy, c.frame);
     if (!found && !c.warming && c.made >= c.budget) found = Find(list, sx, sy, true);
     if (found) {
         found->lastUsed = c.frame;
-        return Raster(*found);
+        return drawn ? drawn : Raster(*found);
     }
     if (!c.warming && Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
-    SDL_Surface* s = ArtRasterizer::Rasterize(art, FromStep(sx), FromStep(sy));
-    if (!s) return {};
-    Entry e{AtlasPages::Upload(s, c.atlas), c.frame, sx, sy};
-    SDL_FreeSurface(s);
-    if (!e.region) return {};
-    ++c.made;
-    list.push_back(e);
-    return Raster(e);
+    // Preparing, the raster of the step is made too: art drawn a little larger in an animation or a
+    // zoom finds it.
+    int w = 0, h = 0;
+    ArtRasterizer::PixelSize(art, FromStep(sx), FromStep(sy), w, h);
+    ArtRaster stepped = Make(art, list, w, h);
+    return drawn ? drawn : stepped;
 }
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }
 void ArtCache::SetWarming(bool on) { C().warming = on; }
+void ArtCache::SetLogging(bool on) { C().logging = on; }
 bool ArtCache::warming() { return C().warming; }
 void ArtCache::SetAtlas(bool enabled) {
     Clear();

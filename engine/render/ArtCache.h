@@ -18,7 +18,9 @@ struct ArtRaster {
     bool operator==(const ArtRaster&) const = default;
 };
 
-// Rasterized vector art by art and pixel scale. Scales are kept in coarse steps so a zooming camera
+// Rasterized vector art by art and pixel scale. Art drawn at the pixel size of a raster it has (within a
+// pixel) draws from it; preparing a scene (warming) rasterizes each piece at the size it is drawn, so
+// that a framing draws its art 1:1. Otherwise scales are kept in coarse steps so a zooming camera
 // reuses rasters; a frame rasterizes at most `budget` new ones and otherwise borrows the closest
 // raster of the same art. Rasters are packed into shared atlas pages with their edges repeated into
 // the padding, so the art of a scene draws in few calls and filters as it would on its own texture.
@@ -30,6 +32,9 @@ class ArtCache {
     // While on, every raster asked for is made as asked: no budget, nothing borrowed (preparing a scene).
     static void SetWarming(bool on);
     static bool warming();
+    // While on, every raster made on demand (not while warming) is logged with its art and pixel size:
+    // what a scene's preparation missed.
+    static void SetLogging(bool on);
     // Off: every raster gets a texture of its own, as before atlases (comparisons, debugging).
     static void SetAtlas(bool enabled);
     static void Clear();
