@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -17,11 +18,21 @@ namespace {
 struct Entry {
     std::shared_ptr<const AtlasRegion> region;
     uint64_t lastUsed = 0;
-    int sx = 0, sy = 0;  // steps the raster is at least as large as
-    int w = 0, h = 0;    // its pixels
+    int sx = 0, sy = 0;      // steps the raster is at least as large as
+    int w = 0, h = 0;        // its pixels
+    bool drawnSize = false;  // made at a size the art is drawn at (prepared, or settled on)
+};
+// A pixel size the art was asked for in every frame since `since`.
+struct Seen {
+    int w = 0, h = 0;
+    uint64_t since = 0, last = 0;
+};
+struct ArtRasters {
+    std::vector<Entry> list;
+    std::array<Seen, 4> seen{};
 };
 struct CacheState {
-    std::unordered_map<uint64_t, std::vector<Entry>> byArt;
+    std::unordered_map<uint64_t, ArtRasters> byArt;
     int budget = 12;
     bool atlas = true;
     bool warming = false;
@@ -121,24 +132,59 @@ Entry* FindDrawnSize(std::vector<Entry>& list, float w, float h) {
     return best;
 }
 
+// Art drawn at one size over this many frames in a row has settled there (a screen, a counter): it gets
+// a raster of that size. Sizes that change every frame (a zoom, an effect) keep borrowing.
+constexpr uint64_t kSettledFrames = 20;
+
+bool Settled(std::array<Seen, 4>& seen, int w, int h, uint64_t frame) {
+    Seen* slot = &seen[0];
+    for (Seen& s : seen) {
+        if (s.w == w && s.h == h) {
+            if (s.last + 1 < frame) s.since = frame;
+            s.last = frame;
+            return frame - s.since >= kSettledFrames;
+        }
+        if (s.last < slot->last) slot = &s;
+    }
+    *slot = {w, h, frame, frame};
+    return false;
+}
+
+// The smallest raster made at a drawn size that is at least as large as asked: between the framings a
+// scene prepared (a zoom from one to the next) the art draws from the next larger one, never rasterized.
+Entry* FindLargerDrawn(std::vector<Entry>& list, float w, float h) {
+    Entry* best = nullptr;
+    for (Entry& e : list) {
+        if (!e.drawnSize || static_cast<float>(e.w) + 1 < w || static_cast<float>(e.h) + 1 < h) continue;
+        if (!best || e.w * e.h < best->w * best->h) best = &e;
+    }
+    return best;
+}
+
 ArtRaster Raster(const Entry& e) {
     return {e.region->texture, e.region->uv, e.region->width, e.region->height};
 }
 
-ArtRaster Make(const VectorArt& art, std::vector<Entry>& list, int w, int h) {
+ArtRaster Make(const VectorArt& art, std::vector<Entry>& list, int w, int h, bool drawnSize) {
     CacheState& c = C();
     const float units = std::max(art.size.x, 1e-3f), unitsY = std::max(art.size.y, 1e-3f);
     SDL_Surface* s =
         ArtRasterizer::Rasterize(art, static_cast<float>(w) / units, static_cast<float>(h) / unitsY);
     if (!s) return {};
-    Entry e{AtlasPages::Upload(s, c.atlas), c.frame, StepBelow(s->w, units),
-            StepBelow(s->h, unitsY),        s->w,    s->h};
+    Entry e{AtlasPages::Upload(s, c.atlas),
+            c.frame,
+            StepBelow(s->w, units),
+            StepBelow(s->h, unitsY),
+            s->w,
+            s->h,
+            drawnSize};
     SDL_FreeSurface(s);
     if (!e.region) return {};
     ++c.made;
     if (c.logging && !c.warming)
         Debug::Log("[ArtCache] rasterized \"" + art.name + "\" at " + std::to_string(e.w) + "x" +
-                   std::to_string(e.h) + " in frame " + std::to_string(c.frame));
+                   std::to_string(e.h) + " (art of " + std::to_string(static_cast<int>(art.size.x)) + "x" +
+                   std::to_string(static_cast<int>(art.size.y)) + ") in frame " + std::to_string(c.frame));
     list.push_back(e);
     return Raster(e);
 }
@@ -148,15 +194,25 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     CacheState& c = C();
     if (c.frame != Graphics::frame()) c.frame = Graphics::frame(), c.made = 0;
     if (c.epoch != Graphics::rendererEpoch()) Clear(), c.epoch = Graphics::rendererEpoch();
-    std::vector<Entry>& list = c.byArt[art.id()];
+    ArtRasters& rasters = c.byArt[art.id()];
+    std::vector<Entry>& list = rasters.list;
     // Art drawn at a size it has a raster of (what a scene prepared for its framings) draws 1:1.
     const float drawnW = art.size.x * std::max(scaleX, 0.0f), drawnH = art.size.y * std::max(scaleY, 0.0f);
     if (Entry* same = FindDrawnSize(list, drawnW, drawnH)) {
         same->lastUsed = c.frame;
         return Raster(*same);
     }
+    const int pw = DrawnPixels(drawnW), ph = DrawnPixels(drawnH);
     ArtRaster drawn;
-    if (c.warming) drawn = Make(art, list, DrawnPixels(drawnW), DrawnPixels(drawnH));
+    if (c.warming) {
+        drawn = Make(art, list, pw, ph, true);
+    } else if (Entry* larger = FindLargerDrawn(list, drawnW, drawnH)) {
+        // Between the sizes a scene prepared (a zoom, a framing of its own): the next larger one serves.
+        larger->lastUsed = c.frame;
+        return Raster(*larger);
+    } else if (Settled(rasters.seen, pw, ph, c.frame) && c.made < c.budget) {
+        return Make(art, list, pw, ph, true);
+    }
     // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
     const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
     int sx = std::max(Step(scaleX), smallest), sy = std::max(Step(scaleY), smallest);
@@ -178,7 +234,7 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     // zoom finds it.
     int w = 0, h = 0;
     ArtRasterizer::PixelSize(art, FromStep(sx), FromStep(sy), w, h);
-    ArtRaster stepped = Make(art, list, w, h);
+    ArtRaster stepped = Make(art, list, w, h, c.warming);
     return drawn ? drawn : stepped;
 }
 
@@ -193,7 +249,7 @@ void ArtCache::SetAtlas(bool enabled) {
 void ArtCache::Clear() { C().byArt.clear(); }
 size_t ArtCache::size() {
     size_t n = 0;
-    for (const auto& kv : C().byArt) n += kv.second.size();
+    for (const auto& kv : C().byArt) n += kv.second.list.size();
     return n;
 }
 size_t ArtCache::pages() { return AtlasPages::pages(); }
@@ -202,8 +258,8 @@ int ArtCache::rasterizedThisFrame() { return C().frame == Graphics::frame() ? C(
 void ArtCache::Trim(uint64_t frames) {
     uint64_t now = Graphics::frame();
     for (auto& kv : C().byArt)
-        std::erase_if(kv.second, [&](const Entry& e) { return now - e.lastUsed > frames; });
-    std::erase_if(C().byArt, [](const auto& kv) { return kv.second.empty(); });
+        std::erase_if(kv.second.list, [&](const Entry& e) { return now - e.lastUsed > frames; });
+    std::erase_if(C().byArt, [](const auto& kv) { return kv.second.list.empty(); });
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -89,6 +92,20 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize,
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
+    // Sprites shown later (a room's glow, a decoration, a pointer): hidden now, drawn at this framing then.
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    scenes.push_back(&SceneManager::DontDestroyOnLoadScene());
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+                const int layer = r->gameObject()->layer;
+                if (r->isActiveAndEnabled() ||
+                    (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))))
+                    continue;
+                r->Draw(view);
+            }
+        }
+    }
     if (alsoPrepare) alsoPrepare(view);
     ArtCache::SetWarming(false);
     batch.SetDiscard(false);

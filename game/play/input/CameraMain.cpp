@@ -285,14 +285,16 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         float size = 0;
         GetInfoCameraByRoom(room, levelData, centre, size);
         if (size > 0) sizes.push_back(size);
+        // The closer look before a fight (TargetRoom).
+        sizes.push_back(static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
     }
-    // Framings a few percent apart share their rasters (steps of a sixth of an octave).
+    // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
     std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
     int passes = 0;
     float last = 0;
     for (float size : sizes) {
-        if (last > 0 && size < last * 1.05f) continue;
+        if (last > 0 && size < last * 1.002f) continue;
         engine::WorldRenderer::Warm(*cam, size, ParticleBurst::PrepareAll);
         last = size;
         ++passes;
