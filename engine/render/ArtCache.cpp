@@ -203,16 +203,16 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
         return Raster(*same);
     }
     const int pw = DrawnPixels(drawnW), ph = DrawnPixels(drawnH);
-    ArtRaster drawn;
-    if (c.warming) {
-        drawn = Make(art, list, pw, ph, true);
-    } else if (Entry* larger = FindLargerDrawn(list, drawnW, drawnH)) {
+    if (c.warming) return Make(art, list, pw, ph, true);
+    if (Entry* larger = FindLargerDrawn(list, drawnW, drawnH)) {
         // Between the sizes a scene prepared (a zoom, a framing of its own): the next larger one serves.
         larger->lastUsed = c.frame;
         return Raster(*larger);
-    } else if (Settled(rasters.seen, pw, ph, c.frame) && c.made < c.budget) {
-        return Make(art, list, pw, ph, true);
     }
+    // Art seen for the first time, or settled at one size, gets a raster of the size it is drawn at.
+    const bool tiny = static_cast<float>(std::max(pw, ph)) < kSmallestPixels;
+    if (!tiny && c.made < c.budget && (list.empty() || Settled(rasters.seen, pw, ph, c.frame)))
+        return Make(art, list, pw, ph, true);
     // Nothing is rasterized under a few pixels: a shrinking effect ends on one small raster.
     const int smallest = Step(kSmallestPixels / std::max({art.size.x, art.size.y, 1e-3f}));
     int sx = std::max(Step(scaleX), smallest), sy = std::max(Step(scaleY), smallest);
@@ -223,19 +223,16 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     if (std::abs(sx - sy) <= kLargerSteps || Small(art, std::max(sx, sy))) sx = sy = std::max(sx, sy);
     Entry* found = Find(list, sx, sy, false);
     if (!found) found = FindLarger(list, sx, sy);
-    if (!found && !c.warming) found = FindShrinking(list, sx, sy, c.frame);
-    if (!found && !c.warming && c.made >= c.budget) found = Find(list, sx, sy, true);
+    if (!found) found = FindShrinking(list, sx, sy, c.frame);
+    if (!found && c.made >= c.budget) found = Find(list, sx, sy, true);
     if (found) {
         found->lastUsed = c.frame;
-        return drawn ? drawn : Raster(*found);
+        return Raster(*found);
     }
-    if (!c.warming && Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
-    // Preparing, the raster of the step is made too: art drawn a little larger in an animation or a
-    // zoom finds it.
+    if (Growing(list, sx, sy, smallest)) sx += kLargerSteps, sy += kLargerSteps;
     int w = 0, h = 0;
     ArtRasterizer::PixelSize(art, FromStep(sx), FromStep(sy), w, h);
-    ArtRaster stepped = Make(art, list, w, h, c.warming);
-    return drawn ? drawn : stepped;
+    return Make(art, list, w, h, false);
 }
 
 void ArtCache::SetBudget(int perFrame) { C().budget = std::max(1, perFrame); }

@@ -10,7 +10,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -92,17 +91,18 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize,
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
-    // Sprites shown later (a room's glow, a decoration, a pointer): hidden now, drawn at this framing then.
+    // What is shown later (a room's glow, a decoration, a character's template): hidden now, drawn at
+    // this framing then.
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     scenes.push_back(&SceneManager::DontDestroyOnLoadScene());
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+            for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) {
                 const int layer = r->gameObject()->layer;
                 if (r->isActiveAndEnabled() ||
                     (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))))
                     continue;
-                r->Draw(view);
+                r->PrepareHidden(view);
             }
         }
     }

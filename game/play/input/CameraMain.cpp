@@ -8,12 +8,17 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
 #include "game/play/actors/HeroMain.h"
+#include "game/play/actors/HeroNotifySpawner.h"
+#include "game/play/actors/PlayArt.h"
 #include "game/play/input/CameraController2D.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
@@ -272,6 +277,35 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
     return static_cast<float>(ViewFor(a.width, a.height).size);
 }
 
+namespace {
+// The hero's notice rises over the coins and gems it takes (AddItemOnBag) with their icon, at the size a
+// notice from the pool (unscaled parents) draws it in this view.
+void PrepareNoticeIcons(const engine::RenderView& view) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    const HeroNotifySpawner* spawner = hero ? hero->hr_Notify.Get() : nullptr;
+    const HeroNotify* notice = spawner ? spawner->textPref.Get() : nullptr;
+    const engine::SpriteRenderer* icon = notice ? notice->icon.Get() : nullptr;
+    const DataManager* data = DataManager::Current();
+    if (!icon || !data) return;
+    const float scale = view.worldToPixel.ApplyVector({1, 0}).Length() * icon->transform()->localScale().x *
+                        notice->transform()->localScale().x;
+    SDL_Texture* unused = nullptr;
+    engine::Rect uv;
+    for (CharID id : {CharID::COIN, CharID::GEM}) {
+        const CharBase* c = data->GetDataByCharID<CharBase>(id);
+        const auto sprite = c && !c->Icon().empty() ? PlayArt::IconSprite(c->Icon()) : nullptr;
+        if (sprite)
+            sprite->Resolve(scale / sprite->pixelsPerUnit(), scale / sprite->pixelsPerUnit(), unused, uv);
+    }
+}
+
+void PrepareEffects(const engine::RenderView& view) {
+    ParticleBurst::PrepareAll(view);
+    PrepareNoticeIcons(view);
+}
+}  // namespace
+
 void CameraMain::WarmArt(const LevelGameData& levelData) {
     engine::Camera* cam = Cam();
     const GamePlayManager* play = GamePlayManager::Current();
@@ -295,13 +329,13 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     float last = 0;
     for (float size : sizes) {
         if (last > 0 && size < last * 1.002f) continue;
-        engine::WorldRenderer::Warm(*cam, size, ParticleBurst::PrepareAll);
+        engine::WorldRenderer::Warm(*cam, size, PrepareEffects);
         last = size;
         ++passes;
     }
     // The minimap draws the same world at its own scale: its effects too.
     if (engine::Camera* map = miniMap.Get()) {
-        engine::WorldRenderer::Warm(*map, map->orthographicSize, ParticleBurst::PrepareAll);
+        engine::WorldRenderer::Warm(*map, map->orthographicSize, PrepareEffects);
         ++passes;
     }
     const double ms =
