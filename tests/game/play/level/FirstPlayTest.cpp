@@ -77,9 +77,9 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
     SDL_Renderer* renderer = nullptr;
 };
 
-// Off until art drawn larger than any framing in an animation (a fighter's squash and stretch, a room's
-// flash) is prepared too: the busiest levels still make a few such rasters after the opening.
-TEST_P(FirstPlayTest, DISABLED_NothingIsRasterizedOrUploadedAfterTheOpening) {
+// Every framing of the level, what shows later (a room's glow, an enemy of another variant, a notice's
+// icon) and the sizes a zoom passes through come from the opening's preparation.
+TEST_P(FirstPlayTest, NothingIsRasterizedOrUploadedAfterTheOpening) {
     Start(nullptr, GetParam(), false);
     engine::LogCapture log;
     engine::ArtCache::SetLogging(true);
