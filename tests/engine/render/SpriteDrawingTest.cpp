@@ -192,6 +192,29 @@ TEST_F(SpriteDrawingTest, WorldTextDrawsItsColourAndOutline) {
     EXPECT_GT(blue, 4);
 }
 
+// A zoom between two prepared framings draws a label and a number from the larger framing's raster and
+// glyphs: no text is rasterized during it.
+TEST_F(SpriteDrawingTest, WorldTextMakesNothingDuringAZoomBetweenPreparedFramings) {
+    for (const char* text : {"BOSS", "12,345"}) {
+        SCOPED_TRACE(text);
+        GameObject* go = GameObject::Create("label");
+        auto* t = go->AddComponent<TextMesh>();
+        t->text = text;
+        t->fontSize = 4;
+        t->outlineWidth = 0.1f;
+        WorldRenderer::Warm(*camera, 1.0f);
+        WorldRenderer::Warm(*camera, 2.0f);
+        const uint64_t uploads = Texture::uploads();
+        for (int f = 0; f <= 30; ++f) {
+            camera->orthographicSize = 1.0f + static_cast<float>(f) / 30.0f;
+            Draw();
+        }
+        EXPECT_EQ(Texture::uploads(), uploads);
+        EXPECT_GT(t->renderedSize().x, 0.5f) << "the label is drawn";
+        go->SetActive(false);
+    }
+}
+
 // A level prepares its labels at each framing it will show; going back to one of them later draws from
 // what was prepared, however many framings there are.
 TEST_F(SpriteDrawingTest, WorldTextKeepsItsRasterForEachFramingItWasDrawnAt) {
