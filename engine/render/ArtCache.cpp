@@ -249,6 +249,12 @@ size_t ArtCache::size() {
     for (const auto& kv : C().byArt) n += kv.second.list.size();
     return n;
 }
+size_t ArtCache::pixels() {
+    size_t n = 0;
+    for (const auto& kv : C().byArt)
+        for (const Entry& e : kv.second.list) n += static_cast<size_t>(e.w) * static_cast<size_t>(e.h);
+    return n;
+}
 size_t ArtCache::pages() { return AtlasPages::pages(); }
 int ArtCache::rasterizedThisFrame() { return C().frame == Graphics::frame() ? C().made : 0; }
 

@@ -39,6 +39,8 @@ class ArtCache {
     static void SetAtlas(bool enabled);
     static void Clear();
     static size_t size();
+    // Pixels of every raster held (4 bytes each on their pages).
+    static size_t pixels();
     // Atlas pages in use (shared with texts).
     static size_t pages();
     static int rasterizedThisFrame();

@@ -7,6 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
@@ -16,6 +17,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/play/actors/BossNormal.h"
 #include "game/play/actors/HeroMain.h"
 #include "game/play/actors/HeroNotifySpawner.h"
 #include "game/play/actors/PlayArt.h"
@@ -278,6 +280,9 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
 }
 
 namespace {
+// Five seconds: what the opening itself shows stays.
+constexpr uint64_t kUnusedFrames = 300;
+
 // The hero's notice rises over the coins and gems it takes (AddItemOnBag) with their icon, at the size a
 // notice from the pool (unscaled parents) draws it in this view.
 void PrepareNoticeIcons(const engine::RenderView& view) {
@@ -300,6 +305,16 @@ void PrepareNoticeIcons(const engine::RenderView& view) {
     }
 }
 
+// From the layout: a locked room's characters are made only when it opens.
+bool HoldsBoss(const LevelGameData& layout, const Room& room) {
+    const CellData* cell = layout.GetCellDataByXY(room.IndexRoom().x, room.IndexRoom().y);
+    const DataManager* data = DataManager::Current();
+    if (!cell || !data) return false;
+    return std::any_of(cell->LstCharData().begin(), cell->LstCharData().end(), [data](const CharData& c) {
+        return data->GetDataByCharID<BossNormal>(c.CharID()) != nullptr;
+    });
+}
+
 void PrepareEffects(const engine::RenderView& view) {
     ParticleBurst::PrepareAll(view);
     PrepareNoticeIcons(view);
@@ -319,12 +334,17 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         float size = 0;
         GetInfoCameraByRoom(room, levelData, centre, size);
         if (size > 0) sizes.push_back(size);
-        // The closer look before a fight (TargetRoom).
-        sizes.push_back(static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
+        // The closer look before a boss fight (TargetRoom), where a boss waits.
+        if (HoldsBoss(levelData, *room))
+            sizes.push_back(
+                static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
     }
     // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
     std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
+    // Rasters of framings no longer in use (the level before, the screens on the way here) go first:
+    // their places on the atlas pages take this level's.
+    engine::ArtCache::Trim(kUnusedFrames);
     int passes = 0;
     float last = 0;
     for (float size : sizes) {
