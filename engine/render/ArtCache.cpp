@@ -197,6 +197,8 @@ ArtRaster ArtCache::Get(const VectorArt& art, float scaleX, float scaleY) {
     ArtRasters& rasters = c.byArt[art.id()];
     std::vector<Entry>& list = rasters.list;
     // Art drawn at a size it has a raster of (what a scene prepared for its framings) draws 1:1.
+    // A scale that is no number (a degenerate transform) draws at the smallest size.
+    if (!std::isfinite(scaleX) || !std::isfinite(scaleY)) scaleX = scaleY = 0;
     const float drawnW = art.size.x * std::max(scaleX, 0.0f), drawnH = art.size.y * std::max(scaleY, 0.0f);
     if (Entry* same = FindDrawnSize(list, drawnW, drawnH)) {
         same->lastUsed = c.frame;
