@@ -7,7 +7,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/ArtCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
@@ -280,9 +279,6 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
 }
 
 namespace {
-// Five seconds: what the opening itself shows stays.
-constexpr uint64_t kUnusedFrames = 300;
-
 // The hero's notice rises over the coins and gems it takes (AddItemOnBag) with their icon, at the size a
 // notice from the pool (unscaled parents) draws it in this view.
 void PrepareNoticeIcons(const engine::RenderView& view) {
@@ -342,9 +338,6 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
     std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
-    // Rasters of framings no longer in use (the level before, the screens on the way here) go first:
-    // their places on the atlas pages take this level's.
-    engine::ArtCache::Trim(kUnusedFrames);
     int passes = 0;
     float last = 0;
     for (float size : sizes) {
