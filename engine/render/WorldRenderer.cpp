@@ -91,7 +91,7 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize,
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
-    // What is shown later (a room's glow, a decoration, a character's template): hidden now, drawn at
+    // What is shown later (a room's glow, a decoration, the pointer over the hero): hidden now, drawn at
     // this framing then.
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     scenes.push_back(&SceneManager::DontDestroyOnLoadScene());

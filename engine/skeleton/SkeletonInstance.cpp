@@ -73,7 +73,6 @@ float Growth(const SkeletonData& data) {
     }
     return std::min(most, 2.0f);
 }
-
 }  // namespace
 
 void SkeletonInstance::Prepare(const Affine2D& toPixel, bool everySkin) const {

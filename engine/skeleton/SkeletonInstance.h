@@ -23,8 +23,8 @@ class SkeletonInstance {
     void Tick(float delta);
     // Draws every slot's attachment through `toPixel` (skeleton space to target pixels, y down).
     void Draw(const Affine2D& toPixel, Color tint, const Rect* cullViewport) const;
-    // Preparing a scene: the art of every attachment its skin (or every skin of the data: a template whose
-    // copies take another) gives a slot, at the sizes the animations draw it (see ArtCache).
+    // Preparing a scene: the art of every attachment its skin (or every skin of the data: a kind whose
+    // characters come in variants) gives a slot, at the sizes the animations draw it (see ArtCache).
     void Prepare(const Affine2D& toPixel, bool everySkin) const;
     // Skeleton colour x slot colour x attachment colour (x the renderer's tint).
     static Color VertexColor(const Skeleton& skeleton, const Slot& slot, Color tint = Color::White());
