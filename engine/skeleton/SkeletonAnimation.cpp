@@ -33,13 +33,14 @@ Vec3 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
 void SkeletonAnimation::Draw(const RenderView& view) {
     if (!instance.valid()) return;
     const Affine2D toPixel = view.worldToPixel * transform()->localToWorld();
-    if (prepareEverySkin && ArtCache::warming()) instance.Prepare(toPixel, true);
+    if (ArtCache::warming() && (prepareEverySkin || !prepareSkins.empty()))
+        instance.Prepare(toPixel, prepareEverySkin, prepareSkins);
     instance.Draw(toPixel, Color::White(), &view.pixelViewport);
 }
 
 void SkeletonAnimation::PrepareHidden(const RenderView& view) {
     if (!instance.valid()) return;
-    instance.Prepare(view.worldToPixel * transform()->localToWorld(), prepareEverySkin);
+    instance.Prepare(view.worldToPixel * transform()->localToWorld(), prepareEverySkin, prepareSkins);
 }
 
 }  // namespace engine

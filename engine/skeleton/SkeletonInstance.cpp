@@ -75,7 +75,8 @@ float Growth(const SkeletonData& data) {
 }
 }  // namespace
 
-void SkeletonInstance::Prepare(const Affine2D& toPixel, bool everySkin) const {
+void SkeletonInstance::Prepare(const Affine2D& toPixel, bool everySkin,
+                               const std::vector<std::string>& alsoSkins) const {
     if (!skeleton || !data) return;
     const float growth = Growth(*data);
     const auto& slots = skeleton->slots();
@@ -103,6 +104,8 @@ void SkeletonInstance::Prepare(const Affine2D& toPixel, bool everySkin) const {
     if (everySkin)
         for (const auto& skin : data->skins)
             if (skin) skin->ForEach(prepare);
+    for (const std::string& name : alsoSkins)
+        if (auto skin = data->FindSkin(name)) skin->ForEach(prepare);
     if (const Skin* skin = skeleton->skin()) skin->ForEach(prepare);
     if (data->defaultSkin && data->defaultSkin.get() != skeleton->skin()) data->defaultSkin->ForEach(prepare);
 }

@@ -12,10 +12,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/data/TemplateHooks.h"
 #include "game/play/actors/BossNormal.h"
 #include "game/play/actors/HeroMain.h"
 #include "game/play/actors/HeroNotifySpawner.h"
@@ -27,6 +29,7 @@
 #include "game/play/level/RoomDirectionSupport.h"
 #include "game/play/level/RoomFraming.h"
 #include "game/presentation/effects/ParticleBurst.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 constexpr float W = RoomDirectionSupport::WIDTH_CELL;
@@ -311,6 +314,24 @@ bool HoldsBoss(const LevelGameData& layout, const Room& room) {
     });
 }
 
+// The hero puts on the weapons it picks up in the level: its rigs prepare their skins.
+void PrepareWeapons(const LevelGameData& layout) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    HeroRig* rig = hero ? hero->Hr_Rig() : nullptr;
+    const auto& weaponSkin = TemplateHooks::Get().weaponSkin;
+    if (!rig || !weaponSkin) return;
+    std::vector<std::string> skins;
+    for (const RowData& row : layout.LstLevelRow())
+        for (const CellData& cell : row.LstCellLevel())
+            for (const CharData& ch : cell.LstCharData())
+                if (auto skin = weaponSkin(ch.CharID());
+                    skin && std::find(skins.begin(), skins.end(), *skin) == skins.end())
+                    skins.push_back(*skin);
+    for (RigBase* r : {static_cast<RigBase*>(rig), rig->rigSp.Get()})
+        if (engine::SkeletonAnimation* anim = r ? r->Anim() : nullptr) anim->prepareSkins = skins;
+}
+
 void PrepareEffects(const engine::RenderView& view) {
     ParticleBurst::PrepareAll(view);
     PrepareNoticeIcons(view);
@@ -322,6 +343,7 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
     const GamePlayManager* play = GamePlayManager::Current();
     const LevelGame* level = play ? play->CurrentLevel() : nullptr;
     if (!cam || !level) return;
+    PrepareWeapons(levelData);
     std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
     for (const auto& handle : level->LstRoom()) {
         const Room* room = handle.Get();
