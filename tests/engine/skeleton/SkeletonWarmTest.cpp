@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/Camera.h"
@@ -44,7 +47,7 @@ const char* kFighterJson = R"({
 
 class SkeletonWarmTest : public HeadlessGraphics {
   protected:
-    SkeletonAnimation* Fighter(bool everySkin) {
+    SkeletonAnimation* Fighter(bool everySkin, std::vector<std::string> alsoSkins) {
         OpenScreen(540, 960);
         GameObject* camGo = GameObject::Create("Camera");
         camGo->transform()->SetPosition({0, 0, -10});
@@ -56,6 +59,7 @@ class SkeletonWarmTest : public HeadlessGraphics {
         go->transform()->SetLocalScale({0.02f, 0.02f, 1});
         auto* rig = go->AddComponent<SkeletonAnimation>();
         rig->prepareEverySkin = everySkin;
+        rig->prepareSkins = std::move(alsoSkins);
         rig->Initialize(data);
         return rig;
     }
@@ -105,17 +109,21 @@ TEST_F(SkeletonWarmTest, AnimationsThatGrowAPartMakeNoRasterAfterAWarmUp) {
     EXPECT_EQ(Texture::uploads(), uploads);
 }
 
-// What a skeleton shows later is prepared too: the attachment an attack puts in an empty slot, and (for
-// a kind whose characters come in variants) the other skins' art; without the flag the variant is new.
+// What a skeleton shows later is prepared too: the attachment an attack puts in an empty slot, and the
+// other skins' art for a kind whose characters come in variants, or the skins named (a weapon it may put
+// on); otherwise the other skin is new.
 TEST_F(SkeletonWarmTest, AttachmentsShownLaterAndOtherSkinsArePrepared) {
     struct Case {
         const char* what;
         bool everySkin;
+        std::vector<std::string> alsoSkins;
         int framesWithRedSword;
-    } cases[] = {{"a kind with variants", true, 0}, {"one skin only", false, 1}};
+    } cases[] = {{"a kind with variants", true, {}, 0},
+                 {"a skin it may put on", false, {"red"}, 0},
+                 {"one skin only", false, {}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SkeletonAnimation* rig = Fighter(c.everySkin);
+        SkeletonAnimation* rig = Fighter(c.everySkin, c.alsoSkins);
         ASSERT_TRUE(rig && rig->valid());
         WorldRenderer::Warm(*camera, camera->orthographicSize);
         Draw();
