@@ -314,7 +314,7 @@ bool HoldsBoss(const LevelGameData& layout, const Room& room) {
     });
 }
 
-// The hero puts on the weapons it picks up in the level: its rigs prepare their skins.
+// The hero puts on the weapons it picks up in the level: its rig prepares their skins.
 void PrepareWeapons(const LevelGameData& layout) {
     const GamePlayManager* play = GamePlayManager::Current();
     const HeroMain* hero = play ? play->Hero() : nullptr;
@@ -328,8 +328,7 @@ void PrepareWeapons(const LevelGameData& layout) {
                 if (auto skin = weaponSkin(ch.CharID());
                     skin && std::find(skins.begin(), skins.end(), *skin) == skins.end())
                     skins.push_back(*skin);
-    for (RigBase* r : {static_cast<RigBase*>(rig), rig->rigSp.Get()})
-        if (engine::SkeletonAnimation* anim = r ? r->Anim() : nullptr) anim->prepareSkins = skins;
+    if (engine::SkeletonAnimation* anim = rig->Anim()) anim->prepareSkins = skins;
 }
 
 void PrepareEffects(const engine::RenderView& view) {
