@@ -18,24 +18,33 @@ struct ArtRaster {
     bool operator==(const ArtRaster&) const = default;
 };
 
-// Rasterized vector art by art and pixel scale. Scales are kept in coarse steps so a zooming camera
-// reuses rasters; a frame rasterizes at most `budget` new ones and otherwise borrows the closest
-// raster of the same art. Rasters are packed into shared atlas pages with their edges repeated into
-// the padding, so the art of a scene draws in few calls and filters as it would on its own texture.
-// Rasters unused for a while are dropped; a page goes when its last raster does.
+// Rasterized vector art by art and pixel scale. Art drawn at the pixel size of a raster it has (within a
+// pixel) draws from it, 1:1 where SDL can: preparing a scene (warming) rasterizes each piece at the size
+// each framing draws it, new art and art settled at a size get a raster of that size too. Between the
+// sizes it has (a zoom, an effect) art draws from the next larger of them; otherwise scales are kept in
+// coarse steps so a zooming camera reuses rasters; a frame rasterizes at most `budget` new ones and
+// otherwise borrows the closest raster of the same art. Rasters are packed into shared atlas pages with
+// their edges repeated into the padding, so the art of a scene draws in few calls and filters as it would
+// on its own texture. Rasters unused for a while are dropped; a page goes when its last raster does.
 class ArtCache {
   public:
     static ArtRaster Get(const VectorArt& art, float scaleX, float scaleY);
     static void SetBudget(int perFrame);
-    // While on, every raster asked for is made as asked: no budget, nothing borrowed (preparing a scene).
+    // While on, every raster asked for is made at the size asked: no budget, nothing borrowed (preparing
+    // a scene).
     static void SetWarming(bool on);
     static bool warming();
+    // While on, every raster made on demand (not while warming) is logged with its art and pixel size:
+    // what a scene's preparation missed.
+    static void SetLogging(bool on);
     // Off: every raster gets a texture of its own, as before atlases (comparisons, debugging).
     static void SetAtlas(bool enabled);
     static void Clear();
     static size_t size();
     // Rasters kept of one piece of art.
     static size_t rasters(const VectorArt& art);
+    // Pixels of every raster held (4 bytes each on their pages).
+    static size_t pixels();
     // Atlas pages in use (shared with texts).
     static size_t pages();
     static int rasterizedThisFrame();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -65,12 +66,34 @@ const GlyphAtlas* GlyphAtlas::For(const TextStyle& style) {
     return it->second.get();
 }
 
+const GlyphAtlas* GlyphAtlas::Built(const TextStyle& style) {
+    Cache& c = C();
+    if (c.epoch != Graphics::rendererEpoch() || !style.font) return nullptr;
+    auto it = c.atlases.find(Key{style.font.get(), style.pixelSize, std::min(style.outline, 32)});
+    return it == c.atlases.end() ? nullptr : it->second.get();
+}
+
+const GlyphAtlas* GlyphAtlas::Larger(const TextStyle& style) {
+    Cache& c = C();
+    if (c.epoch != Graphics::rendererEpoch() || !style.font) return nullptr;
+    const GlyphAtlas* best = nullptr;
+    for (const auto& [key, atlas] : c.atlases) {
+        const auto& [font, px, outline] = key;
+        if (!atlas || font != style.font.get() || px <= style.pixelSize) continue;
+        // The outline scales with the size, give or take its rounding to whole pixels.
+        if (std::abs(outline * style.pixelSize - std::min(style.outline, 32) * px) > px) continue;
+        if (!best || px < best->size) best = atlas.get();
+    }
+    return best;
+}
+
 void GlyphAtlas::Clear() { C().atlases.clear(); }
 
 bool GlyphAtlas::Build(const TextStyle& style) {
     TTF_Font* face = style.font->Face(style.pixelSize, 0);
     if (!face) return false;
     outlineWidth = std::min(style.outline, 32);
+    size = style.pixelSize;
     lineHeight = TTF_FontHeight(face);
     std::vector<SDL_Surface*> fills;
     int widest = 1;

@@ -24,11 +24,17 @@ class GlyphAtlas {
     static bool Covers(std::string_view text);
     // The atlas of a style (its wrap and alignment ignored); null when it cannot be built.
     static const GlyphAtlas* For(const TextStyle& style);
+    // The atlas of a style if it is built already (null otherwise: nothing is built).
+    static const GlyphAtlas* Built(const TextStyle& style);
+    // The smallest atlas already built of the style's font larger than its size, with the outline in
+    // proportion (a zoom between the sizes a scene prepared draws from it); null when there is none.
+    static const GlyphAtlas* Larger(const TextStyle& style);
     static void Clear();
 
     const Texture& texture() const { return *atlas; }
     const Glyph& glyph(char c) const { return glyphs[static_cast<unsigned char>(c)]; }
     int outline() const { return outlineWidth; }
+    int pixelSize() const { return size; }
     // Pixel size of a line including the outline, as a TextBlock of the same text measures.
     Vec2 Measure(std::string_view text) const;
 
@@ -39,6 +45,7 @@ class GlyphAtlas {
     Glyph glyphs[128];
     int lineHeight = 0;
     int outlineWidth = 0;
+    int size = 0;
 };
 
 }  // namespace engine

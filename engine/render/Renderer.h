@@ -23,6 +23,9 @@ class Renderer : public Component {
 
     // Draws into Graphics::batch() with the view's mapping.
     virtual void Draw(const RenderView& view) = 0;
+    // Preparing a scene while this renderer is hidden (an object shown later): what it will draw when
+    // shown. Nothing by default.
+    virtual void PrepareHidden(const RenderView&) {}
 
     // The renderers that are enabled on active objects: what cameras draw. Templates and hidden
     // objects cost nothing per frame.

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/object/Transform.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/SpriteBatch.h"
@@ -15,7 +16,8 @@ Rect SpriteRenderer::localBounds() const {
 }
 
 void SpriteRenderer::Draw(const RenderView& view) {
-    if (!sprite || color.a <= 0) return;
+    // Preparing, a sprite faded out now is prepared for when it shows.
+    if (!sprite || (color.a <= 0 && !ArtCache::warming())) return;
     Affine2D m = view.worldToPixel * transform()->localToWorld();
     Rect r = localBounds();
     Vec2 c[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),

@@ -26,6 +26,7 @@ class SpriteRenderer : public Renderer {
     Rect localBounds() const;
 
     void Draw(const RenderView& view) override;
+    void PrepareHidden(const RenderView& view) override { Draw(view); }
 };
 
 }  // namespace engine

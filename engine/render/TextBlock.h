@@ -45,6 +45,7 @@ class TextBlock {
     int outlineWidth() const { return outlineTex ? std::min(style.outline, 32) : 0; }
     bool empty() const { return !fillTex; }
     const std::string& text() const { return shown; }
+    const TextStyle& textStyle() const { return style; }
 
   private:
     // The textures still belong to the current renderer.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
@@ -45,15 +46,26 @@ TextMesh::TextMesh(const TextMesh& o)
       wrapWidth(o.wrapWidth),
       pivot(o.pivot) {}
 
+// A raster of the same text and style, only larger: what a zoom between prepared framings draws from.
+bool LargerOf(const TextBlock& b, const std::string& value, const TextStyle& st) {
+    const TextStyle& has = b.textStyle();
+    return !b.empty() && b.text() == value && has.font == st.font && has.align == st.align &&
+           has.pixelSize > st.pixelSize && (has.wrapWidth > 0) == (st.wrapWidth > 0);
+}
+
 TextBlock& TextMesh::BlockFor(const std::string& value, const TextStyle& st) {
     if (!blocks[current].Matches(value, st)) {
-        int found = -1, oldest = 0;
+        int found = -1, oldest = 0, larger = -1;
         for (int i = 0; i < RASTERS && found < 0; ++i) {
             if (blocks[i].Matches(value, st)) found = i;
             if (lastUsed[i] < lastUsed[oldest]) oldest = i;
+            if (LargerOf(blocks[i], value, st) &&
+                (larger < 0 || blocks[i].textStyle().pixelSize < blocks[larger].textStyle().pixelSize))
+                larger = i;
         }
+        if (found < 0 && larger >= 0 && !ArtCache::warming()) found = larger;
         current = found >= 0 ? found : oldest;
-        blocks[current].Set(value, st);
+        if (found < 0) blocks[current].Set(value, st);
     }
     lastUsed[current] = Graphics::frame() + 1;  // 0: never used
     return blocks[current];
@@ -74,12 +86,16 @@ void TextMesh::Draw(const RenderView& view) {
     st.wrapWidth = wrapWidth > 0 ? static_cast<int>(wrapWidth / em * rasterPx) : 0;
     st.align = alignment;
     if (st.wrapWidth == 0 && GlyphAtlas::Covers(text)) {
-        if (const GlyphAtlas* atlas = GlyphAtlas::For(st))
-            return DrawFromAtlas(*atlas, m, em / static_cast<float>(st.pixelSize));
+        // Between the sizes a scene prepared (a zoom), the next larger atlas serves.
+        const GlyphAtlas* atlas = GlyphAtlas::Built(st);
+        if (!atlas && !ArtCache::warming()) atlas = GlyphAtlas::Larger(st);
+        if (!atlas) atlas = GlyphAtlas::For(st);
+        if (atlas) return DrawFromAtlas(*atlas, m, em / static_cast<float>(atlas->pixelSize()));
     }
     TextBlock& block = BlockFor(text, st);
     if (block.empty()) return;
-    float scale = em / static_cast<float>(st.pixelSize);  // local units per raster pixel
+    // Local units per raster pixel (a larger raster may serve).
+    float scale = em / static_cast<float>(block.textStyle().pixelSize);
     Vec2 size = block.pixelSize() * scale;
     lastSize = size;
     Vec2 topLeft{-pivot.x * size.x, (1 - pivot.y) * size.y};

@@ -10,6 +10,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -89,6 +91,21 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize,
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
+    // What is shown later (a room's glow, a decoration, the pointer over the hero): hidden now, drawn at
+    // this framing then.
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    scenes.push_back(&SceneManager::DontDestroyOnLoadScene());
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) {
+                const int layer = r->gameObject()->layer;
+                if (r->isActiveAndEnabled() ||
+                    (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))))
+                    continue;
+                r->PrepareHidden(view);
+            }
+        }
+    }
     if (alsoPrepare) alsoPrepare(view);
     ArtCache::SetWarming(false);
     batch.SetDiscard(false);

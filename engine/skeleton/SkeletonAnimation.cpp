@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/object/Transform.h"
+#include "engine/render/ArtCache.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -31,7 +32,15 @@ Vec3 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
 
 void SkeletonAnimation::Draw(const RenderView& view) {
     if (!instance.valid()) return;
-    instance.Draw(view.worldToPixel * transform()->localToWorld(), Color::White(), &view.pixelViewport);
+    const Affine2D toPixel = view.worldToPixel * transform()->localToWorld();
+    if (ArtCache::warming() && (prepareEverySkin || !prepareSkins.empty()))
+        instance.Prepare(toPixel, prepareEverySkin, prepareSkins);
+    instance.Draw(toPixel, Color::White(), &view.pixelViewport);
+}
+
+void SkeletonAnimation::PrepareHidden(const RenderView& view) {
+    if (!instance.valid()) return;
+    instance.Prepare(view.worldToPixel * transform()->localToWorld(), prepareEverySkin, prepareSkins);
 }
 
 }  // namespace engine

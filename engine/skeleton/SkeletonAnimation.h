@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/SkeletonInstance.h"
@@ -20,6 +21,11 @@ class SkeletonAnimation : public Renderer {
     bool loop = true;
     float timeScale = 1;
     bool unscaledTime = false;
+    // Preparing a scene, the art of every skin of the data, not only the one worn now: characters of the
+    // kind that come later wear another (a room opening on a stronger variant).
+    bool prepareEverySkin = false;
+    // Preparing a scene, these skins of the data too: what the character may put on there (a weapon).
+    std::vector<std::string> prepareSkins;
 
     // Loads the data now (Awake does it otherwise); `data` wins over the asset path.
     void Initialize(std::shared_ptr<const SkeletonData> data = nullptr);
@@ -35,6 +41,7 @@ class SkeletonAnimation : public Renderer {
     void Start() override;
     void Update() override;
     void Draw(const RenderView& view) override;
+    void PrepareHidden(const RenderView& view) override;
 
   private:
     SkeletonInstance instance;

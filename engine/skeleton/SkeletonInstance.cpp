@@ -75,6 +75,41 @@ float Growth(const SkeletonData& data) {
 }
 }  // namespace
 
+void SkeletonInstance::Prepare(const Affine2D& toPixel, bool everySkin,
+                               const std::vector<std::string>& alsoSkins) const {
+    if (!skeleton || !data) return;
+    const float growth = Growth(*data);
+    const auto& slots = skeleton->slots();
+    const auto& bones = skeleton->bones();
+    // Where its bone is, also at the sizes the animations grow it to, in half octaves (the next larger
+    // prepared raster serves the sizes between).
+    auto prepare = [&](int slot, const std::string&, const Attachment& att) {
+        if (!att.sprite || slot < 0 || static_cast<size_t>(slot) >= slots.size()) return;
+        const Affine2D m =
+            toPixel * bones[static_cast<size_t>(slots[static_cast<size_t>(slot)].bone)].WorldMatrix();
+        Vec2 local[4], px[4];
+        att.LocalCorners(local);
+        for (int i = 0; i < 4; ++i) px[i] = m.Apply(local[i]);
+        const Vec2 artSize = att.sprite->size();
+        const float sx = Vec2::Distance(px[0], px[1]) / std::max(1e-3f, artSize.x);
+        const float sy = Vec2::Distance(px[1], px[2]) / std::max(1e-3f, artSize.y);
+        SDL_Texture* tex = nullptr;
+        Rect uv;
+        att.sprite->Resolve(sx, sy, tex, uv);
+        for (float g = 1.41421356f; growth > 1; g *= 1.41421356f) {
+            att.sprite->Resolve(sx * g, sy * g, tex, uv);
+            if (g >= growth) break;
+        }
+    };
+    if (everySkin)
+        for (const auto& skin : data->skins)
+            if (skin) skin->ForEach(prepare);
+    for (const std::string& name : alsoSkins)
+        if (auto skin = data->FindSkin(name)) skin->ForEach(prepare);
+    if (const Skin* skin = skeleton->skin()) skin->ForEach(prepare);
+    if (data->defaultSkin && data->defaultSkin.get() != skeleton->skin()) data->defaultSkin->ForEach(prepare);
+}
+
 Color SkeletonInstance::VertexColor(const Skeleton& skeleton, const Slot& slot, Color tint) {
     Color c = skeleton.color * tint * slot.color;
     return slot.attachment ? c * slot.attachment->color : c;
@@ -87,7 +122,8 @@ void SkeletonInstance::Draw(const Affine2D& toPixel, Color tint, const Rect* cul
     const auto& slots = skeleton->slots();
     const auto& bones = skeleton->bones();
     SpriteBatch& batch = Graphics::batch();
-    const float growth = ArtCache::warming() && data ? Growth(*data) : 1.0f;
+    // Preparing a scene: also the attachments not shown now (a weapon an attack shows).
+    if (ArtCache::warming()) Prepare(toPixel, false);
     for (int index : skeleton->drawOrder()) {
         const Slot& slot = slots[static_cast<size_t>(index)];
         const Attachment* att = slot.attachment;
@@ -106,15 +142,6 @@ void SkeletonInstance::Draw(const Affine2D& toPixel, Color tint, const Rect* cul
         Rect uv;
         if (!att->sprite->Resolve(sx, sy, tex, uv)) continue;
         batch.DrawQuad(tex, px, uv, c);
-        // Preparing a scene: the part also at the sizes its animations grow it to, in half octaves (a
-        // raster serves up to a third of an octave smaller than itself).
-        if (growth > 1) {
-            for (float g = 1.41421356f;; g *= 1.41421356f) {
-                SDL_Texture* grown = nullptr;
-                att->sprite->Resolve(sx * g, sy * g, grown, uv);
-                if (g >= growth) break;
-            }
-        }
     }
 }
 

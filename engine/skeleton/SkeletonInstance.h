@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/skeleton/AnimationState.h"
@@ -23,6 +24,10 @@ class SkeletonInstance {
     void Tick(float delta);
     // Draws every slot's attachment through `toPixel` (skeleton space to target pixels, y down).
     void Draw(const Affine2D& toPixel, Color tint, const Rect* cullViewport) const;
+    // Preparing a scene: the art of every attachment its skin (or every skin of the data: a kind whose
+    // characters come in variants) gives a slot, at the sizes the animations draw it (see ArtCache).
+    void Prepare(const Affine2D& toPixel, bool everySkin,
+                 const std::vector<std::string>& alsoSkins = {}) const;
     // Skeleton colour x slot colour x attachment colour (x the renderer's tint).
     static Color VertexColor(const Skeleton& skeleton, const Slot& slot, Color tint = Color::White());
 

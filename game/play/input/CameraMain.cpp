@@ -8,12 +8,20 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
 #include "game/data/EventKey.h"
+#include "game/data/TemplateHooks.h"
+#include "game/play/actors/BossNormal.h"
 #include "game/play/actors/HeroMain.h"
+#include "game/play/actors/HeroNotifySpawner.h"
+#include "game/play/actors/PlayArt.h"
 #include "game/play/input/CameraController2D.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
@@ -21,6 +29,7 @@
 #include "game/play/level/RoomDirectionSupport.h"
 #include "game/play/level/RoomFraming.h"
 #include "game/presentation/effects/ParticleBurst.h"
+#include "game/presentation/rig/HeroRig.h"
 
 namespace {
 constexpr float W = RoomDirectionSupport::WIDTH_CELL;
@@ -272,11 +281,68 @@ float CameraMain::SizeCameraFromLevelGame(const LevelGameData& d) const {
     return static_cast<float>(ViewFor(a.width, a.height).size);
 }
 
+namespace {
+// The hero's notice rises over the coins and gems it takes (AddItemOnBag) with their icon, at the size a
+// notice from the pool (unscaled parents) draws it in this view.
+void PrepareNoticeIcons(const engine::RenderView& view) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    const HeroNotifySpawner* spawner = hero ? hero->hr_Notify.Get() : nullptr;
+    const HeroNotify* notice = spawner ? spawner->textPref.Get() : nullptr;
+    const engine::SpriteRenderer* icon = notice ? notice->icon.Get() : nullptr;
+    const DataManager* data = DataManager::Current();
+    if (!icon || !data) return;
+    const float scale = view.worldToPixel.ApplyVector({1, 0}).Length() * icon->transform()->localScale().x *
+                        notice->transform()->localScale().x;
+    SDL_Texture* unused = nullptr;
+    engine::Rect uv;
+    for (CharID id : {CharID::COIN, CharID::GEM}) {
+        const CharBase* c = data->GetDataByCharID<CharBase>(id);
+        const auto sprite = c && !c->Icon().empty() ? PlayArt::IconSprite(c->Icon()) : nullptr;
+        if (sprite)
+            sprite->Resolve(scale / sprite->pixelsPerUnit(), scale / sprite->pixelsPerUnit(), unused, uv);
+    }
+}
+
+// From the layout: a locked room's characters are made only when it opens.
+bool HoldsBoss(const LevelGameData& layout, const Room& room) {
+    const CellData* cell = layout.GetCellDataByXY(room.IndexRoom().x, room.IndexRoom().y);
+    const DataManager* data = DataManager::Current();
+    if (!cell || !data) return false;
+    return std::any_of(cell->LstCharData().begin(), cell->LstCharData().end(), [data](const CharData& c) {
+        return data->GetDataByCharID<BossNormal>(c.CharID()) != nullptr;
+    });
+}
+
+// The hero puts on the weapons it picks up in the level: its rig prepares their skins.
+void PrepareWeapons(const LevelGameData& layout) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    HeroRig* rig = hero ? hero->Hr_Rig() : nullptr;
+    const auto& weaponSkin = TemplateHooks::Get().weaponSkin;
+    if (!rig || !weaponSkin) return;
+    std::vector<std::string> skins;
+    for (const RowData& row : layout.LstLevelRow())
+        for (const CellData& cell : row.LstCellLevel())
+            for (const CharData& ch : cell.LstCharData())
+                if (auto skin = weaponSkin(ch.CharID());
+                    skin && std::find(skins.begin(), skins.end(), *skin) == skins.end())
+                    skins.push_back(*skin);
+    if (engine::SkeletonAnimation* anim = rig->Anim()) anim->prepareSkins = skins;
+}
+
+void PrepareEffects(const engine::RenderView& view) {
+    ParticleBurst::PrepareAll(view);
+    PrepareNoticeIcons(view);
+}
+}  // namespace
+
 void CameraMain::WarmArt(const LevelGameData& levelData) {
     engine::Camera* cam = Cam();
     const GamePlayManager* play = GamePlayManager::Current();
     const LevelGame* level = play ? play->CurrentLevel() : nullptr;
     if (!cam || !level) return;
+    PrepareWeapons(levelData);
     std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
     for (const auto& handle : level->LstRoom()) {
         const Room* room = handle.Get();
@@ -285,21 +351,25 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         float size = 0;
         GetInfoCameraByRoom(room, levelData, centre, size);
         if (size > 0) sizes.push_back(size);
+        // The closer look before a boss fight (TargetRoom), where a boss waits.
+        if (HoldsBoss(levelData, *room))
+            sizes.push_back(
+                static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
     }
-    // Framings a few percent apart share their rasters (steps of a sixth of an octave).
+    // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
     std::sort(sizes.begin(), sizes.end());
     const auto t0 = std::chrono::steady_clock::now();
     int passes = 0;
     float last = 0;
     for (float size : sizes) {
-        if (last > 0 && size < last * 1.05f) continue;
-        engine::WorldRenderer::Warm(*cam, size, ParticleBurst::PrepareAll);
+        if (last > 0 && size < last * 1.002f) continue;
+        engine::WorldRenderer::Warm(*cam, size, PrepareEffects);
         last = size;
         ++passes;
     }
     // The minimap draws the same world at its own scale: its effects too.
     if (engine::Camera* map = miniMap.Get()) {
-        engine::WorldRenderer::Warm(*map, map->orthographicSize, ParticleBurst::PrepareAll);
+        engine::WorldRenderer::Warm(*map, map->orthographicSize, PrepareEffects);
         ++passes;
     }
     const double ms =

@@ -197,6 +197,8 @@ EnemyRig* CastRigs::BuildEnemy(engine::GameObject& enemy, const std::string& typ
                                const std::string& variantSkin, const std::string& skinWeapon, int order) {
     engine::GameObject* go = engine::GameObject::Create("rig", enemy.transform());
     engine::SkeletonAnimation* sa = AddSkeleton(*go, std::string("skeletons/") + typeAni, order);
+    // A room opening later may hold another variant of the kind: the level's opening prepares them all.
+    sa->prepareEverySkin = true;
     auto* rig = go->AddComponent<EnemyRig>();
     rig->animmation = sa;
     rig->idleAnimNames = RigNames::List("enemy", "idleAnimNames");

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
 #include "tests/engine/render/HeadlessGraphics.h"
 
@@ -61,6 +62,37 @@ TEST_F(SpriteDrawingTest, SpriteCoversItsWorldRectangle) {
     EXPECT_TRUE(Near(Pixel(102, 98), {255, 0, 0, 255})) << Pixel(102, 98);
     EXPECT_TRUE(Near(Pixel(97, 50), {0x10, 0x20, 0x30, 255})) << Pixel(97, 50);
     EXPECT_TRUE(Near(Pixel(150, 103), {0x10, 0x20, 0x30, 255})) << Pixel(150, 103);
+}
+
+// Each framing a scene prepares draws the sprite from a raster of the size it draws it (within a pixel:
+// SDL copies it 1:1), a sprite hidden then is prepared too, and a zoom between the framings makes nothing.
+TEST_F(SpriteDrawingTest, EachPreparedFramingDrawsItsArtAtItsDrawnSize) {
+    SpriteRenderer* shown = Place("shown", Color(1, 0, 0), {0, 0, 0});
+    SpriteRenderer* later = Place("later", Color(0, 0, 1), {0.5f, 0, 0});
+    later->gameObject()->SetActive(false);
+    const float framings[] = {1.0f, 1.37f, 2.9f, 0.8f};
+    for (float size : framings) WorldRenderer::Warm(*camera, size);
+    later->gameObject()->SetActive(true);
+    const uint64_t uploads = Texture::uploads();
+    for (float size : framings) {
+        SCOPED_TRACE(size);
+        camera->orthographicSize = size;
+        Draw();
+        EXPECT_EQ(ArtCache::rasterizedThisFrame(), 0);
+        // 200 pixels show 2 x size world units; the art is 100 units a world unit.
+        const float drawn = 100.0f / size;
+        for (SpriteRenderer* sr : {shown, later}) {
+            const ArtRaster r = ArtCache::Get(*sr->sprite->art(), drawn / 100.0f, drawn / 100.0f);
+            EXPECT_NEAR(static_cast<float>(r.width), drawn, 1.0f) << sr->gameObject()->name;
+            EXPECT_NEAR(static_cast<float>(r.height), drawn, 1.0f) << sr->gameObject()->name;
+        }
+    }
+    for (int f = 0; f <= 60; ++f) {
+        camera->orthographicSize = 0.8f + 2.1f * static_cast<float>(f) / 60.0f;
+        Draw();
+        EXPECT_EQ(ArtCache::rasterizedThisFrame(), 0) << "zoom frame " << f;
+    }
+    EXPECT_EQ(Texture::uploads(), uploads);
 }
 
 struct OrderCase {
@@ -158,6 +190,29 @@ TEST_F(SpriteDrawingTest, WorldTextDrawsItsColourAndOutline) {
     }
     EXPECT_GT(yellow, 8);
     EXPECT_GT(blue, 4);
+}
+
+// A zoom between two prepared framings draws a label and a number from the larger framing's raster and
+// glyphs: no text is rasterized during it.
+TEST_F(SpriteDrawingTest, WorldTextMakesNothingDuringAZoomBetweenPreparedFramings) {
+    for (const char* text : {"BOSS", "12,345"}) {
+        SCOPED_TRACE(text);
+        GameObject* go = GameObject::Create("label");
+        auto* t = go->AddComponent<TextMesh>();
+        t->text = text;
+        t->fontSize = 4;
+        t->outlineWidth = 0.1f;
+        WorldRenderer::Warm(*camera, 1.0f);
+        WorldRenderer::Warm(*camera, 2.0f);
+        const uint64_t uploads = Texture::uploads();
+        for (int f = 0; f <= 30; ++f) {
+            camera->orthographicSize = 1.0f + static_cast<float>(f) / 30.0f;
+            Draw();
+        }
+        EXPECT_EQ(Texture::uploads(), uploads);
+        EXPECT_GT(t->renderedSize().x, 0.5f) << "the label is drawn";
+        go->SetActive(false);
+    }
 }
 
 // A level prepares its labels at each framing it will show; going back to one of them later draws from

@@ -176,6 +176,20 @@ TEST_F(ArtCacheTest, SquashAndStretchOfSmallArtSharesItsRasters) {
     EXPECT_LT(bar.height, 64) << "a long bar is not rasterized as tall as it is wide";
 }
 
+// Art met for the first time gets a raster of the size it is drawn at; art that then grows uses the
+// coarse steps while it changes and gets a raster of its size once it has settled there.
+TEST_F(ArtCacheTest, NewAndSettledArtIsRasterizedAtItsDrawnSize) {
+    Graphics::BeginFrame();
+    EXPECT_EQ(ArtCache::Get(art, 1.3f, 1.3f).width, 41) << "32 units at 1.3";
+    ArtRaster last;
+    for (int f = 0; f < 40; ++f) {
+        Graphics::BeginFrame();
+        last = ArtCache::Get(art, 2.2f, 2.2f);
+    }
+    EXPECT_EQ(last.width, 70) << "32 units at 2.2, settled";
+    EXPECT_LE(ArtCache::size(), 3u);
+}
+
 TEST_F(ArtCacheTest, TrimDropsUnusedRasters) {
     Graphics::BeginFrame();
     ArtCache::Get(art, 1, 1);

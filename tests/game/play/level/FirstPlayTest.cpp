@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/log/Debug.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/Graphics.h"
@@ -57,10 +58,12 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
     testing_support::DrawnScreen screen;
 };
 
-// Off until art drawn larger than any framing in an animation (a fighter's squash and stretch, a room's
-// flash) is prepared too: the busiest levels still make a few such rasters after the opening.
-TEST_P(FirstPlayTest, DISABLED_NothingIsRasterizedOrUploadedAfterTheOpening) {
+// Every framing of the level, what shows later (a room's glow, an enemy of another variant, a notice's
+// icon) and the sizes a zoom passes through come from the opening's preparation.
+TEST_P(FirstPlayTest, NothingIsRasterizedOrUploadedAfterTheOpening) {
     Start(nullptr, GetParam(), false);
+    engine::LogCapture log;
+    engine::ArtCache::SetLogging(true);
     bool hello = false, opened = false, won = false;
     int framesMaking = 0, framesAfter = 0;
     std::string first;
@@ -74,6 +77,8 @@ TEST_P(FirstPlayTest, DISABLED_NothingIsRasterizedOrUploadedAfterTheOpening) {
         if (opened) {
             ++framesAfter;
             if (made && framesMaking++ == 0) first = "frame " + std::to_string(framesAfter) + " after it";
+        } else {
+            log.Clear();
         }
         won = won || hero->STTHero() == HeroMain::Status::WIN || !victories.empty();
         hello = hello || hero->STTHero() == HeroMain::Status::HELLO;
@@ -81,8 +86,12 @@ TEST_P(FirstPlayTest, DISABLED_NothingIsRasterizedOrUploadedAfterTheOpening) {
     }
     ASSERT_TRUE(opened) << "the level's opening ended";
     EXPECT_GT(framesAfter, 300) << "the level was played after its opening";
+    engine::ArtCache::SetLogging(false);
+    std::string made;
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.text.find("[ArtCache] rasterized") != std::string::npos) made += "\n" + e.text;
     EXPECT_EQ(framesMaking, 0) << "frames with a raster or an upload after the opening, the first at "
-                               << first;
+                               << first << made;
 }
 
 // Every effect of the game played once over the hero after the opening, at the room's framing and in
