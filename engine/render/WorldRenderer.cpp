@@ -50,26 +50,16 @@ std::vector<Camera*>& SortedCameras() {
         for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
     return cams;
 }
-
-bool DrawsBefore(const Renderer* a, const Renderer* b) {
-    if (a->sortingLayerValue() != b->sortingLayerValue())
-        return a->sortingLayerValue() < b->sortingLayerValue();
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    float za = a->transform()->position().z, zb = b->transform()->position().z;
-    if (za != zb) return za > zb;
-    return a->GetInstanceID().Key() < b->GetInstanceID().Key();
-}
 }  // namespace
 
 void WorldRenderer::Collect(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
-    for (Renderer* r : Renderer::Active()) {
-        if (!r->isActiveAndEnabled()) continue;
+    // Only renderers enabled on active objects are listed.
+    for (Renderer* r : Renderer::Sorted()) {
         int layer = r->gameObject()->layer;
         if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
         out.push_back(r);
     }
-    std::sort(out.begin(), out.end(), DrawsBefore);
 }
 
 void WorldRenderer::RenderCamera(Camera& camera) {
