@@ -14,6 +14,8 @@
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
 
+class GameFrameCheat;
+
 // The HUD over the board: level title and goal, home, bag, overview, extra power, hint and replay.
 class GameFrame : public FrameBase {
   public:
@@ -55,7 +57,11 @@ class GameFrame : public FrameBase {
     static std::string LevelTitle(int levelLoad);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
+    // The cheat panel among the HUD's children, if it has one: kept once found, as the layout asks for it
+    // every frame.
+    const GameFrameCheat* Cheat() const;
 
   private:
     uint64_t layoutKey = 0;  // GameFrameLayout::InputsKey when the board was last given its part
+    mutable engine::Handle<GameFrameCheat> cheat;
 };
