@@ -6,7 +6,11 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), cloner(other.cloner), updateFlags(other.updateFlags), isEnabled(other.isEnabled) {}
+    : Object(other),
+      kinds(other.kinds),
+      cloner(other.cloner),
+      updateFlags(other.updateFlags),
+      isEnabled(other.isEnabled) {}
 
 Component::~Component() = default;
 

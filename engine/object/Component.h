@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/object/Object.h"
 
@@ -45,7 +47,14 @@ class Component : public Object {
     // Copies the component for Instantiate; set by AddComponent from the concrete type.
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // Bits a module's classes set in their constructors, so hot walks tell them apart without a cast: a
+    // class that names its bit as KIND (and itself as KindClass) is found by KindCast and GetComponent
+    // by that bit.
+    uint16_t kindBits() const { return kinds; }
+
   protected:
+    uint16_t kinds = 0;
+
     void MarkPendingDestroy() override;
     // Engine-side steps around the user callbacks (routines stop here, renderers join the drawn list).
     virtual void OnEnabledInternal() {}
@@ -66,6 +75,16 @@ class Component : public Object {
     bool startQueued = false;
     int updateSlot = -1;
 };
+
+// Whether a class has its own kind bit (a subclass inherits its base's KIND but is not its KindClass).
+template <class T>
+concept HasOwnKind = std::is_same_v<typename T::KindClass, std::remove_const_t<T>>;
+
+// The component as T when its kind bit says so, else null.
+template <HasOwnKind T, class C>
+T* KindCast(C* c) {
+    return c && (c->kindBits() & T::KIND) ? static_cast<T*>(c) : nullptr;
+}
 
 // The base for game scripts.
 class Behaviour : public Component {

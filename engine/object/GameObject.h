@@ -52,8 +52,14 @@ class GameObject : public Object {
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
+        for (const auto& c : components) {
+            T* t;
+            if constexpr (HasOwnKind<T>)
+                t = KindCast<T>(c.get());
+            else
+                t = dynamic_cast<T*>(c.get());
+            if (t && !c->IsPendingDestroy()) return t;
+        }
         return nullptr;
     }
     template <class T>

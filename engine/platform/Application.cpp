@@ -35,6 +35,8 @@ struct AppState {
     int layoutHook = -1, renderHook = -1;
     DrawMode draw = DrawMode::ALL;
     bool drawn = false;
+    // A software renderer fills every pixel for a clear; a GPU would rather start from one.
+    bool softwareRenderer = false;
 };
 AppState& A() {
     static AppState a;
@@ -75,6 +77,13 @@ bool InitWindow(const ApplicationOptions& o) {
     return A().renderer != nullptr;
 }
 
+// The screen's first camera paints every pixel before anything else draws there.
+bool ScreenFilledByCamera(SDL_Renderer* r) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(r, &viewport);
+    return WorldRenderer::FillsScreen(viewport.w, viewport.h);
+}
+
 void WindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -110,6 +119,9 @@ bool Application::Init(const ApplicationOptions& o) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(A().renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    A().softwareRenderer =
+        SDL_GetRendererInfo(A().renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0)
         Debug::LogError(std::string("[Platform] SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -175,8 +187,8 @@ void Application::Render() {
     // Rasters stay while their textures fit the budget: art seen again (a zoom, an effect) makes nothing new.
     constexpr uint64_t kTextureBudgetBytes = 64ull << 20;
     if (Graphics::frame() % 300 == 0 && Texture::liveBytes() > kTextureBudgetBytes) ArtCache::Trim();
-    SDL_SetRenderTarget(r, nullptr);
-    if (draw) {
+    batch.SetTarget(nullptr);
+    if (draw && !(A().softwareRenderer && ScreenFilledByCamera(r))) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }

@@ -30,6 +30,9 @@ class Renderer : public Component {
     // The renderers that are enabled on active objects: what cameras draw. Templates and hidden
     // objects cost nothing per frame.
     static const std::vector<Renderer*>& Active();
+    // The same renderers in drawing order. The list stays sorted from one call to the next, so when
+    // little moved it is put in order again in one pass.
+    static const std::vector<Renderer*>& Sorted();
 
   protected:
     void OnEnabledInternal() override;
@@ -41,6 +44,7 @@ class Renderer : public Component {
     std::string layerName = "Default";
     int layerValue;
     int slot = -1;
+    float sortDepth = 0;  // the world z, taken once per sort
 };
 
 }  // namespace engine

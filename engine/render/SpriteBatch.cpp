@@ -1,5 +1,7 @@
 #include "engine/render/SpriteBatch.h"
 
+#include <algorithm>
+
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -25,6 +27,13 @@ void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Re
 
 void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 c[4], const Rect& uv, SDL_Color color) {
     if (color.a == 0 || discard || !raster) return;
+    if (bounded) {
+        const float x0 = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+        const float x1 = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+        const float y0 = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+        const float y1 = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+        if (!Visible(x0, y0, x1, y1)) return;
+    }
     Bind(texture);
     int base = static_cast<int>(vertices.size());
     float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
@@ -40,15 +49,54 @@ void SpriteBatch::DrawQuad(SDL_Texture* texture, const Vec2 c[4], const Rect& uv
 void SpriteBatch::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx,
                                 int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0 || discard || !raster) return;
+    if (bounded) {
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 1; i < vertexCount; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        if (!Visible(x0, y0, x1, y1)) return;
+    }
     Bind(texture);
     int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), v, v + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
 }
 
+void SpriteBatch::SetTarget(SDL_Texture* targetTexture) {
+    Flush();
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r) return;
+    SDL_SetRenderTarget(r, targetTexture);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderGetViewport(r, &target);
+    target.x = target.y = 0;  // drawing is relative to the viewport
+    targetKnown = true;
+    UseTargetBounds();
+}
+
+void SpriteBatch::Bound(const SDL_Rect& r) {
+    bounds = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+              static_cast<float>(r.h)};
+    bounded = true;
+}
+
+void SpriteBatch::UseTargetBounds() {
+    if (targetKnown) {
+        Bound(target);
+    } else {
+        bounded = false;
+    }
+}
+
 void SpriteBatch::SetClip(const SDL_Rect* clip) {
     Flush();
     if (SDL_Renderer* r = Graphics::renderer()) SDL_RenderSetClipRect(r, clip);
+    if (clip) {
+        Bound(*clip);
+    } else {
+        UseTargetBounds();
+    }
 }
 
 void SpriteBatch::Flush() {
@@ -66,6 +114,7 @@ void SpriteBatch::Reset() {
     vertices.clear();
     indices.clear();
     current = nullptr;
+    targetKnown = bounded = false;
 }
 
 }  // namespace engine

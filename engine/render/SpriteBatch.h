@@ -17,6 +17,8 @@ class SpriteBatch {
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color);
     void DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
+    // Null draws to the screen. Pending triangles are submitted first; the clip is cleared.
+    void SetTarget(SDL_Texture* target);
     // Null clears the clip. Pending triangles are submitted first.
     void SetClip(const SDL_Rect* clip);
     void Flush();
@@ -35,10 +37,21 @@ class SpriteBatch {
 
   private:
     void Bind(SDL_Texture* texture);
+    // Whether triangles with these pixel bounds can show: what lies wholly outside the target or the clip
+    // is dropped (the software renderer would still scale it whole into a scratch surface).
+    bool Visible(float x0, float y0, float x1, float y1) const {
+        return !bounded || (x1 >= bounds.x && y1 >= bounds.y && x0 <= bounds.xMax() && y0 <= bounds.yMax());
+    }
+    void Bound(const SDL_Rect& r);
+    void UseTargetBounds();
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* current = nullptr;
     int calls = 0, quadCount = 0;
+    // Known once a target is set through the batch; until then nothing is dropped.
+    SDL_Rect target{0, 0, 0, 0};
+    Rect bounds;
+    bool targetKnown = false, bounded = false;
     bool discard = false;
     bool raster = true;
 };

@@ -29,37 +29,48 @@ std::vector<Camera*>& CameraScratch() {
     return v;
 }
 
-bool DrawsBefore(const Renderer* a, const Renderer* b) {
-    if (a->sortingLayerValue() != b->sortingLayerValue())
-        return a->sortingLayerValue() < b->sortingLayerValue();
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    float za = a->transform()->position().z, zb = b->transform()->position().z;
-    if (za != zb) return za > zb;
-    return a->GetInstanceID().Key() < b->GetInstanceID().Key();
+SDL_Rect PixelClip(const RenderView& view) {
+    return {static_cast<int>(view.pixelViewport.x), static_cast<int>(view.pixelViewport.y),
+            static_cast<int>(view.pixelViewport.width + 0.5f),
+            static_cast<int>(view.pixelViewport.height + 0.5f)};
+}
+
+// The active cameras in drawing order: render-texture cameras first so the screen can show their
+// pictures in the same frame, then by depth.
+std::vector<Camera*>& SortedCameras() {
+    auto& cams = CameraScratch();
+    cams.clear();
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    auto before = [](const Camera* a, const Camera* b) {
+        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr))
+            return a->targetTexture != nullptr;
+        return a->depth < b->depth;
+    };
+    // A stable insertion sort: few cameras, and no buffer to allocate.
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
+    return cams;
 }
 }  // namespace
 
 void WorldRenderer::Collect(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
-    for (Renderer* r : Renderer::Active()) {
-        if (!r->isActiveAndEnabled()) continue;
+    // Only renderers enabled on active objects are listed.
+    for (Renderer* r : Renderer::Sorted()) {
         int layer = r->gameObject()->layer;
         if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
         out.push_back(r);
     }
-    std::sort(out.begin(), out.end(), DrawsBefore);
 }
 
 void WorldRenderer::RenderCamera(Camera& camera) {
     SDL_Renderer* sdl = Graphics::renderer();
     if (!sdl) return;
     SpriteBatch& batch = Graphics::batch();
-    batch.Flush();
-    SDL_SetRenderTarget(sdl, camera.targetTexture ? camera.targetTexture->sdl() : nullptr);
+    batch.SetTarget(camera.targetTexture ? camera.targetTexture->sdl() : nullptr);
     RenderView view = camera.BuildView();
-    SDL_Rect clip{static_cast<int>(view.pixelViewport.x), static_cast<int>(view.pixelViewport.y),
-                  static_cast<int>(view.pixelViewport.width + 0.5f),
-                  static_cast<int>(view.pixelViewport.height + 0.5f)};
+    const SDL_Rect clip = PixelClip(view);
     batch.SetClip(&clip);
     if (camera.clearFlags == Camera::ClearFlags::SOLID_COLOR && batch.rasterizing()) {
         SDL_Color c = SpriteBatch::ToSdl(camera.backgroundColor);
@@ -71,8 +82,7 @@ void WorldRenderer::RenderCamera(Camera& camera) {
     auto& list = Scratch();
     Collect(camera, list);
     for (Renderer* r : list) r->Draw(view);
-    batch.SetClip(nullptr);
-    SDL_SetRenderTarget(sdl, nullptr);
+    batch.SetTarget(nullptr);
 }
 
 void WorldRenderer::Warm(Camera& camera, float orthographicSize,
@@ -112,20 +122,17 @@ void WorldRenderer::Warm(Camera& camera, float orthographicSize,
 }
 
 void WorldRenderer::RenderCameras() {
-    auto& cams = CameraScratch();
-    cams.clear();
-    for (Camera* c : Camera::allCameras())
-        if (c->isActiveAndEnabled()) cams.push_back(c);
-    // Render-texture cameras first so the screen can show their pictures in the same frame.
-    auto before = [](const Camera* a, const Camera* b) {
-        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr))
-            return a->targetTexture != nullptr;
-        return a->depth < b->depth;
-    };
-    // A stable insertion sort: few cameras, and no buffer to allocate.
-    for (size_t i = 1; i < cams.size(); ++i)
-        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
-    for (Camera* c : cams) RenderCamera(*c);
+    for (Camera* c : SortedCameras()) RenderCamera(*c);
+}
+
+bool WorldRenderer::FillsScreen(int width, int height) {
+    for (Camera* c : SortedCameras()) {
+        if (c->targetTexture) continue;
+        if (c->clearFlags != Camera::ClearFlags::SOLID_COLOR) return false;
+        const SDL_Rect clip = PixelClip(c->BuildView());
+        return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= width && clip.y + clip.h >= height;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class WorldRenderer {
   public:
     static void RenderCameras();
     static void RenderCamera(Camera& camera);
+    // Whether the first camera drawing to a screen of this size replaces every pixel of it with its
+    // colour (clearing the screen before it would fill every pixel twice).
+    static bool FillsScreen(int width, int height);
     // Fills `out` (reused) with the renderers a camera draws, in drawing order.
     static void Collect(const Camera& camera, std::vector<Renderer*>& out);
     // Prepares, without drawing, what the camera would draw anywhere in the world at this orthographic

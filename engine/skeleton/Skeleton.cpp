@@ -76,12 +76,19 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+    if (!setupKnown || setupSkin != current || setupAttachments.size() != slotList.size()) {
+        setupAttachments.resize(slotList.size());
+        for (size_t i = 0; i < slotList.size(); ++i)
+            setupAttachments[i] = GetAttachment(static_cast<int>(i), slotList[i].data->attachmentName);
+        setupSkin = current;
+        setupKnown = true;
+    }
     order.resize(slotList.size());
     for (size_t i = 0; i < slotList.size(); ++i) {
         order[i] = static_cast<int>(i);
         Slot& s = slotList[i];
         s.color = s.data->color;
-        s.attachment = GetAttachment(static_cast<int>(i), s.data->attachmentName);
+        s.attachment = setupAttachments[i];
     }
 }
 

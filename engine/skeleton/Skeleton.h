@@ -59,6 +59,10 @@ class Skeleton {
     std::vector<Slot> slotList;
     std::vector<int> order;
     std::shared_ptr<const Skin> current;
+    // Each slot's setup attachment under `setupSkin` (the pose is set every frame; skins do not change).
+    std::vector<const Attachment*> setupAttachments;
+    std::shared_ptr<const Skin> setupSkin;
+    bool setupKnown = false;
 };
 
 }  // namespace engine

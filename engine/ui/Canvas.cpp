@@ -18,7 +18,10 @@ std::vector<Canvas*>& List() {
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 }  // namespace
 
-Canvas::Canvas() : layerValue(SortingLayer::GetLayerValueFromName("Default")) { Enlist(); }
+Canvas::Canvas() : layerValue(SortingLayer::GetLayerValueFromName("Default")) {
+    kinds |= KIND;
+    Enlist();
+}
 Canvas::Canvas(const Canvas& o)
     : Component(o),
       sortingOrder(o.sortingOrder),
@@ -76,7 +79,7 @@ const Canvas* Canvas::sortingCanvas() const {
 int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder; }
 float Canvas::scaleFactor() const { return CanvasScaler::ScaleFactorFor(ScreenSize()); }
 Vec2 Canvas::referenceSize() const { return CanvasScaler::ReferenceSizeFor(ScreenSize()); }
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return KindCast<RectTransform>(transform()); }
 
 void Canvas::UpdateRootLayout() {
     RectTransform* rt = rectTransform();

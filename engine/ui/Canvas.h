@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class RectTransform;
 // (a highlighted element above a dimmer) and needs its own GraphicRaycaster to receive touches.
 class Canvas : public Component {
   public:
+    static constexpr uint16_t KIND = UI_CANVAS;
+    using KindClass = Canvas;
     Canvas();
     Canvas(const Canvas& other);
     ~Canvas() override;

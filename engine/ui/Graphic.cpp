@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return KindCast<RectTransform>(transform()); }
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
 Color Graphic::DrawColor(float inheritedAlpha) const {

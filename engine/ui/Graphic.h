@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ struct UIDrawContext {
 // targets it, and both multiply when drawn.
 class Graphic : public Component {
   public:
+    static constexpr uint16_t KIND = UI_GRAPHIC;
+    using KindClass = Graphic;
+    Graphic() { kinds |= KIND; }
+
     Color color = Color::White();
     Color tint = Color::White();
     bool raycastTarget = true;

@@ -1,16 +1,20 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/object/GameObject.h"
+
 namespace engine {
 
 namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
+RectTransform::RectTransform() { kinds |= KIND; }
+
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o), aMin(o.aMin), aMax(o.aMax), piv(o.piv), delta(o.delta) {}
 
 Vec2 RectTransform::ParentSize() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = KindCast<const RectTransform>(parent());
     return p ? p->size() : Vec2{};
 }
 
@@ -22,7 +26,7 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = KindCast<const RectTransform>(parent());
     if (!p) return {};
     Rect pr = p->rect();
     Vec2 lo{pr.x + pr.width * aMin.x, pr.y + pr.height * aMin.y};

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -10,7 +11,9 @@ namespace engine {
 // parent's rectangle changes, the anchored position is kept.
 class RectTransform : public Transform {
   public:
-    RectTransform() = default;
+    static constexpr uint16_t KIND = UI_RECT_TRANSFORM;
+    using KindClass = RectTransform;
+    RectTransform();
     RectTransform(const RectTransform& other);
 
     Vec2 anchorMin() const { return aMin; }

@@ -47,18 +47,22 @@ void Walk(Transform* t, const Canvas* owner, WalkState st, int& depth, F& visit)
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     Mask* mask = nullptr;
+    bool drawn = false;
     for (const auto& c : go->AllComponents()) {
         Component* comp = c.get();
+        const uint16_t kind = comp->kindBits();
+        if (!(kind & (UI_CANVAS | UI_CANVAS_GROUP | UI_MASK | UI_GRAPHIC))) continue;
         if (comp->IsPendingDestroy() || !comp->enabled()) continue;
-        if (auto* cv = dynamic_cast<Canvas*>(comp); cv && cv != owner && cv->overrideSorting) return;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+        if (auto* cv = KindCast<Canvas>(comp); cv && cv != owner && cv->overrideSorting) return;
+        if (auto* g = KindCast<CanvasGroup>(comp)) {
             st.alpha *= g->alpha;
             st.interactable = st.interactable && g->interactable;
             st.blocks = st.blocks && g->blocksRaycasts;
         }
-        if (auto* m = dynamic_cast<Mask*>(comp)) mask = m;
+        if (auto* m = KindCast<Mask>(comp)) mask = m;
+        drawn = drawn || (kind & UI_GRAPHIC);
     }
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = KindCast<RectTransform>(t);
     if (rt) rt->Sync();
     WalkState inner = st;
     if (mask && rt) {
@@ -66,8 +70,8 @@ void Walk(Transform* t, const Canvas* owner, WalkState st, int& depth, F& visit)
         inner.clip = st.clipped ? Intersect(st.clip, b) : b;
         inner.clipped = true;
     }
-    for (const auto& c : go->AllComponents()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+    for (size_t i = 0; drawn && i < go->AllComponents().size(); ++i) {
+        auto* g = KindCast<Graphic>(go->AllComponents()[i].get());
         if (!g || g->IsPendingDestroy() || !g->enabled()) continue;
         UIRenderer::Visit v{g,
                             st.alpha,

@@ -16,6 +16,7 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/ConfirmFrame.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameLayout.h"
 #include "game/services/GameAds.h"
 #include "game/startup/SceneManagerLoad.h"
@@ -102,6 +103,12 @@ void GameFrame::LateUpdate() {
     const engine::Rect board =
         GameFrameLayout::BoardRect(GameFrameLayout::HudRects(*this), GameFrameLayout::BannerRect(), screen);
     if (board != camera->BoardRect()) camera->SetBoardRect(board);
+}
+
+const GameFrameCheat* GameFrame::Cheat() const {
+    if (const GameFrameCheat* found = cheat.Get()) return found;
+    cheat = gameObject()->GetComponentInChildren<GameFrameCheat>(true);
+    return cheat.Get();
 }
 
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {

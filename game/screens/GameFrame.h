@@ -15,6 +15,8 @@
 #include "game/screens/FrameBase.h"
 #include "game/screens/GameFrameIcon.h"
 
+class GameFrameCheat;
+
 // The HUD over the board: level title and goal, home, bag, overview, extra power, hint and replay.
 class GameFrame : public FrameBase {
   public:
@@ -58,7 +60,11 @@ class GameFrame : public FrameBase {
     static std::string LevelTitle(const LevelSource::Pick& playing);
     // The extra power: uniform in [1, heroPower - 1], 1 for a hero of power 1 or less.
     static int DrawPowerBonus(int heroPower);
+    // The cheat panel among the HUD's children, if it has one: kept once found, as the layout asks for it
+    // every frame.
+    const GameFrameCheat* Cheat() const;
 
   private:
     uint64_t layoutKey = 0;  // GameFrameLayout::InputsKey when the board was last given its part
+    mutable engine::Handle<GameFrameCheat> cheat;
 };

@@ -102,7 +102,7 @@ std::vector<GameFrameLayout::Element> GameFrameLayout::HudRects(const GameFrame&
         if (const engine::RectTransform* small = map->rectMin.Get())
             out.push_back({"Minimap", Scaled(Bounds(small), 0.8f)});
     }
-    if (const auto* cheat = frame.gameObject()->GetComponentInChildren<GameFrameCheat>(true)) {
+    if (const GameFrameCheat* cheat = frame.Cheat()) {
         const engine::Button* toggle = cheat->btn_Cheat.Get();
         if (toggle && toggle->gameObject()->activeInHierarchy())
             out.push_back({"CheatToggle", Bounds(RectOf(toggle))});
@@ -129,8 +129,7 @@ uint64_t GameFrameLayout::InputsKey(const GameFrame& frame, const engine::Compon
     }
     Mix(f, Shows(frame.btn_BackPlay.Get()));
     Mix(f, frame.iconZoomWaring.Get() && frame.iconZoomWaring.Get()->activeInHierarchy());
-    if (const auto* cheat = frame.gameObject()->GetComponentInChildren<GameFrameCheat>(true))
-        Mix(f, Shows(cheat->btn_Cheat.Get()));
+    if (const GameFrameCheat* cheat = frame.Cheat()) Mix(f, Shows(cheat->btn_Cheat.Get()));
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,51 @@ TEST_F(ApplicationTest, ScreenshotToAnUnwritablePlaceIsLoggedNotThrown) {
     Frames(1);
     EXPECT_FALSE(Application::SaveScreenshot("/proc/no/such/dir/x.png"));
     EXPECT_TRUE(log.Contains(LogLevel::ERROR, "[Platform] screenshot"));
+}
+
+// A frame leaves nothing of the one before it: where no camera paints the screen, it is cleared black.
+TEST_F(ApplicationTest, EveryPixelIsClearedOrPaintedByACameraEachFrame) {
+    struct Case {
+        const char* what;
+        Rect viewport;
+        Camera::ClearFlags flags;
+        SDL_Color left, right;  // pixels at x 60 and 210 of the second frame
+    };
+    const SDL_Color blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    const Case cases[] = {
+        {"a camera on the whole screen", {0, 0, 1, 1}, Camera::ClearFlags::SOLID_COLOR, blue, blue},
+        {"a camera on the left half", {0, 0, 0.5f, 1}, Camera::ClearFlags::SOLID_COLOR, blue, black},
+        {"a camera that paints nothing", {0, 0, 1, 1}, Camera::ClearFlags::NOTHING, black, black},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The first frame paints the screen red, the second only what the case's camera paints.
+        auto* canvas = GameObject::Create<RectTransform>("Canvas");
+        canvas->AddComponent<Canvas>();
+        auto* rt = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("Red", canvas->transform())->transform());
+        rt->Stretch();
+        rt->gameObject()->AddComponent<Image>()->color = Color(1, 0, 0);
+        Application::RequestScreenshot(dataDir / "red.png");
+        Frames(1);
+        ASSERT_EQ(PngPixel(dataDir / "red.png", 210, 240).r, 255);
+        Object::Destroy(canvas);
+        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+        cam->rect = c.viewport;
+        cam->clearFlags = c.flags;
+        cam->backgroundColor = Color(0, 0, 1);
+        const auto png = dataDir / ("frame" + std::to_string(shot++) + ".png");
+        Application::RequestScreenshot(png);
+        Frames(1);
+        for (auto [x, want] : {std::pair{60, c.left}, std::pair{210, c.right}}) {
+            const SDL_Color got = PngPixel(png, x, 240);
+            EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+                << "x " << x << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        }
+        Object::Destroy(cam->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,53 @@ TEST_F(SpriteDrawingTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
     }
 }
 
+// The drawing order is kept from one frame to the next: a change made after a frame was drawn reorders
+// the next one, among many other renderers too (those take the full sort).
+TEST_F(SpriteDrawingTest, TheOrderFollowsChangesMadeAfterAFrameWasDrawn) {
+    struct Case {
+        const char* what;
+        int crowd;  // other renderers, away from the pixel looked at
+        void (*change)(SpriteRenderer* red, GameObject* parent);
+    };
+    const Case cases[] = {
+        {"its order lowered", 0, [](SpriteRenderer* red, GameObject*) { red->sortingOrder = -1; }},
+        {"moved farther at equal order", 0,
+         [](SpriteRenderer* red, GameObject*) {
+             red->sortingOrder = 0;
+             red->transform()->SetLocalPosition({0, 0, 5});
+         }},
+        {"its parent moved farther", 0,
+         [](SpriteRenderer* red, GameObject* parent) {
+             red->sortingOrder = 0;
+             parent->transform()->SetPosition({0, 0, 5});
+         }},
+        {"put on a lower layer", 0,
+         [](SpriteRenderer* red, GameObject*) { red->SetSortingLayerName("Background"); }},
+        {"its order lowered among many", 100,
+         [](SpriteRenderer* red, GameObject*) { red->sortingOrder = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.crowd; ++i)
+            Place("crowd", Color(0, 1, 0), {5, 5, static_cast<float>(i % 7)}, i % 5);
+        GameObject* parent = GameObject::Create("parent");
+        SpriteRenderer* red = Place("red", Color(1, 0, 0), {0, 0, 0}, 1);
+        red->transform()->SetParent(parent->transform(), true);
+        Place("blue", Color(0, 0, 1), {0, 0, 1}, 0);
+        Draw();
+        ASSERT_TRUE(Near(Pixel(100, 100), {255, 0, 0, 255})) << Pixel(100, 100);
+        c.change(red, parent);
+        Draw();
+        EXPECT_TRUE(Near(Pixel(100, 100), {0, 0, 255, 255})) << Pixel(100, 100);
+        // A renderer joining later takes its place in the kept order.
+        Place("green", Color(0, 1, 0), {0, 0, 0}, 10);
+        Draw();
+        EXPECT_TRUE(Near(Pixel(100, 100), {0, 255, 0, 255})) << Pixel(100, 100);
+    }
+}
+
 TEST_F(SpriteDrawingTest, ColourAlphaAndFlagsAreHonoured) {
     SpriteRenderer* sr = Place("half", Color(1, 1, 1, 0.5f), {0, 0, 0});
     Draw();

@@ -61,13 +61,17 @@ TEST_F(SkeletonTest, ComposedSkinLaterNamesWinAndLookupsFallBackToDefault) {
         {{"weapon/sword", "skin/blue"}, 2, Color(0, 0, 1, 1)},  // order matters
         {{}, 1, Color(128 / 255.f, 128 / 255.f, 128 / 255.f, 128 / 255.f)},
     };
+    Skeleton reused(data);  // set to its setup pose after every change of skin
+    reused.SetSlotsToSetupPose();
     for (const Case& c : cases) {
-        Skeleton sk(data);
-        sk.SetSkin(std::make_shared<Skin>(Compose(*data, c.skins)));
-        sk.SetSlotsToSetupPose();
-        ASSERT_NE(sk.FindSlot("hand")->attachment, nullptr);
-        EXPECT_FLOAT_EQ(sk.FindSlot("hand")->attachment->width, c.handWidth);
-        EXPECT_EQ(sk.FindSlot("body")->attachment->color, c.body);
+        Skeleton fresh(data);
+        for (Skeleton* sk : {&fresh, &reused}) {
+            sk->SetSkin(std::make_shared<Skin>(Compose(*data, c.skins)));
+            sk->SetSlotsToSetupPose();
+            ASSERT_NE(sk->FindSlot("hand")->attachment, nullptr);
+            EXPECT_FLOAT_EQ(sk->FindSlot("hand")->attachment->width, c.handWidth);
+            EXPECT_EQ(sk->FindSlot("body")->attachment->color, c.body);
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/screens/ContinentsFrame.h"
 #include "game/screens/ContinentsScene.h"
 #include "game/screens/FrameManager.h"
+#include "game/screens/GameFrame.h"
 #include "game/screens/GameFrameCheat.h"
 #include "game/screens/GameFrameIcon.h"
 #include "game/screens/GameFrameMinimap.h"
@@ -104,6 +105,22 @@ TEST_F(MenuScreensTest, CheatPanelStepsLevelsButNeverBelowZero) {
     EXPECT_EQ(data->PlayerData().Level, 2);
     cheat->ButtonBack();
     EXPECT_EQ(data->PlayerData().Level, 1);
+}
+
+// The HUD keeps the cheat panel it found, and finds the one that took its place.
+TEST_F(MenuScreensTest, TheHudFindsItsCheatPanelAgainOnceItIsReplaced) {
+    GameObject* hudGo = GameObject::Create<RectTransform>("Hud");
+    auto* hud = hudGo->AddComponent<GameFrame>();
+    EXPECT_EQ(hud->Cheat(), nullptr);
+    GameObject* first = GameObject::Create<RectTransform>("Cheat", hudGo->transform());
+    first->SetActive(false);
+    auto* cheat = first->AddComponent<GameFrameCheat>();
+    EXPECT_EQ(hud->Cheat(), cheat) << "an inactive panel counts";
+    Object::Destroy(first);
+    Step(0.1f);
+    auto* second =
+        GameObject::Create<RectTransform>("Cheat", hudGo->transform())->AddComponent<GameFrameCheat>();
+    EXPECT_EQ(hud->Cheat(), second);
 }
 
 TEST_F(MenuScreensTest, SideControlSnapsOutAndSlidesIn) {
