@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     return 0;
 #endif
     int code = replay          ? RunReplay(*replay)
-               : opt.bench > 0 ? RunBench(opt)
+               : opt.bench > 0 ? RunBench(opt, autoplay.get())
                                : RunLoop(opt, script.get(), autoplay.get(), recorder.get());
     if (autoplay) {
         autoplay->PrintSummary();
