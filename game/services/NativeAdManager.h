@@ -22,10 +22,14 @@ class NativeAdManager : public Singleton<NativeAdManager> {
 
     void Init();
     bool TryGetNativeAd(std::shared_ptr<sdk::NativeAd>& nativeAd);
+    // Keeps about `count` advertisements loaded ahead over the loaders (a view that shows several in a
+    // row takes them at once); also for loaders made later.
+    void KeepAhead(int count);
 
     void OnAwake() override;
 
   private:
     void OnSdkInitialized(const sdk::MobileAds::InitializationStatus& status);
     bool initializing = false;
+    int ahead = 1;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
@@ -25,6 +26,7 @@
 #include "game/play/input/CameraController2D.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/play/level/Room.h"
 #include "game/play/level/RoomDirectionSupport.h"
 #include "game/play/level/RoomFraming.h"
@@ -334,6 +336,8 @@ void PrepareWeapons(const LevelGameData& layout) {
 void PrepareEffects(const engine::RenderView& view) {
     ParticleBurst::PrepareAll(view);
     PrepareNoticeIcons(view);
+    // The creatives the level's advertisement slot shows in turn.
+    if (auto* ads = engine::FindObjectOfType<NativeAdInGameDisplay>()) ads->PrepareCreatives(view);
 }
 }  // namespace
 
