@@ -20,9 +20,13 @@
 #include "game/data/EventKey.h"
 #include "game/data/TemplateHooks.h"
 #include "game/play/actors/BossNormal.h"
+#include "game/play/actors/CharItemQuest.h"
+#include "game/play/actors/HeroArrow.h"
 #include "game/play/actors/HeroMain.h"
 #include "game/play/actors/HeroNotifySpawner.h"
 #include "game/play/actors/PlayArt.h"
+#include "game/play/actors/RandomSkin.h"
+#include "game/play/actors/RandomWeapon.h"
 #include "game/play/input/CameraController2D.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
@@ -316,26 +320,68 @@ bool HoldsBoss(const LevelGameData& layout, const Room& room) {
     });
 }
 
-// The hero puts on the weapons it picks up in the level: its rig prepares their skins.
+// The hero puts on the weapons it picks up in the level, and what the level's random weapons and
+// skins may give it: its rig prepares their skins.
 void PrepareWeapons(const LevelGameData& layout) {
     const GamePlayManager* play = GamePlayManager::Current();
     const HeroMain* hero = play ? play->Hero() : nullptr;
     HeroRig* rig = hero ? hero->Hr_Rig() : nullptr;
+    const DataManager* data = DataManager::Current();
     const auto& weaponSkin = TemplateHooks::Get().weaponSkin;
     if (!rig || !weaponSkin) return;
     std::vector<std::string> skins;
+    auto add = [&skins](std::string skin) {
+        if (std::find(skins.begin(), skins.end(), skin) == skins.end()) skins.push_back(std::move(skin));
+    };
+    auto addWeapon = [&](CharID id) {
+        if (auto skin = weaponSkin(id)) add(*skin);
+    };
     for (const RowData& row : layout.LstLevelRow())
         for (const CellData& cell : row.LstCellLevel())
-            for (const CharData& ch : cell.LstCharData())
-                if (auto skin = weaponSkin(ch.CharID());
-                    skin && std::find(skins.begin(), skins.end(), *skin) == skins.end())
-                    skins.push_back(*skin);
+            for (const CharData& ch : cell.LstCharData()) {
+                addWeapon(ch.CharID());
+                if (!data) continue;
+                if (const auto* random = data->GetDataByCharID<RandomWeapon>(ch.CharID()))
+                    for (CharID id : random->nameSkin) addWeapon(id);
+                if (const auto* random = data->GetDataByCharID<RandomSkin>(ch.CharID()))
+                    for (ItemID id : random->nameSkin) add(HeroRig::BodySkinName(id));
+            }
     if (engine::SkeletonAnimation* anim = rig->Anim()) anim->prepareSkins = skins;
+}
+
+// The marker over the hero shows the quest item it carries (the key): each such picture the level
+// holds, at the size the marker draws it.
+void PrepareMarkers(const engine::RenderView& view) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    HeroArrow* arrow = hero ? hero->hr_arrow.Get() : nullptr;
+    engine::SpriteRenderer* marker = arrow ? arrow->spriteArrow.Get() : nullptr;
+    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
+    const DataManager* data = DataManager::Current();
+    if (!marker || !level || !data) return;
+    const auto shown = marker->sprite;
+    const engine::Vec3 scale = marker->transform()->localScale();
+    std::vector<std::string> pictures{arrow->defaulArrow};
+    for (const RowData& row : level->LevelData().LstLevelRow())
+        for (const CellData& cell : row.LstCellLevel())
+            for (const CharData& ch : cell.LstCharData())
+                if (const auto* quest = data->GetDataByCharID<CharItemQuest>(ch.CharID());
+                    quest && !quest->IconForArrow().empty())
+                    pictures.push_back(quest->IconForArrow());
+    for (const std::string& picture : pictures) {
+        PlayArt::SetIcon(marker, picture);
+        if (const float height = PlayArt::IconHeight(picture); height > 0)
+            marker->transform()->SetLocalScale({arrow->hightTarget / height, arrow->hightTarget / height, 1});
+        marker->Draw(view);
+    }
+    marker->sprite = shown;
+    marker->transform()->SetLocalScale(scale);
 }
 
 void PrepareEffects(const engine::RenderView& view) {
     ParticleBurst::PrepareAll(view);
     PrepareNoticeIcons(view);
+    PrepareMarkers(view);
     // The creatives the level's advertisement slot shows in turn.
     if (auto* ads = engine::FindObjectOfType<NativeAdInGameDisplay>()) ads->PrepareCreatives(view);
 }
