@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -14,9 +16,14 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/core/PoolManager.h"
+#include "game/play/actors/CharItemQuest.h"
+#include "game/play/actors/HeroArrow.h"
+#include "game/play/actors/RandomSkin.h"
+#include "game/play/actors/RandomWeapon.h"
 #include "game/play/level/Room.h"
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/HeroRig.h"
 #include "tests/game/play/level/PlayFixture.h"
 #include "tests/support/game/DrawnScreen.h"
 
@@ -119,7 +126,70 @@ TEST_F(FirstPlayTest, EffectsPlayWithoutNewRasters) {
     }
 }
 
-// Busy boards of the campaign: most kinds of character, an in-level advertisement slot.
-INSTANTIATE_TEST_SUITE_P(CampaignLevels, FirstPlayTest, testing::Values(2, 7, 9));
+// What the level's mystery chests may give the hero (any of their weapons or bodies) and the marker
+// over the hero carrying the key: put on after the opening, they draw from what it prepared, here
+// and in the minimap.
+TEST_F(FirstPlayTest, WhatChestsAndTheKeyGiveTheHeroIsPrepared) {
+    struct Case {
+        const char* what;
+        int levelCounter;
+    } cases[] = {{"a weapon chest and a key", 52}, {"a skin chest", 39}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(nullptr, c.levelCounter);
+        ASSERT_NE(Hero(), nullptr);
+        ASSERT_EQ(Status(), HeroMain::Status::IDLE);
+        Frames(30);
+        HeroMain* hero = Hero();
+        std::vector<std::pair<std::string, std::function<void()>>> changes;
+        const auto* weapons = manager->GetDataByCharID<RandomWeapon>(CharID::RANDOM_WEAPON);
+        const auto* skins = manager->GetDataByCharID<RandomSkin>(CharID::RANDOM_SKIN);
+        const LevelGameData& layout = Level()->LevelData();
+        auto holds = [&layout](CharID id) {
+            for (const RowData& row : layout.LstLevelRow())
+                for (const CellData& cell : row.LstCellLevel())
+                    for (const CharData& ch : cell.LstCharData())
+                        if (ch.CharID() == id) return true;
+            return false;
+        };
+        if (weapons && holds(CharID::RANDOM_WEAPON))
+            for (CharID id : weapons->nameSkin)
+                changes.emplace_back("weapon " + std::string(ToString(id)),
+                                     [hero, id] { hero->GetWeapon(id, 0); });
+        if (skins && holds(CharID::RANDOM_SKIN))
+            for (ItemID id : skins->nameSkin)
+                changes.emplace_back("skin " + std::to_string(static_cast<int>(id)), [hero, id] {
+                    hero->skinID = id;
+                    hero->Hr_Rig()->RealoadSkin();
+                });
+        const auto* key = manager->GetDataByCharID<CharItemQuest>(CharID::ITEMKEY);
+        if (key && holds(CharID::ITEMKEY))
+            changes.emplace_back("the key's marker", [hero, key] {
+                HeroArrow* arrow = hero->hr_arrow.Get();
+                arrow->SetupArrow(key->IconForArrow());
+                arrow->SetDisplayArrow(true);
+            });
+        EXPECT_GE(changes.size(), 2u) << "the level holds what the case is about";
+        for (const auto& [name, change] : changes) {
+            change();
+            int framesMaking = 0;
+            for (int i = 0; i < 40; ++i) {
+                const uint64_t before = engine::Texture::uploads();
+                Frames(1);
+                framesMaking +=
+                    engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+            }
+            EXPECT_EQ(framesMaking, 0) << name;
+        }
+        PlayFixture::TearDown();
+        screen.Close();
+        PlayFixture::SetUp();
+        ASSERT_TRUE(screen.Open()) << SDL_GetError();
+    }
+}
+
+// Busy boards of the campaign: most kinds of character, an in-level advertisement slot (52: the one
+// with the most kinds, a mystery chest and a key).
+INSTANTIATE_TEST_SUITE_P(CampaignLevels, FirstPlayTest, testing::Values(2, 7, 9, 52));
 
 }  // namespace
