@@ -85,6 +85,7 @@ void NativeAdFactory::OnFailed(const std::string& error) {
     std::weak_ptr<NativeAdFactory> weak = weak_from_this();
     MainThreadDispatcher::Enqueue(
         [weak] {
+            // What was loaded ahead before the failure stays.
             if (auto self = weak.lock(); self && !self->isLoading) self->Load();
         },
         delay);
@@ -92,7 +93,7 @@ void NativeAdFactory::OnFailed(const std::string& error) {
 
 void NativeAdFactory::Reload() {
     ready.clear();
-    if (!isLoading) Load();
+    Load();
 }
 
 void NativeAdFactory::KeepAhead(size_t count) {

@@ -30,6 +30,7 @@ class NativeAdFactory : public std::enable_shared_from_this<NativeAdFactory> {
     void KeepAhead(size_t count);
 
     void Load();
+    // Forgets what it holds, then loads.
     void Reload();
     // Hands the oldest held advertisement out (once) and starts loading the next.
     std::shared_ptr<sdk::NativeAd> Take();

@@ -441,3 +441,20 @@ TEST_F(NativeAdsTest, LoadersKeepALevelsWorthAheadAndHandEachOutOnce) {
         for (size_t j = i + 1; j < taken.size(); ++j) EXPECT_NE(taken[i], taken[j]);
     EXPECT_EQ(Loading(), 2) << "emptied loaders load again";
 }
+
+// A load failing after others were loaded ahead keeps those, and is retried as any failed load.
+TEST_F(NativeAdsTest, AFailedLoadKeepsWhatWasLoadedAheadAndRetries) {
+    native->nativeAdIds = {"unit-a"};
+    StartNetwork();
+    ASSERT_EQ(native->nativeAds[0]->ReadyCount(), 1u);
+    Knobs().adNetwork.native.loadFailureRate = 1;
+    native->KeepAhead(3);
+    Step(3);
+    const auto& factory = native->nativeAds[0];
+    EXPECT_GE(factory->Retry(), 1);
+    EXPECT_EQ(factory->ReadyCount(), 1u);
+    Knobs().adNetwork.native.loadFailureRate = 0;
+    Step(8);
+    EXPECT_EQ(factory->ReadyCount(), 3u);
+    EXPECT_EQ(factory->Retry(), 0);
+}
