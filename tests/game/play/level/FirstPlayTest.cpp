@@ -62,6 +62,17 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
             WayInRoom::CLICK);
     }
 
+    // Of the next `frames` frames, those that rasterized art or uploaded a texture.
+    int FramesMaking(int frames) {
+        int making = 0;
+        for (int i = 0; i < frames; ++i) {
+            const uint64_t before = engine::Texture::uploads();
+            Frames(1);
+            making += engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        }
+        return making;
+    }
+
     testing_support::DrawnScreen screen;
 };
 
@@ -115,14 +126,7 @@ TEST_F(FirstPlayTest, EffectsPlayWithoutNewRasters) {
         ASSERT_NE(go, nullptr);
         go->transform()->SetPosition(at);
         if (auto* burst = go->GetComponent<ParticleBurst>()) burst->Play();
-        int framesMaking = 0;
-        for (int i = 0; i < 90; ++i) {
-            const uint64_t before = engine::Texture::uploads();
-            Frames(1);
-            framesMaking +=
-                engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
-        }
-        EXPECT_EQ(framesMaking, 0) << "frames with a raster or an upload while effect " << k << " played";
+        EXPECT_EQ(FramesMaking(90), 0) << "frames with a raster or an upload while effect " << k << " played";
     }
 }
 
@@ -172,14 +176,7 @@ TEST_F(FirstPlayTest, WhatChestsAndTheKeyGiveTheHeroIsPrepared) {
         EXPECT_GE(changes.size(), 2u) << "the level holds what the case is about";
         for (const auto& [name, change] : changes) {
             change();
-            int framesMaking = 0;
-            for (int i = 0; i < 40; ++i) {
-                const uint64_t before = engine::Texture::uploads();
-                Frames(1);
-                framesMaking +=
-                    engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
-            }
-            EXPECT_EQ(framesMaking, 0) << name;
+            EXPECT_EQ(FramesMaking(40), 0) << name;
         }
         PlayFixture::TearDown();
         screen.Close();
