@@ -58,14 +58,14 @@ void NativeAdManager::OnSdkInitialized(const sdk::MobileAds::InitializationStatu
     nativeAds.clear();
     for (const std::string& id : nativeAdIds) nativeAds.push_back(std::make_shared<NativeAdFactory>(id));
     for (const auto& factory : nativeAds) factory->Load();
-    KeepAhead(ahead);
+    KeepAhead(adsAhead);
 }
 
 void NativeAdManager::KeepAhead(int count) {
-    ahead = std::max(1, count);
+    adsAhead = std::max(1, count);
     if (nativeAds.empty()) return;
     const int loaders = static_cast<int>(nativeAds.size());
-    const auto each = static_cast<size_t>((ahead + loaders - 1) / loaders);
+    const auto each = static_cast<size_t>((adsAhead + loaders - 1) / loaders);
     for (const auto& factory : nativeAds) factory->KeepAhead(each);
 }
 

@@ -16,6 +16,9 @@ class NativeAdManager : public Singleton<NativeAdManager> {
     std::vector<std::string> nativeAdIds;
     std::vector<std::shared_ptr<NativeAdFactory>> nativeAds;
     bool isInitialized = false;
+    // Advertisements kept loaded ahead over the loaders (a game whose levels show several in turn
+    // wants a level's worth ready at a level's opening).
+    int adsAhead = 1;
 
     bool IsInitialized() const { return isInitialized; }
     bool IsNativeAdInitialized() const { return !nativeAds.empty(); }
@@ -31,5 +34,4 @@ class NativeAdManager : public Singleton<NativeAdManager> {
   private:
     void OnSdkInitialized(const sdk::MobileAds::InitializationStatus& status);
     bool initializing = false;
-    int ahead = 1;
 };
