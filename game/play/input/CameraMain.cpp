@@ -387,34 +387,41 @@ void PrepareEffects(const engine::RenderView& view) {
 }
 }  // namespace
 
+std::vector<float> CameraMain::FramingSizes(const LevelGameData& levelData) const {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
+    std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
+    if (level)
+        for (const auto& handle : level->LstRoom()) {
+            const Room* room = handle.Get();
+            if (!room) continue;
+            engine::Vec3 centre;
+            float size = 0;
+            GetInfoCameraByRoom(room, levelData, centre, size);
+            if (size > 0) sizes.push_back(size);
+            // The closer look before a boss fight (TargetRoom), where a boss waits.
+            if (HoldsBoss(levelData, *room))
+                sizes.push_back(
+                    static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
+        }
+    // Framings drawing the art within a pixel share.
+    std::sort(sizes.begin(), sizes.end());
+    std::vector<float> distinct;
+    for (float size : sizes)
+        if (distinct.empty() || size >= distinct.back() * 1.002f) distinct.push_back(size);
+    return distinct;
+}
+
 void CameraMain::WarmArt(const LevelGameData& levelData) {
     engine::Camera* cam = Cam();
     const GamePlayManager* play = GamePlayManager::Current();
-    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
-    if (!cam || !level) return;
+    if (!cam || !play || !play->CurrentLevel()) return;
     PrepareWeapons(levelData);
-    std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
-    for (const auto& handle : level->LstRoom()) {
-        const Room* room = handle.Get();
-        if (!room) continue;
-        engine::Vec3 centre;
-        float size = 0;
-        GetInfoCameraByRoom(room, levelData, centre, size);
-        if (size > 0) sizes.push_back(size);
-        // The closer look before a boss fight (TargetRoom), where a boss waits.
-        if (HoldsBoss(levelData, *room))
-            sizes.push_back(
-                static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
-    }
-    // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
-    std::sort(sizes.begin(), sizes.end());
+    // Each framing gets the art at the size it draws it.
     const auto t0 = std::chrono::steady_clock::now();
     int passes = 0;
-    float last = 0;
-    for (float size : sizes) {
-        if (last > 0 && size < last * 1.002f) continue;
+    for (float size : FramingSizes(levelData)) {
         engine::WorldRenderer::Warm(*cam, size, PrepareEffects);
-        last = size;
         ++passes;
     }
     // The minimap draws the same world at its own scale: its effects too.
@@ -426,6 +433,17 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     engine::Debug::Log("[CameraMain] art prepared for " + std::to_string(passes) + " zooms in " +
                        std::to_string(static_cast<int>(ms)) + " ms");
+}
+
+void CameraMain::PrepareAtFramings(const std::function<void(const engine::RenderView&)>& prepare) {
+    engine::Camera* cam = Cam();
+    const LevelGameData* layout = CurrentLayout();
+    if (!cam || !layout || !prepare) return;
+    // Framed now: the screen's layout is settled by the opening's end (the first level's start may
+    // have framed for a screen without its bars).
+    for (float size : FramingSizes(*layout)) engine::WorldRenderer::Warm(*cam, size, prepare);
+    if (engine::Camera* map = miniMap.Get())
+        engine::WorldRenderer::Warm(*map, map->orthographicSize, prepare);
 }
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,

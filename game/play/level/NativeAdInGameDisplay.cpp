@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/play/actors/HeroMain.h"
+#include "game/play/input/CameraMain.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/Room.h"
@@ -82,6 +83,15 @@ void NativeAdInGameDisplay::OnLoadLevel(const EventKey::LoadLevel& evt) {
         // A level without slots shows none.
         if (!lstNativeAdsSlot.empty()) TakeCreatives();
     } else if (evt.StatusLevel == StatusLoadLevel::END) {
+        // Creatives loaded while the opening ran (the first level after the start) join the level's,
+        // and all are prepared again at the framings of the screen as it is now laid out.
+        if (!lstNativeAdsSlot.empty()) TakeCreatives();
+        if (!prepared.empty())
+            if (CameraMain* camera = CameraMain::Current())
+                camera->PrepareAtFramings(
+                    [self = engine::Handle<NativeAdInGameDisplay>(this)](const engine::RenderView& view) {
+                        if (NativeAdInGameDisplay* display = self.Get()) display->PrepareCreatives(view);
+                    });
         // The hero is placed in its first room without entering it: show the slot near it now.
         ShowByHeroRoom();
     }
