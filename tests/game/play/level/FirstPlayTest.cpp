@@ -14,16 +14,23 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/core/PoolManager.h"
 #include "game/play/actors/CharItemQuest.h"
 #include "game/play/actors/HeroArrow.h"
 #include "game/play/actors/RandomSkin.h"
 #include "game/play/actors/RandomWeapon.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/play/level/Room.h"
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
 #include "game/presentation/rig/HeroRig.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/services/NativeAdManager.h"
+#include "game/services/native/InGameNativeAds.h"
+#include "game/services/native/UINativeAdView.h"
+#include "sdk/Sdk.h"
 #include "tests/game/play/level/PlayFixture.h"
 #include "tests/support/game/DrawnScreen.h"
 
@@ -183,6 +190,41 @@ TEST_F(FirstPlayTest, WhatChestsAndTheKeyGiveTheHeroIsPrepared) {
         PlayFixture::SetUp();
         ASSERT_TRUE(screen.Open()) << SDL_GetError();
     }
+}
+
+// The first level after the start opens before the native loaders answer: what they load while the
+// opening runs is prepared at its end, so the slot's refreshes make nothing new.
+TEST_F(FirstPlayTest, CreativesLoadedDuringTheOpeningArePreparedAtItsEnd) {
+    sdk::Sdk::Init({7, false, true});
+    sdk::Sdk::Reset();
+    sdk::Sdk::MutableConfig().adNetwork.initLatency = 0.1;
+    sdk::Sdk::MutableConfig().adNetwork.native.loadLatency = 1.0;
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                             [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<MainThreadDispatcher>();
+    auto* native = services->AddComponent<NativeAdManager>();
+    native->adsAhead = NativeAdInGameDisplay::LEVEL_CREATIVES;
+    native->Init();
+    Start(nullptr, 8);  // level 9: a slot in its castle
+    ASSERT_EQ(Status(), HeroMain::Status::IDLE);
+    auto* display = engine::FindObjectOfType<NativeAdInGameDisplay>();
+    ASSERT_NE(display, nullptr);
+    const UINativeAdView* shown = nullptr;
+    for (const InGameNativeAds& a : display->lstNativeAds)
+        if (a.uiNative && a.uiNative->gameObject()->activeInHierarchy()) shown = a.uiNative.Get();
+    ASSERT_NE(shown, nullptr) << "the level's slot shows a view";
+    ASSERT_TRUE(shown->HasAd()) << "a creative loaded during the opening shows";
+    ASSERT_FALSE(display->prepared.empty());
+    Frames(30);
+    for (int k = 0; k < 2 && !display->prepared.empty(); ++k) {
+        const auto before = shown->nativeAd;
+        EXPECT_EQ(FramesMaking(static_cast<int>(UINativeAdView::REFRESH_SECONDS * 60) + 10), 0)
+            << "refresh " << k;
+        EXPECT_NE(shown->nativeAd, before) << "refresh " << k;
+    }
+    MainThreadDispatcher::Clear();
+    sdk::Sdk::Reset();
 }
 
 // Busy boards of the campaign: most kinds of character, an in-level advertisement slot (52: the one
