@@ -55,20 +55,27 @@ bool LargerOf(const TextBlock& b, const std::string& value, const TextStyle& st)
 
 TextBlock& TextMesh::BlockFor(const std::string& value, const TextStyle& st) {
     if (!blocks[current].Matches(value, st)) {
-        int found = -1, oldest = 0, larger = -1;
-        for (int i = 0; i < RASTERS && found < 0; ++i) {
+        constexpr size_t none = static_cast<size_t>(-1);
+        size_t found = none, oldest = 0, larger = none;
+        for (size_t i = 0; i < blocks.size() && found == none; ++i) {
             if (blocks[i].Matches(value, st)) found = i;
             if (lastUsed[i] < lastUsed[oldest]) oldest = i;
             if (LargerOf(blocks[i], value, st) &&
-                (larger < 0 || blocks[i].textStyle().pixelSize < blocks[larger].textStyle().pixelSize))
+                (larger == none || blocks[i].textStyle().pixelSize < blocks[larger].textStyle().pixelSize))
                 larger = i;
         }
-        if (found < 0 && larger >= 0 && !ArtCache::warming()) found = larger;
-        current = found >= 0 ? found : oldest;
-        if (found < 0) blocks[current].Set(value, st);
+        if (found == none && larger != none && !ArtCache::warming()) found = larger;
+        current = found != none ? found : oldest;
+        if (found == none) blocks[current].Set(value, st);
     }
     lastUsed[current] = Graphics::frame() + 1;  // 0: never used
     return blocks[current];
+}
+
+void TextMesh::KeepRasters(int count) {
+    if (count <= static_cast<int>(blocks.size())) return;
+    blocks.resize(static_cast<size_t>(count));
+    lastUsed.resize(static_cast<size_t>(count), 0);
 }
 
 void TextMesh::Draw(const RenderView& view) {

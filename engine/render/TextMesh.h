@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextBlock.h"
@@ -35,6 +36,10 @@ class TextMesh : public Renderer {
     Vec2 renderedSize() const { return lastSize; }
     const TextBlock& textBlock() const { return blocks[current]; }
 
+    // Keeps at least `count` rasters (never fewer than the default): a text that a scene's preparation
+    // draws in many versions and sizes (an advertisement's creatives shown in turn).
+    void KeepRasters(int count);
+
     void Draw(const RenderView& view) override;
 
   private:
@@ -43,9 +48,9 @@ class TextMesh : public Renderer {
     // not rebuild the text twice a frame, and the framings a level's opening prepared stay ready.
     TextBlock& BlockFor(const std::string& value, const TextStyle& st);
     static constexpr int RASTERS = 6;
-    TextBlock blocks[RASTERS];
-    uint64_t lastUsed[RASTERS] = {};
-    int current = 0;
+    std::vector<TextBlock> blocks = std::vector<TextBlock>(RASTERS);
+    std::vector<uint64_t> lastUsed = std::vector<uint64_t>(RASTERS, 0);
+    size_t current = 0;
     Vec2 lastSize;
 };
 

@@ -13,6 +13,7 @@
 #include "game/meta/CollectionSpark.h"
 #include "game/meta/ItemListener.h"
 #include "game/meta/ListenerManager.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/presentation/sound/SoundCatalog.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/scenes/LoadingArt.h"
@@ -117,6 +118,11 @@ void BuildCollection(GameObject* go) {
     cc->collecItemPref = fly;
 }
 
+// The first level's opening finds its in-level creatives loaded too.
+void BuildNativeAds(GameObject* go) {
+    go->AddComponent<NativeAdManager>()->adsAhead = NativeAdInGameDisplay::LEVEL_CREATIVES;
+}
+
 void BuildNotice(GameObject* go) {
     auto* notify = go->AddComponent<TextNotify>();
     RectTransform* canvas = UIKit::ManagerCanvas("NoticeCanvas", go->transform(), 600);
@@ -158,7 +164,7 @@ std::vector<GameObject*> ManagerTemplates::All() {
                                   {"GameAttribution", Plain<GameAttribution>},
                                   {"GameAds", Plain<GameAds>},
                                   {"MainThreadDispatcher", Plain<MainThreadDispatcher>},
-                                  {"NativeAdManager", Plain<NativeAdManager>}}),
+                                  {"NativeAdManager", BuildNativeAds}}),
         // Consent runs once the advertisement manager has set up, since its answer starts it.
         Group("ScreenManagers", {{"GDPRScript", Plain<GDPRScript>},
                                  {"CollectionController", BuildCollection},

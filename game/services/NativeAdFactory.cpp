@@ -64,14 +64,15 @@ void NativeAdFactory::OnLoaded(std::shared_ptr<sdk::NativeAd> loaded) {
     Debug::Log("NativeAdFactory loaded " + AdUnitIds::Mask(id));
     isLoading = false;
     retry = 0;
-    ad = std::move(loaded);
-    if (ad) {
-        ad->OnPaidEvent.Connect([](const sdk::AdValue& value) {
+    if (loaded) {
+        loaded->OnPaidEvent.Connect([](const sdk::AdValue& value) {
             Debug::Log("Native ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode +
                        " precision " + std::to_string(static_cast<int>(value.Precision)));
         });
+        ready.push_back(std::move(loaded));
     }
     Call(onNativeAdLoaded);
+    if (ready.size() < ahead) Load();
 }
 
 void NativeAdFactory::OnFailed(const std::string& error) {
@@ -84,19 +85,28 @@ void NativeAdFactory::OnFailed(const std::string& error) {
     std::weak_ptr<NativeAdFactory> weak = weak_from_this();
     MainThreadDispatcher::Enqueue(
         [weak] {
-            if (auto self = weak.lock()) self->Reload();
+            // What was loaded ahead before the failure stays.
+            if (auto self = weak.lock(); self && !self->isLoading) self->Load();
         },
         delay);
 }
 
 void NativeAdFactory::Reload() {
-    ad.reset();
+    ready.clear();
     Load();
 }
 
+void NativeAdFactory::KeepAhead(size_t count) {
+    ahead = std::max<size_t>(1, count);
+    if (!isLoading && ready.size() < ahead && !id.empty()) Load();
+}
+
 std::shared_ptr<sdk::NativeAd> NativeAdFactory::Take() {
-    std::shared_ptr<sdk::NativeAd> taken = std::move(ad);
-    ad.reset();
-    Load();
+    std::shared_ptr<sdk::NativeAd> taken;
+    if (!ready.empty()) {
+        taken = std::move(ready.front());
+        ready.pop_front();
+    }
+    if (!isLoading) Load();
     return taken;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,7 +8,8 @@
 #include "sdk/NativeAd.h"
 #include "sdk/NativeAdLoader.h"
 
-// One native ad unit's loader: idle, loading, or holding one advertisement. The SDK answers on its own
+// One native ad unit's loader: idle or loading, holding a small queue of loaded advertisements (one by
+// default; more when a view shows several in a row and wants them ahead). The SDK answers on its own
 // thread; every answer is handled on the main loop through MainThreadDispatcher.
 class NativeAdFactory : public std::enable_shared_from_this<NativeAdFactory> {
   public:
@@ -18,13 +21,18 @@ class NativeAdFactory : public std::enable_shared_from_this<NativeAdFactory> {
 
     const std::string& Id() const { return id; }
     bool IsLoading() const { return isLoading; }
-    bool IsReady() const { return static_cast<bool>(ad); }
-    const std::shared_ptr<sdk::NativeAd>& AdNative() const { return ad; }
+    bool IsReady() const { return !ready.empty(); }
+    // The advertisement handed out next, or null.
+    std::shared_ptr<sdk::NativeAd> AdNative() const { return ready.empty() ? nullptr : ready.front(); }
+    size_t ReadyCount() const { return ready.size(); }
     int Retry() const { return retry; }
+    // Keeps up to `count` (at least one) loaded ahead, loading now when fewer are held.
+    void KeepAhead(size_t count);
 
     void Load();
+    // Forgets what it holds, then loads.
     void Reload();
-    // Hands the held advertisement out (once) and starts loading the next.
+    // Hands the oldest held advertisement out (once) and starts loading the next.
     std::shared_ptr<sdk::NativeAd> Take();
 
     // min(6, retry) x 2 seconds.
@@ -40,6 +48,7 @@ class NativeAdFactory : public std::enable_shared_from_this<NativeAdFactory> {
     std::string id;
     bool isLoading = false;
     int retry = 0;
-    std::shared_ptr<sdk::NativeAd> ad;
+    size_t ahead = 1;
+    std::deque<std::shared_ptr<sdk::NativeAd>> ready;
     std::shared_ptr<sdk::NativeAdLoader> loader;
 };

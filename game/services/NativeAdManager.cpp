@@ -1,5 +1,7 @@
 #include "game/services/NativeAdManager.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/object/Handle.h"
 #include "game/services/AdUnitIds.h"
@@ -56,6 +58,15 @@ void NativeAdManager::OnSdkInitialized(const sdk::MobileAds::InitializationStatu
     nativeAds.clear();
     for (const std::string& id : nativeAdIds) nativeAds.push_back(std::make_shared<NativeAdFactory>(id));
     for (const auto& factory : nativeAds) factory->Load();
+    KeepAhead(adsAhead);
+}
+
+void NativeAdManager::KeepAhead(int count) {
+    adsAhead = std::max(1, count);
+    if (nativeAds.empty()) return;
+    const int loaders = static_cast<int>(nativeAds.size());
+    const auto each = static_cast<size_t>((adsAhead + loaders - 1) / loaders);
+    for (const auto& factory : nativeAds) factory->KeepAhead(each);
 }
 
 bool NativeAdManager::TryGetNativeAd(std::shared_ptr<sdk::NativeAd>& nativeAd) {

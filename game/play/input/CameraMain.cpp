@@ -7,6 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Screen.h"
@@ -19,12 +20,17 @@
 #include "game/data/EventKey.h"
 #include "game/data/TemplateHooks.h"
 #include "game/play/actors/BossNormal.h"
+#include "game/play/actors/CharItemQuest.h"
+#include "game/play/actors/HeroArrow.h"
 #include "game/play/actors/HeroMain.h"
 #include "game/play/actors/HeroNotifySpawner.h"
 #include "game/play/actors/PlayArt.h"
+#include "game/play/actors/RandomSkin.h"
+#include "game/play/actors/RandomWeapon.h"
 #include "game/play/input/CameraController2D.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/play/level/Room.h"
 #include "game/play/level/RoomDirectionSupport.h"
 #include "game/play/level/RoomFraming.h"
@@ -314,57 +320,108 @@ bool HoldsBoss(const LevelGameData& layout, const Room& room) {
     });
 }
 
-// The hero puts on the weapons it picks up in the level: its rig prepares their skins.
+// The hero puts on the weapons it picks up in the level, and what the level's random weapons and
+// skins may give it: its rig prepares their skins.
 void PrepareWeapons(const LevelGameData& layout) {
     const GamePlayManager* play = GamePlayManager::Current();
     const HeroMain* hero = play ? play->Hero() : nullptr;
     HeroRig* rig = hero ? hero->Hr_Rig() : nullptr;
+    const DataManager* data = DataManager::Current();
     const auto& weaponSkin = TemplateHooks::Get().weaponSkin;
     if (!rig || !weaponSkin) return;
     std::vector<std::string> skins;
+    auto add = [&skins](std::string skin) {
+        if (std::find(skins.begin(), skins.end(), skin) == skins.end()) skins.push_back(std::move(skin));
+    };
+    auto addWeapon = [&](CharID id) {
+        if (auto skin = weaponSkin(id)) add(*skin);
+    };
     for (const RowData& row : layout.LstLevelRow())
         for (const CellData& cell : row.LstCellLevel())
-            for (const CharData& ch : cell.LstCharData())
-                if (auto skin = weaponSkin(ch.CharID());
-                    skin && std::find(skins.begin(), skins.end(), *skin) == skins.end())
-                    skins.push_back(*skin);
+            for (const CharData& ch : cell.LstCharData()) {
+                addWeapon(ch.CharID());
+                if (!data) continue;
+                if (const auto* random = data->GetDataByCharID<RandomWeapon>(ch.CharID()))
+                    for (CharID id : random->nameSkin) addWeapon(id);
+                if (const auto* random = data->GetDataByCharID<RandomSkin>(ch.CharID()))
+                    for (ItemID id : random->nameSkin) add(HeroRig::BodySkinName(id));
+            }
     if (engine::SkeletonAnimation* anim = rig->Anim()) anim->prepareSkins = skins;
+}
+
+// The marker over the hero shows the quest item it carries (the key): each such picture the level
+// holds, at the size the marker draws it.
+void PrepareMarkers(const engine::RenderView& view) {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const HeroMain* hero = play ? play->Hero() : nullptr;
+    HeroArrow* arrow = hero ? hero->hr_arrow.Get() : nullptr;
+    engine::SpriteRenderer* marker = arrow ? arrow->spriteArrow.Get() : nullptr;
+    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
+    const DataManager* data = DataManager::Current();
+    if (!marker || !level || !data) return;
+    const auto shown = marker->sprite;
+    const engine::Vec3 scale = marker->transform()->localScale();
+    std::vector<std::string> pictures{arrow->defaulArrow};
+    for (const RowData& row : level->LevelData().LstLevelRow())
+        for (const CellData& cell : row.LstCellLevel())
+            for (const CharData& ch : cell.LstCharData())
+                if (const auto* quest = data->GetDataByCharID<CharItemQuest>(ch.CharID());
+                    quest && !quest->IconForArrow().empty())
+                    pictures.push_back(quest->IconForArrow());
+    for (const std::string& picture : pictures) {
+        PlayArt::SetIcon(marker, picture);
+        if (const float height = PlayArt::IconHeight(picture); height > 0)
+            marker->transform()->SetLocalScale({arrow->hightTarget / height, arrow->hightTarget / height, 1});
+        marker->Draw(view);
+    }
+    marker->sprite = shown;
+    marker->transform()->SetLocalScale(scale);
 }
 
 void PrepareEffects(const engine::RenderView& view) {
     ParticleBurst::PrepareAll(view);
     PrepareNoticeIcons(view);
+    PrepareMarkers(view);
+    // The creatives the level's advertisement slot shows in turn.
+    if (auto* ads = engine::FindObjectOfType<NativeAdInGameDisplay>()) ads->PrepareCreatives(view);
 }
 }  // namespace
+
+std::vector<float> CameraMain::FramingSizes(const LevelGameData& levelData) const {
+    const GamePlayManager* play = GamePlayManager::Current();
+    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
+    std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
+    if (level)
+        for (const auto& handle : level->LstRoom()) {
+            const Room* room = handle.Get();
+            if (!room) continue;
+            engine::Vec3 centre;
+            float size = 0;
+            GetInfoCameraByRoom(room, levelData, centre, size);
+            if (size > 0) sizes.push_back(size);
+            // The closer look before a boss fight (TargetRoom), where a boss waits.
+            if (HoldsBoss(levelData, *room))
+                sizes.push_back(
+                    static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
+        }
+    // Framings drawing the art within a pixel share.
+    std::sort(sizes.begin(), sizes.end());
+    std::vector<float> distinct;
+    for (float size : sizes)
+        if (distinct.empty() || size >= distinct.back() * 1.002f) distinct.push_back(size);
+    return distinct;
+}
 
 void CameraMain::WarmArt(const LevelGameData& levelData) {
     engine::Camera* cam = Cam();
     const GamePlayManager* play = GamePlayManager::Current();
-    const LevelGame* level = play ? play->CurrentLevel() : nullptr;
-    if (!cam || !level) return;
+    if (!cam || !play || !play->CurrentLevel()) return;
     PrepareWeapons(levelData);
-    std::vector<float> sizes{SizeCameraFromLevelGame(levelData)};
-    for (const auto& handle : level->LstRoom()) {
-        const Room* room = handle.Get();
-        if (!room) continue;
-        engine::Vec3 centre;
-        float size = 0;
-        GetInfoCameraByRoom(room, levelData, centre, size);
-        if (size > 0) sizes.push_back(size);
-        // The closer look before a boss fight (TargetRoom), where a boss waits.
-        if (HoldsBoss(levelData, *room))
-            sizes.push_back(
-                static_cast<float>(ViewFor(room->WidthRoom() * 1.2f, room->HightRoom() * 1.2f).size));
-    }
-    // Each framing gets the art at the size it draws it; framings drawing it within a pixel share.
-    std::sort(sizes.begin(), sizes.end());
+    // Each framing gets the art at the size it draws it.
     const auto t0 = std::chrono::steady_clock::now();
     int passes = 0;
-    float last = 0;
-    for (float size : sizes) {
-        if (last > 0 && size < last * 1.002f) continue;
+    for (float size : FramingSizes(levelData)) {
         engine::WorldRenderer::Warm(*cam, size, PrepareEffects);
-        last = size;
         ++passes;
     }
     // The minimap draws the same world at its own scale: its effects too.
@@ -376,6 +433,17 @@ void CameraMain::WarmArt(const LevelGameData& levelData) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     engine::Debug::Log("[CameraMain] art prepared for " + std::to_string(passes) + " zooms in " +
                        std::to_string(static_cast<int>(ms)) + " ms");
+}
+
+void CameraMain::PrepareAtFramings(const std::function<void(const engine::RenderView&)>& prepare) {
+    engine::Camera* cam = Cam();
+    const LevelGameData* layout = CurrentLayout();
+    if (!cam || !layout || !prepare) return;
+    // Framed now: the screen's layout is settled by the opening's end (the first level's start may
+    // have framed for a screen without its bars).
+    for (float size : FramingSizes(*layout)) engine::WorldRenderer::Warm(*cam, size, prepare);
+    if (engine::Camera* map = miniMap.Get())
+        engine::WorldRenderer::Warm(*map, map->orthographicSize, prepare);
 }
 
 void CameraMain::ViewAllLevel(const Room* roomTarget, const LevelGameData& levelData,

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Camera;
-}
+struct RenderView;
+}  // namespace engine
 class CameraController2D;
 class LevelGameData;
 class Room;
@@ -69,6 +70,9 @@ class CameraMain : public Singleton<CameraMain> {
     // Prepares the castle's art for the whole-castle view and every room framing, so play at those zooms
     // rasterizes nothing new (the zooms between them make theirs once, a few a frame).
     void WarmArt(const LevelGameData& levelData);
+    // What arrives late in the opening (advertisement creatives loaded meanwhile): prepared at the
+    // level's framings, and in the minimap.
+    void PrepareAtFramings(const std::function<void(const engine::RenderView&)>& prepare);
     float SizeCameraFromLevelGame(const LevelGameData& levelData) const;
     void SetUpCameraForMiniMap(const LevelGameData& levelData);
     void TargetRoom(const Room* room, std::function<void()> callback);
@@ -78,6 +82,8 @@ class CameraMain : public Singleton<CameraMain> {
 
   private:
     const LevelGameData* CurrentLayout() const;
+    // The orthographic sizes of the level's framings: the whole castle, each room, a boss's closer look.
+    std::vector<float> FramingSizes(const LevelGameData& levelData) const;
     RoomFraming::View ViewFor(double w, double h) const;
     // The centre that shows the area whole and, around it, as much castle as the view holds.
     engine::Vec3 Place(engine::Rect area, float size) const;

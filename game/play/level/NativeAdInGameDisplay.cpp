@@ -5,17 +5,56 @@
 #include "engine/object/GameObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/play/actors/HeroMain.h"
+#include "game/play/input/CameraMain.h"
 #include "game/play/level/GamePlayManager.h"
 #include "game/play/level/LevelGame.h"
 #include "game/play/level/Room.h"
 #include "game/services/GameServices.h"
+#include "game/services/NativeAdManager.h"
 #include "game/services/native/SorterNativeSlotByDistanceRoom.h"
 
 void NativeAdInGameDisplay::Start() {
     if (!GameServices::ConfigAds().TurnNativeInGame) {
         TurnOnOff(false);
         gameObject()->SetActive(false);
+        return;
     }
+    ConnectViews();
+    // The next opening finds a level's worth loaded.
+    if (NativeAdManager::HasInstance()) NativeAdManager::Instance()->KeepAhead(LEVEL_CREATIVES);
+}
+
+void NativeAdInGameDisplay::ConnectViews() {
+    for (const InGameNativeAds& ads : lstNativeAds) {
+        if (UINativeAdView* v = ads.uiNative.Get())
+            v->source = [self = engine::Handle<NativeAdInGameDisplay>(this)]() {
+                NativeAdInGameDisplay* display = self.Get();
+                return display ? display->NextPrepared() : nullptr;
+            };
+    }
+}
+
+std::shared_ptr<sdk::NativeAd> NativeAdInGameDisplay::NextPrepared() {
+    if (prepared.empty()) return nullptr;
+    std::shared_ptr<sdk::NativeAd> next = std::move(prepared.front());
+    prepared.pop_front();
+    return next;
+}
+
+void NativeAdInGameDisplay::TakeCreatives() {
+    if (!NativeAdManager::HasInstance()) return;
+    NativeAdManager* manager = NativeAdManager::Instance();
+    if (!manager || !manager->IsInitialized()) return;
+    std::shared_ptr<sdk::NativeAd> ad;
+    while (prepared.size() < static_cast<size_t>(LEVEL_CREATIVES) && manager->TryGetNativeAd(ad))
+        prepared.push_back(std::move(ad));
+    manager->KeepAhead(LEVEL_CREATIVES);
+}
+
+void NativeAdInGameDisplay::PrepareCreatives(const engine::RenderView& view) {
+    const std::vector<std::shared_ptr<sdk::NativeAd>> ads(prepared.begin(), prepared.end());
+    for (const InGameNativeAds& a : lstNativeAds)
+        if (UINativeAdView* v = a.uiNative.Get()) v->Prepare(ads, view);
 }
 
 void NativeAdInGameDisplay::OnEnable() {
@@ -38,7 +77,21 @@ void NativeAdInGameDisplay::OnLoadLevel(const EventKey::LoadLevel& evt) {
             }
         }
         HideAll();
+        ConnectViews();
+        for (const InGameNativeAds& a : lstNativeAds)
+            if (UINativeAdView* v = a.uiNative.Get()) v->ForgetPrepared();
+        // A level without slots shows none.
+        if (!lstNativeAdsSlot.empty()) TakeCreatives();
     } else if (evt.StatusLevel == StatusLoadLevel::END) {
+        // Creatives loaded while the opening ran (the first level after the start) join the level's,
+        // and all are prepared again at the framings of the screen as it is now laid out.
+        if (!lstNativeAdsSlot.empty()) TakeCreatives();
+        if (!prepared.empty())
+            if (CameraMain* camera = CameraMain::Current())
+                camera->PrepareAtFramings(
+                    [self = engine::Handle<NativeAdInGameDisplay>(this)](const engine::RenderView& view) {
+                        if (NativeAdInGameDisplay* display = self.Get()) display->PrepareCreatives(view);
+                    });
         // The hero is placed in its first room without entering it: show the slot near it now.
         ShowByHeroRoom();
     }

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/services/NativeAdManager.h"
 
-std::shared_ptr<sdk::NativeAd> UINativeAdView::TryTake() {
+std::shared_ptr<sdk::NativeAd> UINativeAdView::TryTake() const {
+    if (source) return source();
     std::shared_ptr<sdk::NativeAd> ad;
     if (!NativeAdManager::HasInstance()) return ad;
     NativeAdManager* manager = NativeAdManager::Instance();
@@ -21,6 +24,8 @@ void UINativeAdView::OnEnable() {
     if (!nativeAd) StartRefresh(RETRY_SECONDS);
     Show();
 }
+
+void UINativeAdView::ForgetPrepared() { preparedViews = 0; }
 
 void UINativeAdView::OnDisable() {
     StopAllRoutines();
@@ -38,9 +43,33 @@ void UINativeAdView::Fill(std::shared_ptr<sdk::NativeAd> ad) {
     if (!nativeAd) return;
     for (auto& field : displayFields)
         if (NativeAdDisplayField* f = field.Get()) f->Register(*nativeAd);
-    for (auto& field : displayFields)
-        if (NativeAdDisplayField* f = field.Get()) f->OnUpdate(*nativeAd);
+    UpdateFields(*nativeAd);
     nativeAd->RecordImpression();
+}
+
+void UINativeAdView::UpdateFields(const sdk::NativeAd& ad) {
+    for (auto& field : displayFields)
+        if (NativeAdDisplayField* f = field.Get()) f->OnUpdate(ad);
+}
+
+void UINativeAdView::Prepare(const std::vector<std::shared_ptr<sdk::NativeAd>>& ads,
+                             const engine::RenderView& view) {
+    const auto renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    // Each text keeps a raster per creative and per size it is drawn at (wrapped texts do not share the
+    // glyph atlas).
+    ++preparedViews;
+    const int keep = preparedViews * static_cast<int>(ads.size() + 1);
+    for (engine::Renderer* r : renderers)
+        if (auto* text = dynamic_cast<engine::TextMesh*>(r)) text->KeepRasters(keep);
+    for (const auto& ad : ads) {
+        if (!ad) continue;
+        UpdateFields(*ad);
+        for (engine::Renderer* r : renderers) r->Draw(view);
+    }
+    if (nativeAd) {
+        UpdateFields(*nativeAd);
+        for (engine::Renderer* r : renderers) r->Draw(view);
+    }
 }
 
 void UINativeAdView::Show() {

@@ -6,7 +6,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/EventKey.h"
@@ -29,6 +34,7 @@
 #include "game/services/native/UINativeAdView.h"
 #include "sdk/MobileAds.h"
 #include "tests/game/services/ServicesTest.h"
+#include "tests/support/game/DrawnScreen.h"
 
 namespace {
 class NativeAdsTest : public ServicesTest {
@@ -338,4 +344,117 @@ TEST_F(InGameNativeTest, SlotsOfTheTallShapeOnlyNeverShowTheWideView) {
     Announce(StatusLoadLevel::START);
     Enter(RoomAt({0, 0}));
     EXPECT_EQ(Shown(TypeInGameNativeAds::NATIVE_00_01), nullptr);
+}
+
+namespace {
+// The in-level display drawn by a camera on the software renderer (no pixels filled), the level's
+// opening preparing what the camera draws as the play controller's opening does.
+class InGameNativeDrawnTest : public InGameNativeTest {
+  protected:
+    void SetUp() override {
+        InGameNativeTest::SetUp();
+        ASSERT_TRUE(screen.Open(540, 960)) << SDL_GetError();
+        engine::GameObject* go = engine::GameObject::Create("Camera");
+        go->transform()->SetPosition({0, 0, -10});
+        camera = go->AddComponent<engine::Camera>();
+        camera->orthographicSize = 8;
+        // The display asked for a level's worth ahead when it started: loaded by the next opening.
+        Step(4);
+    }
+    void TearDown() override {
+        InGameNativeTest::TearDown();
+        screen.Close();
+    }
+    void Open() {
+        Announce(StatusLoadLevel::START);
+        engine::Handle<NativeAdInGameDisplay> shown(display);
+        for (float size : {8.0f, 5.5f})
+            engine::WorldRenderer::Warm(*camera, size, [shown](const engine::RenderView& view) {
+                if (NativeAdInGameDisplay* d = shown.Get()) d->PrepareCreatives(view);
+            });
+        Announce(StatusLoadLevel::END);
+        Enter(room);
+    }
+    // Frames over `seconds` that rasterized art or uploaded a texture.
+    int FramesMaking(float seconds) {
+        int making = 0;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            const uint64_t before = engine::Texture::uploads();
+            Frames(1);
+            making += engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        }
+        return making;
+    }
+    const UINativeAdView* Tall() const { return Shown(TypeInGameNativeAds::NATIVE_00_01); }
+    testing_support::DrawnScreen screen;
+    engine::Camera* camera = nullptr;
+    ::Room* room = nullptr;
+};
+}  // namespace
+
+// Each refresh brings a creative with new pictures and texts: the opening prepared them all, at every
+// size it drew the level, so the refreshes draw from what is there. A creative counts as shown when it
+// shows, not when it is taken ahead.
+TEST_F(InGameNativeDrawnTest, RefreshesDuringTheLevelMakeNoRasterAndNoUploadAfterTheOpening) {
+    level->lstNativeAdsSlot = {{1, {0, 0}}};
+    room = RoomAt({0, 0});
+    Open();
+    ASSERT_NE(Tall(), nullptr);
+    ASSERT_TRUE(Tall()->HasAd());
+    ASSERT_GE(display->prepared.size(), 4u) << "the opening took several creatives ahead";
+    for (const auto& ad : display->prepared) EXPECT_FALSE(ad->impressionRecorded());
+    EXPECT_TRUE(Tall()->nativeAd->impressionRecorded());
+    Frames(2);  // the first frames draw what the opening prepared onto the screen
+    std::vector<std::shared_ptr<sdk::NativeAd>> seen{Tall()->nativeAd};
+    const size_t refreshes = display->prepared.size();
+    for (size_t k = 0; k < refreshes; ++k) {
+        camera->orthographicSize = k % 2 ? 5.5f : 8.0f;  // the framings the opening prepared
+        EXPECT_EQ(FramesMaking(UINativeAdView::REFRESH_SECONDS + 0.1f), 0) << "refresh " << k;
+        ASSERT_TRUE(Tall()->HasAd());
+        EXPECT_NE(Tall()->nativeAd, seen.back()) << "refresh " << k << " every twenty seconds";
+        EXPECT_TRUE(Tall()->nativeAd->impressionRecorded());
+        seen.push_back(Tall()->nativeAd);
+    }
+    // Out of prepared creatives: the last stays until the next opening, which takes more.
+    EXPECT_EQ(FramesMaking(UINativeAdView::REFRESH_SECONDS + 1), 0);
+    EXPECT_EQ(Tall()->nativeAd, seen.back());
+    Open();
+    EXPECT_FALSE(display->prepared.empty());
+}
+
+// A level's opening takes what is loaded then; the loaders keep a level's worth ahead, each handed out
+// once, oldest first.
+TEST_F(NativeAdsTest, LoadersKeepALevelsWorthAheadAndHandEachOutOnce) {
+    StartNetwork();
+    native->KeepAhead(NativeAdInGameDisplay::LEVEL_CREATIVES);
+    Step(3);
+    size_t held = 0;
+    for (const auto& f : native->nativeAds) held += f->ReadyCount();
+    EXPECT_EQ(held, static_cast<size_t>(NativeAdInGameDisplay::LEVEL_CREATIVES));
+    EXPECT_EQ(Loading(), 0) << "full loaders load no more";
+    const auto oldest = native->nativeAds[0]->AdNative();
+    std::vector<std::shared_ptr<sdk::NativeAd>> taken;
+    for (std::shared_ptr<sdk::NativeAd> ad; native->TryGetNativeAd(ad);) taken.push_back(ad);
+    ASSERT_EQ(taken.size(), held);
+    EXPECT_EQ(taken.front(), oldest);
+    for (size_t i = 0; i < taken.size(); ++i)
+        for (size_t j = i + 1; j < taken.size(); ++j) EXPECT_NE(taken[i], taken[j]);
+    EXPECT_EQ(Loading(), 2) << "emptied loaders load again";
+}
+
+// A load failing after others were loaded ahead keeps those, and is retried as any failed load.
+TEST_F(NativeAdsTest, AFailedLoadKeepsWhatWasLoadedAheadAndRetries) {
+    native->nativeAdIds = {"unit-a"};
+    StartNetwork();
+    ASSERT_EQ(native->nativeAds[0]->ReadyCount(), 1u);
+    Knobs().adNetwork.native.loadFailureRate = 1;
+    native->KeepAhead(3);
+    Step(3);
+    const auto& factory = native->nativeAds[0];
+    EXPECT_GE(factory->Retry(), 1);
+    EXPECT_EQ(factory->ReadyCount(), 1u);
+    Knobs().adNetwork.native.loadFailureRate = 0;
+    Step(8);
+    EXPECT_EQ(factory->ReadyCount(), 3u);
+    EXPECT_EQ(factory->Retry(), 0);
 }

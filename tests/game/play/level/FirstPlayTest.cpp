@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -12,11 +14,23 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/core/PoolManager.h"
+#include "game/play/actors/CharItemQuest.h"
+#include "game/play/actors/HeroArrow.h"
+#include "game/play/actors/RandomSkin.h"
+#include "game/play/actors/RandomWeapon.h"
+#include "game/play/level/NativeAdInGameDisplay.h"
 #include "game/play/level/Room.h"
 #include "game/presentation/effects/ParticleBurst.h"
 #include "game/presentation/rig/CastRigs.h"
+#include "game/presentation/rig/HeroRig.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/services/NativeAdManager.h"
+#include "game/services/native/InGameNativeAds.h"
+#include "game/services/native/UINativeAdView.h"
+#include "sdk/Sdk.h"
 #include "tests/game/play/level/PlayFixture.h"
 #include "tests/support/game/DrawnScreen.h"
 
@@ -53,6 +67,17 @@ class FirstPlayTest : public PlayFixture, public testing::WithParamInterface<int
         Input()->MoveOtherRoom(
             options[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(options.size())))],
             WayInRoom::CLICK);
+    }
+
+    // Of the next `frames` frames, those that rasterized art or uploaded a texture.
+    int FramesMaking(int frames) {
+        int making = 0;
+        for (int i = 0; i < frames; ++i) {
+            const uint64_t before = engine::Texture::uploads();
+            Frames(1);
+            making += engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
+        }
+        return making;
     }
 
     testing_support::DrawnScreen screen;
@@ -108,18 +133,102 @@ TEST_F(FirstPlayTest, EffectsPlayWithoutNewRasters) {
         ASSERT_NE(go, nullptr);
         go->transform()->SetPosition(at);
         if (auto* burst = go->GetComponent<ParticleBurst>()) burst->Play();
-        int framesMaking = 0;
-        for (int i = 0; i < 90; ++i) {
-            const uint64_t before = engine::Texture::uploads();
-            Frames(1);
-            framesMaking +=
-                engine::Texture::uploads() > before || engine::ArtCache::rasterizedThisFrame() > 0;
-        }
-        EXPECT_EQ(framesMaking, 0) << "frames with a raster or an upload while effect " << k << " played";
+        EXPECT_EQ(FramesMaking(90), 0) << "frames with a raster or an upload while effect " << k << " played";
     }
 }
 
-// Busy boards of the campaign: most kinds of character, an in-level advertisement slot.
-INSTANTIATE_TEST_SUITE_P(CampaignLevels, FirstPlayTest, testing::Values(2, 7, 9));
+// What the level's mystery chests may give the hero (any of their weapons or bodies) and the marker
+// over the hero carrying the key: put on after the opening, they draw from what it prepared, here
+// and in the minimap.
+TEST_F(FirstPlayTest, WhatChestsAndTheKeyGiveTheHeroIsPrepared) {
+    struct Case {
+        const char* what;
+        int levelCounter;
+    } cases[] = {{"a weapon chest and a key", 52}, {"a skin chest", 39}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(nullptr, c.levelCounter);
+        ASSERT_NE(Hero(), nullptr);
+        ASSERT_EQ(Status(), HeroMain::Status::IDLE);
+        Frames(30);
+        HeroMain* hero = Hero();
+        std::vector<std::pair<std::string, std::function<void()>>> changes;
+        const auto* weapons = manager->GetDataByCharID<RandomWeapon>(CharID::RANDOM_WEAPON);
+        const auto* skins = manager->GetDataByCharID<RandomSkin>(CharID::RANDOM_SKIN);
+        const LevelGameData& layout = Level()->LevelData();
+        auto holds = [&layout](CharID id) {
+            for (const RowData& row : layout.LstLevelRow())
+                for (const CellData& cell : row.LstCellLevel())
+                    for (const CharData& ch : cell.LstCharData())
+                        if (ch.CharID() == id) return true;
+            return false;
+        };
+        if (weapons && holds(CharID::RANDOM_WEAPON))
+            for (CharID id : weapons->nameSkin)
+                changes.emplace_back("weapon " + std::string(ToString(id)),
+                                     [hero, id] { hero->GetWeapon(id, 0); });
+        if (skins && holds(CharID::RANDOM_SKIN))
+            for (ItemID id : skins->nameSkin)
+                changes.emplace_back("skin " + std::to_string(static_cast<int>(id)), [hero, id] {
+                    hero->skinID = id;
+                    hero->Hr_Rig()->RealoadSkin();
+                });
+        const auto* key = manager->GetDataByCharID<CharItemQuest>(CharID::ITEMKEY);
+        if (key && holds(CharID::ITEMKEY))
+            changes.emplace_back("the key's marker", [hero, key] {
+                HeroArrow* arrow = hero->hr_arrow.Get();
+                arrow->SetupArrow(key->IconForArrow());
+                arrow->SetDisplayArrow(true);
+            });
+        EXPECT_GE(changes.size(), 2u) << "the level holds what the case is about";
+        for (const auto& [name, change] : changes) {
+            change();
+            EXPECT_EQ(FramesMaking(40), 0) << name;
+        }
+        PlayFixture::TearDown();
+        screen.Close();
+        PlayFixture::SetUp();
+        ASSERT_TRUE(screen.Open()) << SDL_GetError();
+    }
+}
+
+// The first level after the start opens before the native loaders answer: what they load while the
+// opening runs is prepared at its end, so the slot's refreshes make nothing new.
+TEST_F(FirstPlayTest, CreativesLoadedDuringTheOpeningArePreparedAtItsEnd) {
+    sdk::Sdk::Init({7, false, true});
+    sdk::Sdk::Reset();
+    sdk::Sdk::MutableConfig().adNetwork.initLatency = 0.1;
+    sdk::Sdk::MutableConfig().adNetwork.native.loadLatency = 1.0;
+    engine::Runtime::AddHook(engine::FramePhase::PRE_FRAME,
+                             [] { sdk::Tick(engine::Time::unscaledDeltaTime()); });
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<MainThreadDispatcher>();
+    auto* native = services->AddComponent<NativeAdManager>();
+    native->adsAhead = NativeAdInGameDisplay::LEVEL_CREATIVES;
+    native->Init();
+    Start(nullptr, 8);  // level 9: a slot in its castle
+    ASSERT_EQ(Status(), HeroMain::Status::IDLE);
+    auto* display = engine::FindObjectOfType<NativeAdInGameDisplay>();
+    ASSERT_NE(display, nullptr);
+    const UINativeAdView* shown = nullptr;
+    for (const InGameNativeAds& a : display->lstNativeAds)
+        if (a.uiNative && a.uiNative->gameObject()->activeInHierarchy()) shown = a.uiNative.Get();
+    ASSERT_NE(shown, nullptr) << "the level's slot shows a view";
+    ASSERT_TRUE(shown->HasAd()) << "a creative loaded during the opening shows";
+    ASSERT_FALSE(display->prepared.empty());
+    Frames(30);
+    for (int k = 0; k < 2 && !display->prepared.empty(); ++k) {
+        const auto before = shown->nativeAd;
+        EXPECT_EQ(FramesMaking(static_cast<int>(UINativeAdView::REFRESH_SECONDS * 60) + 10), 0)
+            << "refresh " << k;
+        EXPECT_NE(shown->nativeAd, before) << "refresh " << k;
+    }
+    MainThreadDispatcher::Clear();
+    sdk::Sdk::Reset();
+}
+
+// Busy boards of the campaign: most kinds of character, an in-level advertisement slot (52: the one
+// with the most kinds, a mystery chest and a key).
+INSTANTIATE_TEST_SUITE_P(CampaignLevels, FirstPlayTest, testing::Values(2, 7, 9, 52));
 
 }  // namespace
