@@ -56,7 +56,9 @@ TEST_F(SpriteBatchTest, QuadsWhollyOutsideTheTargetOrClipAreDroppedAndTheRestDra
         batch().SetClip(c.clipped ? &clip : nullptr);
         Quad(c.x0, c.y0, c.x1, c.y1);
         EXPECT_EQ(batch().quads(), c.kept ? 1 : 0);
-        if (c.kept) EXPECT_TRUE(Near(Pixel(c.seenX, c.seenY), {255, 0, 0, 255})) << Pixel(c.seenX, c.seenY);
+        if (c.kept) {
+            EXPECT_TRUE(Near(Pixel(c.seenX, c.seenY), {255, 0, 0, 255})) << Pixel(c.seenX, c.seenY);
+        }
         batch().SetClip(nullptr);
     }
 }

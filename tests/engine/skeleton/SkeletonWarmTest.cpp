@@ -86,7 +86,7 @@ TEST_F(SkeletonWarmTest, AnimationsThatGrowAPartMakeNoRasterAfterAWarmUp) {
     OpenScreen(540, 960);
     GameObject* camGo = GameObject::Create("Camera");
     camGo->transform()->SetPosition({0, 0, -10});
-    Camera* camera = camGo->AddComponent<Camera>();
+    camera = camGo->AddComponent<Camera>();
     camera->orthographicSize = 4;
     auto data = SkeletonData::Parse(kPoppingJson, "popper");
     ASSERT_TRUE(data);
