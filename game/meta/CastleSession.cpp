@@ -11,13 +11,9 @@ void CastleSession::Open(const CastleInfo& castle, const levels::LevelModel& lev
     info = castle;
     model = level;
     open = true;
-    playTest = false;
 }
 
-void CastleSession::Close() {
-    open = false;
-    playTest = false;
-}
+void CastleSession::Close() { open = false; }
 
 void CastleSession::OweProof(const std::string& id) {
     if (!id.empty() && !Unproven(id)) owed.push_back(id);

@@ -13,7 +13,6 @@ class CastleSession {
     CastleInfo info;
     levels::LevelModel model;
     bool open = false;
-    bool playTest = false;  // the Game scene plays this castle instead of the campaign's level
     // What the editor or the list shows next (a play-test's end, a refused link).
     std::string notice;
     // A shared code that came with the start (a link): the list takes it when Home first shows.

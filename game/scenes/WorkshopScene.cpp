@@ -2,26 +2,18 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <utility>
 
-#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/ScriptSteps.h"
-#include "game/meta/CastleSession.h"
-#include "game/play/level/LevelGame.h"
-#include "game/play/level/LevelSource.h"
-#include "game/play/level/LevelTemplateBuilder.h"
 #include "game/rules/CastlePalette.h"
 #include "game/scenes/FrameTemplate.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScreenScene.h"
 #include "game/screens/CastleEditorFrame.h"
 #include "game/screens/CastleFrame.h"
-#include "game/startup/SceneManagerLoad.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UIPalette.h"
 
@@ -56,36 +48,6 @@ const char* PaletteLabel(const std::string& name) {
     return nullptr;
 }
 
-constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
-
-// The open castle as a level template for the Game scene, made again at each attempt.
-LevelGame* PlayTestLevel() {
-    CastleSession& session = CastleSession::Get();
-    if (!session.open) return nullptr;
-    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
-                                            "castle " + session.info.id);
-    if (!tmpl) return nullptr;
-    engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
-    return kept ? kept->GetComponent<LevelGame>() : nullptr;
-}
-
-void PlayTestEnded(bool won) {
-    CastleSession& session = CastleSession::Get();
-    engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
-                       ": back to the workshop");
-    session.notice = won ? "Play-test won." : "Play-test lost.";
-    CastleFrame::LoadScene(WorkshopScene::NAME);
-}
-
-// The editor's PLAY and the list's Play ask for a play-test and go to the Game scene: the castle is
-// handed to the level source as that scene comes up, before its play controller takes its first level.
-void HandInPlayTest(engine::Scene& scene, int) {
-    CastleSession& session = CastleSession::Get();
-    if (scene.name != SceneManagerLoad::SCENE_GAME || !session.open ||
-        !std::exchange(session.playTest, false))
-        return;
-    LevelSource::PlayCastle({&PlayTestLevel, session.info.name, &PlayTestEnded});
-}
 }  // namespace
 
 CastleEditorFrame* WorkshopScene::EditorFrame() {
@@ -160,7 +122,6 @@ void WorkshopScene::Build(engine::Scene&) {
 
 void WorkshopScene::Register() {
     engine::SceneManager::RegisterScene(NAME, BUILD_INDEX, Build);
-    engine::SceneManager::AddSceneLoadedListener(&HandInPlayTest);
     engine::ScriptRunner::RegisterStateField("workshop", &CastleEditorFrame::State);
     engine::ScriptRunner::RegisterStateField("castles", &CastleFrame::State);
     engine::ScriptRunner::RegisterCommand(

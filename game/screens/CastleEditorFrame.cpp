@@ -78,7 +78,6 @@ void CastleEditorFrame::Start() {
     CastleSession& session = CastleSession::Get();
     if (!session.open)
         session.Open(CastleInfo{"", "CASTLE", 4, 4, false, 0}, levels::CastleDraft::Blank(4, 4));
-    session.playTest = false;
     draft.model = session.model;
     history.Clear();
     proof = std::make_unique<levels::CastleProof>(levels::DefaultCatalog());
@@ -351,8 +350,7 @@ void CastleEditorFrame::Press(const std::string& button) {
     }
     if (button == "Test") {
         if (!Save()) return;
-        CastleSession::Get().playTest = true;
-        CastleFrame::LoadScene(SceneManagerLoad::SCENE_GAME);
+        CastleFrame::PlayTest();
         return;
     }
     if (button == "Back") {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
 #include "engine/platform/Clipboard.h"
@@ -12,6 +13,9 @@
 #include "game/meta/CastleSession.h"
 #include "game/meta/CastleStore.h"
 #include "game/play/level/LevelCatalog.h"
+#include "game/play/level/LevelGame.h"
+#include "game/play/level/LevelSource.h"
+#include "game/play/level/LevelTemplateBuilder.h"
 #include "game/rules/CastleCode.h"
 #include "game/rules/CastleDraft.h"
 #include "game/screens/CastleEditorFrame.h"
@@ -24,7 +28,32 @@
 namespace {
 
 std::string SizeText(const CastleInfo& c) { return std::to_string(c.cols) + "x" + std::to_string(c.rows); }
+
+constexpr const char* PLAY_TEST_PATH = "Castles/PlayTest";
+
+// The open castle as a level template for the Game scene, made again at each attempt.
+LevelGame* PlayTestLevel() {
+    CastleSession& session = CastleSession::Get();
+    if (!session.open) return nullptr;
+    auto tmpl = LevelTemplateBuilder::Build(nlohmann::json::parse(session.model.ToJson()),
+                                            "castle " + session.info.id);
+    if (!tmpl) return nullptr;
+    engine::GameObject* kept = engine::Resources::AddTemplate(PLAY_TEST_PATH, std::move(tmpl));
+    return kept ? kept->GetComponent<LevelGame>() : nullptr;
+}
+
+void PlayTestEnded(bool won) {
+    engine::Debug::Log(std::string("[Castle] play-test ") + (won ? "won" : "lost") +
+                       ": back to the workshop");
+    CastleSession::Get().notice = won ? "Play-test won." : "Play-test lost.";
+    CastleFrame::LoadScene(CastleFrame::WORKSHOP_SCENE);
+}
 }  // namespace
+
+void CastleFrame::PlayTest() {
+    LevelSource::PlayCastle({&PlayTestLevel, CastleSession::Get().info.name, &PlayTestEnded});
+    LoadScene(SceneManagerLoad::SCENE_GAME);
+}
 
 void CastleFrame::LoadScene(const std::string& name) {
     if (SceneManagerLoad::HasInstance())
@@ -243,8 +272,8 @@ void CastleFrame::EditSelected(bool playTest) {
         return;
     }
     CastleSession::Get().Open(info, *model);
-    CastleSession::Get().playTest = playTest;
-    LoadScene(playTest ? SceneManagerLoad::SCENE_GAME : WORKSHOP_SCENE);
+    if (playTest) return PlayTest();
+    LoadScene(WORKSHOP_SCENE);
 }
 
 void CastleFrame::DeleteSelected() {

@@ -50,6 +50,8 @@ class CastleFrame : public FrameBase {
     void SetNotice(const std::string& text);
     // Through the fade where the start-up managers run, else at once (a scene started on its own).
     static void LoadScene(const std::string& name);
+    // Hands the open castle to the level source and opens the Game scene; the end brings the workshop back.
+    static void PlayTest();
     // The "castles" field of a session's state line: the list as shown, the selection and the notice.
     static nlohmann::json State();
 

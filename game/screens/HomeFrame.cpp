@@ -86,8 +86,6 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     DataManager* dm = DataManager::Current();
     if (engine::Text* t = textLevel.Get())
         t->SetText(std::to_string(Counter::Add(dm ? dm->PlayerData().Level : 0, 1)));
-    // Home ends a play-test left half-way: Play is the campaign's again.
-    CastleSession::Get().playTest = false;
     // A castle link opens the workshop's list, which takes the code.
     if (!CastleSession::Get().incoming.empty())
         if (FrameManager* m = uiManager.Get()) m->Push<CastleFrame>();
