@@ -204,10 +204,18 @@ def main():
         print("FAIL:", e)
         return 1
     finally:
-        for p in (game, xvfb):
-            if p and p.poll() is None:
-                p.kill()
-                p.wait()
+        if game and game.poll() is None:
+            game.kill()
+            game.wait()
+        # Asked to end, Xvfb removes its lock and socket; killed, it leaves them and every run takes a
+        # display number for good.
+        if xvfb and xvfb.poll() is None:
+            xvfb.terminate()
+            try:
+                xvfb.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                xvfb.kill()
+                xvfb.wait()
         if os.environ.get("KEEP"):
             print("kept", work)
         else:
